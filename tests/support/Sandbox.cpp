@@ -1,0 +1,57 @@
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+void MakeFolder(const char* variable, const QString& path) {
+  QDir().mkpath(path);
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  qputenv(variable, QFile::encodeName(path));
+}
+
+class FreshHome : public testing::EmptyTestEventListener {
+ public:
+  explicit FreshHome(QString home) : home_(std::move(home)) { Make(); }
+
+  void OnTestEnd(const testing::TestInfo&) override {
+    QDir(home_).removeRecursively();
+    Make();
+  }
+
+ private:
+  void Make() const {
+    MakeFolder("HOME", home_);
+    MakeFolder("XDG_CONFIG_HOME", home_ + "/.config");
+    MakeFolder("XDG_DATA_HOME", home_ + "/.local/share");
+  }
+
+  QString home_;
+};
+
+}  // namespace
+
+Sandbox::Sandbox() : root_(QDir::tempPath() + "/pellucor-test-XXXXXX") {
+  testing::UnitTest::GetInstance()->listeners().Append(new FreshHome(root_.filePath("home")));
+  MakeFolder("XDG_CACHE_HOME", root_.filePath("cache"));
+  MakeFolder("XDG_RUNTIME_DIR", root_.filePath("run"));
+  MakeFolder("TMPDIR", root_.filePath("tmp"));
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  qputenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:");
+  qputenv("LC_ALL", "C.UTF-8");
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "LANGUAGE",
+                               "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME", "PELLUCOR_BENCH"}) {
+    qunsetenv(variable);
+  }
+  QCoreApplication::setApplicationName("Pellucor");
+  if (!qEnvironmentVariableIsSet("PELLUCOR_TEST_LOG")) {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+      if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+      }
+    });
+  }
+}
