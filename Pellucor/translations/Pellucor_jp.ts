@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en_US">
+<context>
+    <name>LanguageName</name>
+    <message>
+        <source>English</source>
+        <translation>日本語</translation>
+    </message>
+</context>
+</TS>
