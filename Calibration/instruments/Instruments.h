@@ -36,7 +36,8 @@ class Instruments {
 
   // Only the wheel colorimeter keeps a factory calibration that can be lost and written back.
   [[nodiscard]] virtual bool IsSensorReset() { return false; }
-  [[nodiscard]] virtual bool SetApplicationMatrix(const std::vector<std::vector<double>>& /*rows*/) {
+  [[nodiscard]] virtual bool SetApplicationMatrix(
+      const std::vector<std::vector<double>>& /*rows*/) {
     return false;
   }
   [[nodiscard]] virtual bool SetNirScale(const std::vector<double>& /*scales*/) { return false; }
