@@ -1,0 +1,22 @@
+// Picks the events that a test wants to fail.
+#pragma once
+
+namespace Bench {
+
+// `skip` events pass, the next `count` fail, and all later ones pass.
+struct FaultWindow {
+  int skip = 0;
+  int count = 0;
+
+  bool NextFails() {
+    if (count <= 0) return false;
+    if (skip > 0) {
+      --skip;
+      return false;
+    }
+    --count;
+    return true;
+  }
+};
+
+}  // namespace Bench

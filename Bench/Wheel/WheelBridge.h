@@ -1,0 +1,99 @@
+// The simulated CP2112 bridge, with its wheel sensor on the SMBus side: one whole instrument.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Bench/Wheel/FaultWindow.h"
+#include "Bench/Wheel/History.h"
+#include "Bench/Wheel/WheelSensor.h"
+#include "Platform/Core/Hid.h"
+
+namespace Bench {
+
+// Made by WheelBus::Add, plugged in. Safe to use from several threads.
+class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
+ public:
+  // For FailReports: reports of every id count.
+  static constexpr uint8_t kAnyReport = 0;
+
+  explicit WheelBridge(const WheelSettings& settings);
+
+  WheelSensor& Sensor() { return sensor_; }
+
+  // Unplugging kills the open connection for good; plugging in powers the sensor on afresh.
+  void Plug();
+  void Unplug();
+  bool IsPlugged() const;
+  bool IsOpen() const;
+
+  // Of the reports with this id, lets `skip` through and fails the next `count`. An output or
+  // feature report is refused and has no effect; an input report is lost.
+  void FailReports(uint8_t id, int skip, int count = 1);
+  // Input reports arrive this much later.
+  void SetLatency(std::chrono::milliseconds latency);
+  // A babbling bridge sends endless random input reports in place of its answers.
+  void SetBabbling(bool babbling);
+  // Replaces the content of a feature report, whose id is its first byte.
+  void SetFeatureReport(const Platform::HidReport& report);
+  // The output and feature reports accepted since the last call.
+  std::vector<Platform::HidReport> TakeReports();
+
+  // The USB side, for WheelBus.
+  bool HasIds(uint16_t vendor_id, uint16_t product_id) const;
+  std::string Serial() const;
+  // Null when unplugged. Like a hidraw node, the bridge can be opened more than once.
+  std::unique_ptr<Platform::HidDevice> Open();
+
+ private:
+  class Connection;
+  using Lock = std::unique_lock<std::mutex>;
+
+  struct PendingInput {
+    std::chrono::nanoseconds due;
+    Platform::HidReport report;
+  };
+
+  // The last SMBus transfer.
+  struct Transfer {
+    uint8_t status0 = 0;
+    uint8_t status1 = 0;
+    std::vector<uint8_t> data = {};
+  };
+
+  bool Fails(uint8_t id);
+  bool Accepts(const Platform::HidReport& report);
+  void HandleOutput(const Platform::HidReport& report, Lock& lock);
+  Transfer RunTransfer(const Platform::HidReport& report);
+  bool HandleFeature(const Platform::HidReport& report);
+  void ProgramUsbConfig(const Platform::HidReport& report);
+  void SendReadData();
+  void SendInput(Platform::HidReport report);
+  Platform::HidReport NextInput(std::chrono::milliseconds timeout, Lock& lock);
+  void Reset();
+
+  WheelSensor sensor_;
+
+  mutable std::mutex mutex_;
+  bool plugged_ = true;
+  int enumeration_ = 0;  // connections made before the last unplugging or reset are dead
+  int connections_ = 0;
+  std::map<uint8_t, Platform::HidReport> features_;
+  Transfer transfer_;
+  std::deque<PendingInput> input_;
+  uint8_t failing_id_ = kAnyReport;
+  FaultWindow faults_;
+  std::chrono::milliseconds latency_{0};
+  std::optional<std::mt19937> babble_;
+  History<Platform::HidReport> reports_;
+};
+
+}  // namespace Bench

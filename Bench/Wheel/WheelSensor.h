@@ -1,0 +1,113 @@
+// The simulated wheel sensor: an SMBus slave with a mailbox, registers, a coefficient store and
+// three colour channels that count the light falling on them.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Bench/Wheel/FactoryCalibration.h"
+#include "Bench/Wheel/FaultWindow.h"
+#include "Bench/Wheel/History.h"
+
+namespace Bench {
+
+// X, Y and Z in cd/m², free of noise. Asked once per measurement, on the measuring thread, with no
+// lock of the wheel held.
+using WheelLight = std::function<std::array<double, 3>()>;
+
+struct WheelSettings {
+  // Chooses the physical matrix; a serial that we have none for gets the typical one.
+  std::string serial = "KZR214600043";
+  double noise = 0.0;  // relative standard deviation of X, Y and Z; 0 also ends the dither
+  uint32_t seed = 1;
+  WheelLight light = {};  // darkness when empty
+  uint16_t vendor_id = 0x10C4;
+  uint16_t product_id = 0xEA90;
+};
+
+// Safe to use from several threads.
+class WheelSensor {
+ public:
+  using CoefficientBytes = std::array<uint8_t, 4>;
+
+  explicit WheelSensor(const WheelSettings& settings);
+
+  // The bus side. False or nothing: the transfer was not acknowledged.
+  bool Write(std::span<const uint8_t> bytes);
+  std::optional<uint8_t> Read(uint8_t command);
+  // Registers and mailbox as after power-on; the coefficient store is kept.
+  void PowerOn();
+
+  void SetLight(WheelLight light);
+
+  // A silent sensor acknowledges nothing.
+  void SetSilent(bool silent);
+  // Lets `skip` frames through, then does not acknowledge `count` of them.
+  void FailFrames(int skip, int count = 1);
+  // Lets `skip` measurements through; the `count` after them never become ready.
+  void FailMeasurements(int skip, int count = 1);
+  // Leaves the store as a factory reset does: identity matrices and IR scalars of 0.
+  void EraseCalibration();
+
+  // The payload bytes of the frames accepted since the last call.
+  std::vector<uint8_t> TakeFrames();
+  // Every write of the configuration with the one-shot mode starts one.
+  int MeasurementCount() const;
+
+  // Direct access, past the mailbox and without side effects.
+  uint8_t Register(uint8_t address);
+  void SetRegister(uint8_t address, uint8_t value);
+  CoefficientBytes Coefficient(uint8_t number) const;
+  void SetCoefficient(uint8_t number, const CoefficientBytes& bytes);
+  float FloatCoefficient(uint8_t number) const;
+  void SetFloatCoefficient(uint8_t number, float value);
+
+ private:
+  using Lock = std::unique_lock<std::mutex>;
+  using Counts = std::array<uint16_t, 3>;
+
+  struct Measurement {
+    std::chrono::nanoseconds ready_at;
+    Counts counts;
+    double exposure;  // gain factor × integration time
+  };
+
+  bool Answers() const;
+  void AcceptFrame(uint8_t byte, Lock& lock);
+  void StoreRegister(uint8_t address, uint8_t value, Lock& lock);
+  void Configure(uint8_t value, Lock& lock);
+  void Restart(std::chrono::nanoseconds duration);
+  void StartMeasurement(Lock& lock);
+  Counts Count(std::array<double, 3> light, double exposure);
+  void PublishFinishedMeasurement();
+  void PublishComputedValues(const Measurement& measurement);
+  void LoadCalibration(const FactoryCalibration& calibration);
+
+  const FactoryCalibration physics_;
+  const double noise_;
+
+  mutable std::mutex mutex_;
+  WheelLight light_;
+  std::mt19937 random_;
+  std::array<uint8_t, 128> registers_{};
+  std::array<CoefficientBytes, 256> coefficients_{};
+  std::optional<uint8_t> write_address_;
+  std::optional<uint8_t> waiting_byte_;
+  std::optional<Measurement> measurement_;
+  std::optional<std::chrono::nanoseconds> restarting_until_;
+  bool silent_ = false;
+  FaultWindow frame_faults_;
+  FaultWindow measurement_faults_;
+  int measurement_count_ = 0;
+  History<uint8_t> frames_;
+};
+
+}  // namespace Bench

@@ -1,0 +1,143 @@
+// The wheel sensor behind its CP2112 USB bridge: one method per register, field, coefficient and
+// bridge setting.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tessaline/TessalineExport.h"
+#include "Tessaline/TessalineI2CEnum.h"
+
+namespace Tessaline {
+class TessalineCommanderI2C;
+}
+
+// Every method blocks, and returns true on success. Values wider than a byte travel as separate
+// bytes, most significant first. Copies share one bridge, which closes with the last of them; they
+// are used from one thread at a time.
+class TESSALINE_EXPORT TessalineI2C {
+ public:
+  using BitEnable = TessalineI2CEnum::BitEnable;
+  using Configuration = TessalineI2CEnum::Configuration;
+  using ErrorCode = TessalineI2CEnum::ErrorCode;
+  using LEDConfig = TessalineI2CEnum::LEDConfig;
+
+  TessalineI2C();
+  // Also sends the log of the whole library to `log_file`.
+  explicit TessalineI2C(std::shared_ptr<std::wofstream> log_file);
+
+  // Switches the log of the whole library.
+  void EnableRuntimeLog(bool enable);
+
+  // Appends the serial of every attached bridge with these ids; true when `serials` is not empty.
+  bool EnumDevice(std::vector<std::string>& serials, uint16_t vid, uint16_t pid);
+
+  // These three leave `ec` as it is.
+  bool OpenDevice(std::string serial, uint16_t vid, uint16_t pid, ErrorCode& ec);
+  bool ResetDevice(ErrorCode& ec);
+  bool CloseDevice(ErrorCode& ec);
+
+  // These three need an open bridge.
+  bool SetTimeoutSetting(const TessalineI2CEnum::_TimeoutSetting& setting);
+  bool GetTimeoutSetting(TessalineI2CEnum::_TimeoutSetting& setting);
+  bool SetAutoReadResponse(const bool& enable);
+
+  // Any register below 0x80, and the mailbox's status byte.
+  bool ObtainStatus(uint8_t& status, ErrorCode& ec);
+  bool ReadFromAddress(uint8_t address, uint8_t& value);
+  bool WriteToAddress(uint8_t address, uint8_t value);
+  bool ReadHWVersion(uint8_t& first, uint8_t& second);
+
+  // The configuration register. The two reset bits always read as 0.
+  bool ReadConfiguration(uint8_t& value, ErrorCode& ec);
+  bool ReadConfiguration(Configuration field, uint8_t& value, ErrorCode& ec);
+  // False only while the bridge is closed: a failed read gives Disable and its code in `ec`, so
+  // that a caller can poll on.
+  bool ReadConfigurationDATA_RDY(BitEnable& value, ErrorCode& ec);
+  bool ReadConfigurationMeasurementMode(TessalineI2CEnum::MeasurementMode& value, ErrorCode& ec);
+  bool ReadConfigurationGain(TessalineI2CEnum::GAIN& value, ErrorCode& ec);
+  bool ReadConfigurationINT(BitEnable& value, ErrorCode& ec);
+  bool ReadConfigurationSRST(BitEnable& value, ErrorCode& ec);
+  bool WriteConfiguration(uint8_t value, ErrorCode& ec);
+  bool WriteConfiguration(Configuration field, uint8_t value, ErrorCode& ec);
+  bool WriteConfigurationFRST(BitEnable value, ErrorCode& ec);
+  bool WriteConfigurationMeasurementMode(TessalineI2CEnum::MeasurementMode value, ErrorCode& ec);
+  bool WriteConfigurationGain(TessalineI2CEnum::GAIN value, ErrorCode& ec);
+  bool WriteConfigurationINT(BitEnable value, ErrorCode& ec);
+  bool WriteConfigurationSRST(BitEnable value, ErrorCode& ec);
+
+  bool ReadIntegrationTime(uint8_t& value);
+  bool WriteIntegrationTime(uint8_t value);
+  bool ReadTemperature(uint8_t& value);
+
+  // The LED configuration register.
+  bool ReadLEDConfig(uint8_t& value);
+  bool WriteLEDConfig(uint8_t value);
+  bool ReadLEDConfig(LEDConfig field, uint8_t& value);
+  bool WriteLEDConfig(LEDConfig field, uint8_t value);
+  bool ReadLEDConfigEnableLED_IND(BitEnable& value);
+  bool ReadLEDConfigLED_IND_CURRENT_LIMIT(TessalineI2CEnum::LED_IND_Current_Limit& value);
+  bool ReadLEDConfigEnableLED_DRV(BitEnable& value);
+  bool ReadLEDConfigLED_DRV_CURRENT_LIMIT(TessalineI2CEnum::LED_DRV_Current_Limit& value);
+  bool ReadLEDConfigREAD_ERR(BitEnable& value);
+  bool WriteLEDConfigEnableLED_IND(BitEnable value);
+  bool WriteLEDConfigLED_IND_CURRENT_LIMIT(TessalineI2CEnum::LED_IND_Current_Limit value);
+  bool WriteLEDConfigEnableLED_DRV(BitEnable value);
+  bool WriteLEDConfigLED_DRV_CURRENT_LIMIT(TessalineI2CEnum::LED_DRV_Current_Limit value);
+
+  // Raw counts: unsigned 16-bit.
+  bool ReadRawX(uint8_t& high, uint8_t& low);
+  bool ReadRawY(uint8_t& high, uint8_t& low);
+  bool ReadRawZ(uint8_t& high, uint8_t& low);
+  bool ReadRawNIR(uint8_t& high, uint8_t& low);
+  bool ReadRawDK(uint8_t& high, uint8_t& low);
+  bool ReadRawCL(uint8_t& high, uint8_t& low);
+
+  // What the sensor computes itself: single-precision numbers, but for LUX and CCT.
+  bool ReadCalX(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
+  bool ReadCalY(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
+  bool ReadCalZ(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
+  bool ReadCalSmallX(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
+  bool ReadCalSmallY(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
+  bool ReadCalUPrime(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
+  bool ReadCalVPrime(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
+  bool ReadCalSmallU(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
+  bool ReadCalSmallV(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
+  bool ReadDUV(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
+  bool ReadLUX(uint8_t& high, uint8_t& low);
+  bool ReadCCT(uint8_t& high, uint8_t& low);
+
+  // The coefficient store. Matrix cells and IR scalars are single-precision numbers; column and row
+  // are 0 to 2.
+  bool ReadProductionMatrix(int column, int row, uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
+  bool ReadApplicationMatrix(int column, int row, uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
+  bool WriteProductionMatrix(int column, int row, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4);
+  bool WriteApplicationMatrix(int column, int row, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4);
+  bool ReadNormGain(uint8_t& value);
+  bool WriteNormGain(uint8_t value);
+  bool ReadNormIntegrationTime(uint8_t& value);
+  bool WriteNormIntegrationTime(uint8_t value);
+  bool ReadIRScalarX(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
+  bool ReadIRScalarY(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
+  bool ReadIRScalarZ(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
+  bool WriteIRScalarX(uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4);
+  bool WriteIRScalarY(uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4);
+  bool WriteIRScalarZ(uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4);
+
+  // The bridge's own settings. The writes program one-time memory; a text has at most 29 characters.
+  bool ReadLockStatus(uint8_t& lock, ErrorCode& ec);
+  bool ReadUSBConfig(uint16_t& vid, uint16_t& pid, uint8_t& release_major, uint8_t& release_minor, ErrorCode& ec);
+  bool WriteUSBConfig(uint16_t vid, uint16_t pid, uint8_t release_major, uint8_t release_minor, ErrorCode& ec);
+  bool ReadManufacturingName(std::string& text, ErrorCode& ec);
+  bool ReadProductName(std::string& text, ErrorCode& ec);
+  bool ReadSerialNumber(std::string& text, ErrorCode& ec);
+  bool WriteManufacturingName(const std::string& text, ErrorCode& ec);
+  bool WriteProductName(const std::string& text, ErrorCode& ec);
+  bool WriteSerialNumber(const std::string& text, ErrorCode& ec);
+
+ private:
+  std::shared_ptr<Tessaline::TessalineCommanderI2C> commander_;
+};
