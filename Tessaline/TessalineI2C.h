@@ -112,8 +112,10 @@ class TESSALINE_EXPORT TessalineI2C {
 
   // The coefficient store. Matrix cells and IR scalars are single-precision numbers; column and row
   // are 0 to 2.
-  bool ReadProductionMatrix(int column, int row, uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
-  bool ReadApplicationMatrix(int column, int row, uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
+  bool ReadProductionMatrix(int column, int row, uint8_t& b1, uint8_t& b2, uint8_t& b3,
+                            uint8_t& b4);
+  bool ReadApplicationMatrix(int column, int row, uint8_t& b1, uint8_t& b2, uint8_t& b3,
+                             uint8_t& b4);
   bool WriteProductionMatrix(int column, int row, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4);
   bool WriteApplicationMatrix(int column, int row, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4);
   bool ReadNormGain(uint8_t& value);
@@ -127,10 +129,13 @@ class TESSALINE_EXPORT TessalineI2C {
   bool WriteIRScalarY(uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4);
   bool WriteIRScalarZ(uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4);
 
-  // The bridge's own settings. The writes program one-time memory; a text has at most 29 characters.
+  // The bridge's own settings. The writes program one-time memory; a text has at most 29
+  // characters.
   bool ReadLockStatus(uint8_t& lock, ErrorCode& ec);
-  bool ReadUSBConfig(uint16_t& vid, uint16_t& pid, uint8_t& release_major, uint8_t& release_minor, ErrorCode& ec);
-  bool WriteUSBConfig(uint16_t vid, uint16_t pid, uint8_t release_major, uint8_t release_minor, ErrorCode& ec);
+  bool ReadUSBConfig(uint16_t& vid, uint16_t& pid, uint8_t& release_major, uint8_t& release_minor,
+                     ErrorCode& ec);
+  bool WriteUSBConfig(uint16_t vid, uint16_t pid, uint8_t release_major, uint8_t release_minor,
+                      ErrorCode& ec);
   bool ReadManufacturingName(std::string& text, ErrorCode& ec);
   bool ReadProductName(std::string& text, ErrorCode& ec);
   bool ReadSerialNumber(std::string& text, ErrorCode& ec);

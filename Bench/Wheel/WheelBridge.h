@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   using Lock = std::unique_lock<std::mutex>;
 
   struct PendingInput {
-    std::chrono::nanoseconds due;
+    std::chrono::microseconds due;
     Platform::HidReport report;
   };
 

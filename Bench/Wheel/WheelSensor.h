@@ -75,7 +75,7 @@ class WheelSensor {
   using Counts = std::array<uint16_t, 3>;
 
   struct Measurement {
-    std::chrono::nanoseconds ready_at;
+    std::chrono::microseconds ready_at;
     Counts counts;
     double exposure;  // gain factor × integration time
   };
@@ -84,7 +84,7 @@ class WheelSensor {
   void AcceptFrame(uint8_t byte, Lock& lock);
   void StoreRegister(uint8_t address, uint8_t value, Lock& lock);
   void Configure(uint8_t value, Lock& lock);
-  void Restart(std::chrono::nanoseconds duration);
+  void Restart(std::chrono::microseconds duration);
   void StartMeasurement(Lock& lock);
   Counts Count(std::array<double, 3> light, double exposure);
   void PublishFinishedMeasurement();
@@ -102,7 +102,7 @@ class WheelSensor {
   std::optional<uint8_t> write_address_;
   std::optional<uint8_t> waiting_byte_;
   std::optional<Measurement> measurement_;
-  std::optional<std::chrono::nanoseconds> restarting_until_;
+  std::optional<std::chrono::microseconds> restarting_until_;
   bool silent_ = false;
   FaultWindow frame_faults_;
   FaultWindow measurement_faults_;

@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Core/Export.h"
+#include "Platform/Core/Seam.h"
+
 namespace Platform {
 
 // The first byte is the report's id.
 using HidReport = std::vector<uint8_t>;
 
 // An open device; destroying it closes it.
-class HidDevice {
+class PLATFORM_CORE_EXPORT HidDevice {
  public:
   virtual ~HidDevice() = default;
 
@@ -30,7 +33,7 @@ struct HidDeviceInfo {
   std::string serial;
 };
 
-class HidBus {
+class PLATFORM_CORE_EXPORT HidBus {
  public:
   virtual ~HidBus() = default;
 
@@ -38,5 +41,8 @@ class HidBus {
   // Null when the device is gone or may not be opened.
   virtual std::unique_ptr<HidDevice> Open(const std::string& path) = 0;
 };
+
+// Holds the machine's hidraw devices until it is replaced.
+PLATFORM_CORE_EXPORT Seam<HidBus>& HidSeam();
 
 }  // namespace Platform

@@ -1,0 +1,351 @@
+#include "Bench/Wheel/WheelSensor.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "Platform/Core/Clock.h"
+
+namespace Bench {
+namespace {
+
+using namespace std::chrono_literals;
+using Matrix = std::array<double, 9>;
+using Vector = std::array<double, 3>;
+
+enum Command : uint8_t { kReadStatus = 0x00, kSendByte = 0x01, kFetchByte = 0x02 };
+
+enum Address : uint8_t {
+  kDeviceType = 0x00,
+  kHardwareRevision = 0x01,
+  kFirmwareRevision = 0x02,
+  kConfiguration = 0x04,
+  kIntegrationTime = 0x05,
+  kTemperature = 0x06,
+  kLeds = 0x07,
+  kRawCounts = 0x08,
+  kComputedFloats = 0x14,
+  kComputedIntegers = 0x3C,
+  kData = 0x50,
+  kLoadPort = 0x54,
+  kStorePort = 0x55,
+};
+
+enum CoefficientNumber : uint8_t {
+  kProductionMatrix = 0,
+  kApplicationMatrix = 16,
+  kNormGain = 48,
+  kNormTime = 49,
+  kIrScalars = 50,
+};
+
+constexpr uint8_t kWriteFlag = 0x80;
+constexpr uint8_t kFactoryReset = 0x01;
+constexpr uint8_t kDataReady = 0x02;
+constexpr uint8_t kOneShotMode = 0x0C;
+constexpr uint8_t kSoftwareReset = 0x80;
+constexpr uint8_t kLedReadError = 0x80;
+
+constexpr std::array<double, 4> kGainFactors = {1.0, 3.7, 16.0, 64.0};
+// The exposure at which the physical matrix holds: time 16 at a gain of 1.
+constexpr uint8_t kPhysicalNormTime = 16;
+constexpr Matrix kIdentity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+
+constexpr auto kIntegrationStep = 5600us;
+constexpr auto kSoftwareResetTime = 800ms;
+constexpr auto kFactoryResetTime = 2500ms;
+
+double Determinant(const Matrix& m) {
+  return m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) +
+         m[2] * (m[3] * m[7] - m[4] * m[6]);
+}
+
+// Element `column` of m⁻¹ · v, by Cramer's rule.
+double Solve(const Matrix& m, const Vector& v, int column) {
+  Matrix replaced = m;
+  for (int row = 0; row < 3; ++row) replaced[3 * row + column] = v[row];
+  return Determinant(replaced) / Determinant(m);
+}
+
+uint16_t ToCount(double value) {
+  return value > 0.0 ? static_cast<uint16_t>(std::round(std::min(value, 65535.0))) : 0;
+}
+
+WheelSensor::CoefficientBytes ToBytes(double value) {
+  const auto bits = std::bit_cast<uint32_t>(static_cast<float>(value));
+  return {static_cast<uint8_t>(bits >> 24), static_cast<uint8_t>(bits >> 16),
+          static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits)};
+}
+
+float ToFloat(const WheelSensor::CoefficientBytes& bytes) {
+  uint32_t bits = 0;
+  for (const uint8_t byte : bytes) bits = bits << 8 | byte;
+  return std::bit_cast<float>(bits);
+}
+
+void PutCounts(std::span<uint8_t> registers, std::initializer_list<uint16_t> counts) {
+  auto next = registers.begin();
+  for (const uint16_t count : counts) {
+    *next++ = static_cast<uint8_t>(count >> 8);
+    *next++ = static_cast<uint8_t>(count);
+  }
+}
+
+double Ratio(double part, double whole) { return whole != 0.0 ? part / whole : 0.0; }
+
+// McCamy's cubic.
+double ColourTemperature(double x, double y) {
+  const double n = Ratio(x - 0.3320, 0.1858 - y);
+  return ((449.0 * n + 3525.0) * n + 6823.3) * n + 5520.33;
+}
+
+// Ohno's polynomial for the distance of the Planckian locus from the point (0.292, 0.24).
+double Duv(double u, double v) {
+  const double distance = std::hypot(u - 0.292, v - 0.24);
+  const double angle = std::acos(Ratio(u - 0.292, distance));
+  double locus = 0.0;
+  for (const double k :
+       {-0.00616793, 0.0893944, -0.5179722, 1.5317403, -2.4243787, 1.925865, -0.471106}) {
+    locus = locus * angle + k;
+  }
+  return distance - locus;
+}
+
+std::chrono::microseconds Now() { return Platform::GetClock()->Now(); }
+
+}  // namespace
+
+WheelSensor::WheelSensor(const WheelSettings& settings)
+    : physics_(FindFactoryCalibration(settings.serial).value_or(TypicalFactoryCalibration())),
+      noise_(settings.noise),
+      light_(settings.light),
+      random_(settings.seed) {
+  LoadCalibration(physics_);
+  PowerOn();
+}
+
+bool WheelSensor::Write(std::span<const uint8_t> bytes) {
+  Lock lock(mutex_);
+  if (!Answers() || bytes.size() != 2 || bytes[0] != kSendByte || frame_faults_.NextFails()) {
+    return false;
+  }
+  frames_.Add(bytes[1]);
+  PublishFinishedMeasurement();
+  AcceptFrame(bytes[1], lock);
+  return true;
+}
+
+std::optional<uint8_t> WheelSensor::Read(uint8_t command) {
+  const Lock lock(mutex_);
+  if (!Answers()) return std::nullopt;
+  // Frames are taken at once, so the status never shows bit 1, "not ready for a frame".
+  if (command == kReadStatus) return waiting_byte_ ? 0x01 : 0x00;
+  if (command == kFetchByte) return std::exchange(waiting_byte_, std::nullopt).value_or(0);
+  return std::nullopt;
+}
+
+void WheelSensor::PowerOn() {
+  const Lock lock(mutex_);
+  Restart(0us);
+}
+
+void WheelSensor::SetLight(WheelLight light) {
+  const Lock lock(mutex_);
+  light_ = std::move(light);
+}
+
+void WheelSensor::SetSilent(bool silent) {
+  const Lock lock(mutex_);
+  silent_ = silent;
+}
+
+void WheelSensor::FailFrames(int skip, int count) {
+  const Lock lock(mutex_);
+  frame_faults_ = {skip, count};
+}
+
+void WheelSensor::FailMeasurements(int skip, int count) {
+  const Lock lock(mutex_);
+  measurement_faults_ = {skip, count};
+}
+
+void WheelSensor::EraseCalibration() {
+  const Lock lock(mutex_);
+  LoadCalibration({kIdentity, {}});
+}
+
+std::vector<uint8_t> WheelSensor::TakeFrames() {
+  const Lock lock(mutex_);
+  return frames_.Take();
+}
+
+int WheelSensor::MeasurementCount() const {
+  const Lock lock(mutex_);
+  return measurement_count_;
+}
+
+uint8_t WheelSensor::Register(uint8_t address) {
+  const Lock lock(mutex_);
+  PublishFinishedMeasurement();
+  return registers_.at(address);
+}
+
+void WheelSensor::SetRegister(uint8_t address, uint8_t value) {
+  const Lock lock(mutex_);
+  PublishFinishedMeasurement();
+  registers_.at(address) = value;
+}
+
+WheelSensor::CoefficientBytes WheelSensor::Coefficient(uint8_t number) const {
+  const Lock lock(mutex_);
+  return coefficients_[number];
+}
+
+void WheelSensor::SetCoefficient(uint8_t number, const CoefficientBytes& bytes) {
+  const Lock lock(mutex_);
+  coefficients_[number] = bytes;
+}
+
+float WheelSensor::FloatCoefficient(uint8_t number) const { return ToFloat(Coefficient(number)); }
+
+void WheelSensor::SetFloatCoefficient(uint8_t number, float value) {
+  SetCoefficient(number, ToBytes(value));
+}
+
+bool WheelSensor::Answers() const {
+  return !silent_ && !(restarting_until_ && Now() < *restarting_until_);
+}
+
+void WheelSensor::AcceptFrame(uint8_t byte, Lock& lock) {
+  if (write_address_) {
+    const uint8_t address = *write_address_;
+    write_address_.reset();
+    StoreRegister(address, byte, lock);
+  } else if ((byte & kWriteFlag) != 0) {
+    write_address_ = byte & ~kWriteFlag;
+  } else {
+    waiting_byte_ = registers_[byte];
+  }
+}
+
+void WheelSensor::StoreRegister(uint8_t address, uint8_t value, Lock& lock) {
+  const std::span data = std::span(registers_).subspan<kData, 4>();
+  if (address == kConfiguration) {
+    Configure(value, lock);
+  } else if (address == kLeds) {
+    registers_[kLeds] = (registers_[kLeds] & kLedReadError) | (value & ~kLedReadError);
+  } else if (address == kLoadPort) {
+    std::ranges::copy(coefficients_[value], data.begin());
+  } else if (address == kStorePort) {
+    std::ranges::copy(data, coefficients_[value].begin());
+  } else if (address == kIntegrationTime || (address >= kData && address < kLoadPort)) {
+    registers_[address] = value;
+  }
+}
+
+void WheelSensor::Configure(uint8_t value, Lock& lock) {
+  if ((value & kFactoryReset) != 0) {
+    LoadCalibration({kIdentity, {}});
+    Restart(kFactoryResetTime);
+  } else if ((value & kSoftwareReset) != 0) {
+    Restart(kSoftwareResetTime);
+  } else if ((value & kOneShotMode) == kOneShotMode) {
+    registers_[kConfiguration] = value & ~kDataReady;
+    StartMeasurement(lock);
+  } else {
+    registers_[kConfiguration] = (value & ~kDataReady) | (registers_[kConfiguration] & kDataReady);
+  }
+}
+
+void WheelSensor::Restart(std::chrono::microseconds duration) {
+  registers_ = {};
+  registers_[kDeviceType] = 0x01;
+  registers_[kHardwareRevision] = 0x02;
+  registers_[kFirmwareRevision] = 0x10;
+  registers_[kIntegrationTime] = 0xFF;
+  registers_[kTemperature] = 25;
+  write_address_.reset();
+  waiting_byte_.reset();
+  measurement_.reset();
+  // Power-on leaves the clock alone: it may be replaced after the sensor was made.
+  restarting_until_ = duration > 0us ? std::optional(Now() + duration) : std::nullopt;
+}
+
+void WheelSensor::StartMeasurement(Lock& lock) {
+  ++measurement_count_;
+  measurement_.reset();
+  if (measurement_faults_.NextFails()) return;
+
+  const WheelLight source = light_;
+  lock.unlock();
+  const Vector light = source ? source() : Vector{};
+  lock.lock();
+
+  const uint8_t time = registers_[kIntegrationTime];
+  const double exposure = kGainFactors[registers_[kConfiguration] >> 4 & 3] * time;
+  measurement_ = {Now() + time * kIntegrationStep, Count(light, exposure), exposure};
+}
+
+// counts = round(S⁻¹ · XYZ · exposure / norm exposure + dither)
+WheelSensor::Counts WheelSensor::Count(Vector light, double exposure) {
+  std::normal_distribution<double> normal;
+  std::uniform_real_distribution<double> dither(-0.5, 0.5);
+  for (double& value : light) value *= 1.0 + noise_ * normal(random_);
+  Counts counts{};
+  for (int channel = 0; channel < 3; ++channel) {
+    const double exact = Solve(physics_.matrix, light, channel) * exposure / kPhysicalNormTime;
+    counts[channel] = ToCount(noise_ > 0.0 ? exact + dither(random_) : exact);
+  }
+  return counts;
+}
+
+// Until its time is up, the registers still hold the measurement before.
+void WheelSensor::PublishFinishedMeasurement() {
+  if (!measurement_ || Now() < measurement_->ready_at) return;
+  // A monitor gives no infrared, the chip has no dark current, and the clear channel sees all.
+  const auto [x, y, z] = measurement_->counts;
+  PutCounts(std::span(registers_).subspan(kRawCounts), {x, y, z, 0, 0, ToCount(x + y + z)});
+  PublishComputedValues(*measurement_);
+  registers_[kConfiguration] |= kDataReady;
+  measurement_.reset();
+}
+
+// The firmware knows only the coefficient store, not the physical matrix.
+void WheelSensor::PublishComputedValues(const Measurement& measurement) {
+  const double norm_exposure =
+      coefficients_[kNormTime][0] * kGainFactors[coefficients_[kNormGain][0] & 3];
+  Vector xyz{};
+  for (int cell = 0; cell < 9; ++cell) {
+    xyz[cell / 3] += ToFloat(coefficients_[kApplicationMatrix + cell]) *
+                     measurement.counts[cell % 3] * Ratio(norm_exposure, measurement.exposure);
+  }
+  const double sum = xyz[0] + xyz[1] + xyz[2];
+  const double x = Ratio(xyz[0], sum);
+  const double y = Ratio(xyz[1], sum);
+  const double weighted_sum = xyz[0] + 15.0 * xyz[1] + 3.0 * xyz[2];
+  const double u = Ratio(4.0 * xyz[0], weighted_sum);
+  const double v = Ratio(6.0 * xyz[1], weighted_sum);
+  const bool lit = sum > 0.0;
+
+  auto next = registers_.begin() + kComputedFloats;
+  for (const double value :
+       {xyz[0], xyz[1], xyz[2], x, y, u, 1.5 * v, u, v, lit ? Duv(u, v) : 0.0}) {
+    next = std::ranges::copy(ToBytes(value), next).out;
+  }
+  PutCounts(std::span(registers_).subspan(kComputedIntegers),
+            {ToCount(xyz[1]), ToCount(lit ? ColourTemperature(x, y) : 0.0)});
+}
+
+void WheelSensor::LoadCalibration(const FactoryCalibration& calibration) {
+  coefficients_ = {};
+  for (int cell = 0; cell < 9; ++cell) {
+    coefficients_[kProductionMatrix + cell] = ToBytes(kIdentity[cell]);
+    coefficients_[kApplicationMatrix + cell] = ToBytes(calibration.matrix[cell]);
+  }
+  for (int channel = 0; channel < 3; ++channel) {
+    coefficients_[kIrScalars + channel] = ToBytes(calibration.nir_scale[channel]);
+  }
+  coefficients_[kNormTime][0] = kPhysicalNormTime;
+}
+
+}  // namespace Bench
