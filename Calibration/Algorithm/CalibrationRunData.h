@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "Calibration/Algorithm/UniformityResultData.h"
@@ -34,4 +35,6 @@ struct RecordMeasurementData {
   std::vector<ResultData> result{};
   UniformityResultData uniformity_measure{};  // Before the correction.
   UniformityResultData uniformity_result{};   // After it.
+  // The black reading (cd/m²) that the verification compared `result` against.
+  std::optional<double> black_luminance{};
 };

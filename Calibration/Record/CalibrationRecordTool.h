@@ -1,0 +1,62 @@
+// The calibration history: the index tl_record.ini and one encrypted detail file per run, in the
+// user's configuration folder.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "Calibration/Algorithm/CalibrationRunData.h"
+#include "Calibration/Color/Matrix3x3.h"
+#include "Calibration/Setting/CalibrationTarget.h"
+
+class CalibrationRecordTool {
+ public:
+  // The bulk of a record, which is read only when it is asked for.
+  struct CalibrationRecordDetail {
+    QString calibration_time;  // Of the record that it belongs to; empty until filled or read.
+    ScalarCalibrationData scalar_data;
+    VcgtData vcgt_data;
+    RecordMeasurementData measurement_data;
+  };
+
+  // One calibration or verification.
+  struct CalibrationRecord {
+    // Completes the record at the end of a run and stamps it with the present time. Only a hardware
+    // run keeps the scaler data; only a software run keeps the video-card curves and sets `vcgt`.
+    void SetCalibrationRecordResult(VcgtData vcgt_data, RecordMeasurementData measurement_data,
+                                    const Matrix3x3<double>& matrix, CalibrationTarget run_target,
+                                    const MonitorCalibrationInfo& monitor_info,
+                                    double white_luminance, double black_luminance,
+                                    ScalarCalibrationData scalar_data);
+
+    // Returns the detail, reading it into `detail` first if it is not there yet. A detail file that
+    // is missing or damaged gives a warning and an empty detail, and leaves the record as it was.
+    CalibrationRecordDetail GetCalibrationRecordResult();
+
+    QString calibration_time;  // "yyyy-MM-dd hhmmss"; names the record.
+    QString profile_name;      // The name of the target preset.
+    QString record_name;       // The path of the ICC profile saved with the run.
+    QString monitor_name;
+    QString monitor_sn;
+    QString vendor_id;
+    QString product_id;
+    QString sensor_name;
+    QString sensor_sn;
+    double max_luminance = 0.0;  // cd/m²
+    double min_luminance = 0.0;
+    bool vcgt = false;  // The correction lives in the video card and not in the monitor.
+    CalibrationTarget target;
+    CalibrationRecordDetail detail;
+  };
+
+  // Adds the record with the path of its profile. It never replaces another: when its time is
+  // taken, it gets the next free second. After false the history is as it was.
+  [[nodiscard]] bool InsertCalibrationSettings(CalibrationRecord record,
+                                               const QString& icc_profile_path);
+
+  // Oldest first, without their details.
+  [[nodiscard]] std::vector<CalibrationRecord> GetCalibrationRecords() const;
+
+  // Takes the record out of the index; its detail file stays. False if the index cannot be written.
+  bool RemoveCalibrationSettings(const QString& calibration_time);
+};
