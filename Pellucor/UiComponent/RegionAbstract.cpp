@@ -1,0 +1,79 @@
+#include "Pellucor/UiComponent/RegionAbstract.h"
+
+#include <QIcon>
+#include <string>
+
+#include "Calibration/Tool/Logger.h"
+
+bool RegionAbstract::SetTextButtonNameWithId(int id, QString name) {
+  auto* button = FindWithId<TrackedTextButton>(id);
+  if (button) button->setText(name);
+  return button != nullptr;
+}
+
+bool RegionAbstract::SetIconButtonImageWithId(int id, QString name, QString path) {
+  auto* button = FindWithId<TrackedIconButton>(id);
+  if (!button) return false;
+  button->setIcon(QIcon(path));
+  button->setToolTip(name);
+  return true;
+}
+
+bool RegionAbstract::SetIconButtonVariantWithId(int id, MethodType type, QString path) {
+  auto* button = FindWithId<TrackedIconButton>(id);
+  if (!button) return false;
+  if (QVariant* value = button->method_ ? button->method_->Value(type) : nullptr) *value = path;
+  return true;
+}
+
+bool RegionAbstract::HideUnusedItems(int count) {
+  if (count < 0) return false;
+  HideItems<TrackedTextButton>(root_, count, true);
+  return true;
+}
+
+void RegionAbstract::TurnOffAllButtons() {
+  if (button_gear_) button_gear_->ForceTurnOffAllHighlightWidget();
+}
+
+void RegionAbstract::ForceTurnOnButton(int id) {
+  if (!button_gear_) return;
+  ClearSelectedMarks();
+  button_gear_->mode_ = MethodType::Clicked;
+  if (!button_gear_->TurnOnWithId(id)) {
+    ReportFailure(__func__, __LINE__, "button_gear_->TurnOnWithId(id)");
+  }
+  MarkSelectedWithId(id);
+}
+
+void RegionAbstract::SetItem(const MenuItem& item) {
+  const QString name = QString::fromStdString(item.Name());
+  const auto path = [&](Icon state) { return QString::fromStdString(item.IconQrcPath(state)); };
+  SetTextButtonNameWithId(item.Id(), name);
+  SetIconButtonImageWithId(item.Id(), name, path(Icon::Normal));
+  SetIconButtonVariantWithId(item.Id(), MethodType::Normal, path(Icon::Normal));
+  SetIconButtonVariantWithId(item.Id(), MethodType::Hovered, path(Icon::Hover));
+  SetIconButtonVariantWithId(item.Id(), MethodType::Clicked, path(Icon::Clicked));
+}
+
+int RegionAbstract::ItemCapacity() const {
+  return address_table_ ? static_cast<int>(address_table_->table_.size()) : 0;
+}
+
+void RegionAbstract::MarkSelectedWithId(int id) {
+  if (initialised_) WidgetGroup(id, address_table_).SetSelected<TrackedBase>(true);
+}
+
+void RegionAbstract::ClearSelectedMarks() {
+  if (initialised_) WidgetGroup::All(*address_table_).SetSelected<TrackedBase>(false);
+}
+
+void RegionAbstract::ReportFailure(const char* operation, int line, const char* call) const {
+  Logger::Instance()->LogFailure(std::string(RegionName()) + "::" + operation, line, call, false);
+}
+
+void RegionAbstract::MakeGear() {
+  address_table_ = std::make_shared<UiAddressTable>(root_);
+  button_gear_ = std::make_shared<ButtonGear>(address_table_);
+  button_gear_->keep_last_ = false;
+}

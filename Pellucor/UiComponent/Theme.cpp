@@ -1,0 +1,29 @@
+#include "Pellucor/UiComponent/Theme.h"
+
+namespace Theme {
+
+QString Background(const char* color) { return QString("background-color:%1;").arg(color); }
+
+QString ComboBoxSheet() {
+  return QString(
+             "QComboBox {border: 1px solid #444; color: %1; padding: 0px 0px 0px 4px;"
+             " font: 16px \"%2\";}"
+             "QComboBox:!enabled {border: 1px solid %3; color: %3;}"
+             "QComboBox::drop-down {width: 14px; padding: 4px;"
+             " image: url(:/Image/Deskmira_Icon mode button_Down_G.png);}"
+             "QComboBox QAbstractItemView {border: 1px solid #444;"
+             " selection-background-color: #444; selection-color: white; outline: 0px;}")
+      .arg(kAccent, kFontFamily, kDisabled);
+}
+
+QString ActionButtonSheet(const QString& padding) {
+  return QString(
+             "QPushButton {font: 15px \"%1\"; padding: %2; text-align: right; color: %3;"
+             " border-style: solid; border-width: 1px; border-radius: 13px;}"
+             "QPushButton:!enabled {color: %4;}"
+             "QPushButton:enabled:hover {color: %5; background-color: %6;}"
+             "QPushButton:enabled:pressed {color: %6; background-color: %5;}")
+      .arg(kFontFamily, padding, kDark, kDisabled, kAccent, kWhite);
+}
+
+}  // namespace Theme

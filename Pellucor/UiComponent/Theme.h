@@ -1,0 +1,31 @@
+// The colours, the font and the style sheets that the windows have in common.
+#pragma once
+
+#include <QString>
+
+namespace Theme {
+
+inline constexpr char kAccent[] = "#29abe2";
+inline constexpr char kDark[] = "#333";
+inline constexpr char kWhite[] = "#FFF";
+inline constexpr char kLightText[] = "#EEE";
+inline constexpr char kDisabled[] = "#AAA";
+inline constexpr char kRed[] = "#c00";
+
+inline constexpr char kFontFamily[] = "Calibri";
+inline constexpr int kMenuPixelSize = 19;
+inline constexpr int kSmallMenuPixelSize = 17;
+
+inline constexpr char kWindowIcon[] = ":/Image/Pellucor Logo+.png";
+
+// The sheet of a band, a rule or a page of one colour.
+QString Background(const char* color);
+
+// For a combo box or its container: accent text in a thin frame, grey when disabled.
+QString ComboBoxSheet();
+
+// For the container of a row of action buttons: rounded, with accent text under the pointer and
+// an accent fill while pressed. `padding` is in style-sheet form.
+QString ActionButtonSheet(const QString& padding = "4px 12px 4px 8px");
+
+}  // namespace Theme
