@@ -39,6 +39,7 @@ Sandbox::Sandbox() : root_(QDir::tempPath() + "/pellucor-test-XXXXXX") {
   MakeFolder("XDG_CACHE_HOME", root_.filePath("cache"));
   MakeFolder("XDG_RUNTIME_DIR", root_.filePath("run"));
   MakeFolder("TMPDIR", root_.filePath("tmp"));
+  QDir::setCurrent(root_.path());
   qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   qputenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:");
   qputenv("LC_ALL", "C.UTF-8");

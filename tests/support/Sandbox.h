@@ -3,8 +3,8 @@
 
 #include <QTemporaryDir>
 
-// Points HOME, the XDG folders and TMPDIR into a temporary folder, and empties the user's folders
-// after each test. Qt's log is dropped unless PELLUCOR_TEST_LOG is set.
+// Points HOME, the XDG folders, TMPDIR and the working folder into a temporary folder, and empties
+// the user's folders after each test. Qt's log is dropped unless PELLUCOR_TEST_LOG is set.
 class Sandbox {
  public:
   Sandbox();

@@ -1,0 +1,108 @@
+#include "SoftwareFirmwareUpdate/SoftwareUpdate.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QSettings>
+
+#include "Calibration/Tool/Logger.h"
+#include "Platform/UserFolders.h"
+#include "SoftwareFirmwareUpdate/VersionTool.h"
+#include "SoftwareFirmwareUpdate/XmlTool.h"
+
+namespace {
+
+bool ReadFlag(const QString& ini_file, const QString& key) {
+  return QSettings(ini_file, QSettings::IniFormat).value(key, false).toBool();
+}
+
+// Where the entry's file is installed; empty when the entry leads out of the program's folder.
+QString LocalPath(const UpdateManifestItem& entry) {
+  const QString program_folder = QCoreApplication::applicationDirPath() + "/";
+  const QString folder = entry.ChildValue("folder").remove('\n').trimmed().replace('\\', '/');
+  const QString path = QDir::cleanPath(program_folder + folder + "/" + entry.value);
+  return path.startsWith(program_folder) ? path : QString();
+}
+
+}  // namespace
+
+SoftwareUpdate::SoftwareUpdate(UpdateSettings settings, NetworkTool::DownloadOptions options)
+    : settings_(std::move(settings)), options_(options) {}
+
+QString SoftwareUpdate::GetSoftwareFolder() const {
+  const QString program_folder = QCoreApplication::applicationDirPath();
+  qDebug() << "app path:" << program_folder;
+  return ReadFlag(program_folder + "/Config/AppConfig.ini", "Software/under_test")
+             ? settings_.software_test_folder
+             : settings_.software_folder;
+}
+
+bool SoftwareUpdate::IsNeedUpdate() {
+  LOG_LINE("Enter SoftwareUpdate::IsNeedUpdate()");
+  has_compared_versions_ = false;
+  if (settings_.server_base_folder.isEmpty()) {
+    LOG_LINE("This build has no update server.");
+    return false;
+  }
+  const QString software_folder = GetSoftwareFolder();
+  const QString server_folder = settings_.server_base_folder + software_folder + "/";
+  const QString local_folder = Platform::UserFolders::Data() + "/" + software_folder + "/";
+  QDir().mkpath(local_folder);
+
+  if (IsUnderMaintenance(server_folder + settings_.flag_file_name,
+                         local_folder + settings_.flag_file_name)) {
+    LOG_LINE("Under maintenance.");
+    return false;
+  }
+
+  const QString source_path = server_folder + settings_.manifest_file_name;
+  const QString target_path = local_folder + settings_.manifest_file_name;
+  qDebug() << "source_path = " << source_path;
+  qDebug() << "target_path = " << target_path;
+  if (!NetworkTool::DownloadFile(source_path, target_path, options_)) {
+    LOG_LINE("Failed to download the update file.");
+    return false;
+  }
+  CompareWithManifest(target_path);
+  QFile::remove(target_path);
+
+  LOG_LINE("Exit SoftwareUpdate::IsNeedUpdate()");
+  return !update_files_.isEmpty();
+}
+
+bool SoftwareUpdate::IsUnderMaintenance(const QString& source_path,
+                                        const QString& target_path) const {
+  if (!NetworkTool::DownloadFile(source_path, target_path, options_)) {
+    return false;
+  }
+  const bool maintenance = ReadFlag(target_path, "SoftwareUpdate/maintenance");
+  QFile::remove(target_path);
+  return maintenance;
+}
+
+void SoftwareUpdate::CompareWithManifest(const QString& target_path) {
+  std::vector<UpdateManifestItem> form_items = XmlTool::MakeManifestForm();
+  LOG_IF_FAILED(XmlTool::ParseXmlItemWithFile(target_path, form_items));
+
+  for (const UpdateManifestItem& entry : form_items) {
+    const QString local_path = LocalPath(entry);
+    if (entry.value.isEmpty() || local_path.isEmpty()) {
+      continue;
+    }
+    // Only a usable entry counts: an error page sent as the manifest says nothing about versions.
+    has_compared_versions_ = true;
+    if (!QFile::exists(local_path)) {
+      LOG_LINE(entry.value, "is not exist.");
+      update_files_.append(entry.value);
+      continue;
+    }
+    const QString server_version = entry.ChildValue("fileversion");
+    std::string installed_version;
+    VersionTool::GetVersion(local_path.toStdWString(), installed_version);
+    if (VersionTool::CompareVersion(server_version, QString::fromStdString(installed_version))) {
+      LOG_LINE(entry.value, "last_version version is", server_version, ", current_version is",
+               installed_version);
+      update_files_.append(entry.value);
+    }
+  }
+}

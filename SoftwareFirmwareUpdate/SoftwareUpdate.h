@@ -1,0 +1,36 @@
+// Decides whether the update server holds a newer version of any installed file. It installs
+// nothing and keeps nothing that it downloaded. Make a fresh object for every check.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "SoftwareFirmwareUpdate/NetworkTool.h"
+#include "SoftwareFirmwareUpdate/UpdateSettings.h"
+
+struct UpdateManifestItem;
+
+class SoftwareUpdate {
+ public:
+  explicit SoftwareUpdate(UpdateSettings settings = {}, NetworkTool::DownloadOptions options = {});
+
+  // True when a listed file is newer on the server or missing here. Blocks during the downloads.
+  [[nodiscard]] bool IsNeedUpdate();
+
+  // Whether the last check got as far as comparing versions. If not, its false does not mean that
+  // the program is up to date.
+  [[nodiscard]] bool HasComparedVersions() const { return has_compared_versions_; }
+
+  // The server's folder for this program: the test folder when Config/AppConfig.ini asks for it.
+  [[nodiscard]] QString GetSoftwareFolder() const;
+
+ private:
+  [[nodiscard]] bool IsUnderMaintenance(const QString& source_path,
+                                        const QString& target_path) const;
+  void CompareWithManifest(const QString& target_path);
+
+  UpdateSettings settings_;
+  NetworkTool::DownloadOptions options_;
+  QStringList update_files_;
+  bool has_compared_versions_ = false;
+};

@@ -1,0 +1,4 @@
+# What a maker fills in for a release. An empty address means that no request is sent.
+
+set(PELLUCOR_UPDATE_SERVER "" CACHE STRING "The update server's base folder: https, ending in /")
+set(PELLUCOR_UPDATE_KEY "" CACHE STRING "The Ed25519 public key of update packages: 64 hex digits")

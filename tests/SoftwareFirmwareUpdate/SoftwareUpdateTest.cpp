@@ -1,0 +1,107 @@
+#include "SoftwareFirmwareUpdate/SoftwareUpdate.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "Platform/UserFolders.h"
+#include "SoftwareFirmwareUpdate/VersionTool.h"
+#include "tests/support/Paths.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/WebServer/WebServer.h"
+
+namespace {
+
+const QByteArray kManifestPath = "/Pellucor/ServerManifestNoOTA.xml";
+
+QByteArray Entry(const QByteArray& file, const QByteArray& version, const QByteArray& folder = "") {
+  return "<NAME file='" + file + "'><filename>x</filename><FileVersion>" + version +
+         "</FileVersion><filelastmodified/><filesize>1</filesize><folder>" + folder +
+         "</folder><replace_target/></NAME>\n";
+}
+
+// Raisewell lies beside the test program and stands for an installed file.
+QByteArray InstalledVersion() {
+  std::string version;
+  EXPECT_TRUE(
+      VersionTool::GetApplicationVersion(BuildPath("bin/Raisewell").toStdWString(), version));
+  return version.c_str();
+}
+
+class UpdateCheck : public testing::Test {
+ protected:
+  UpdateCheck() {
+    settings_.server_base_folder = server_.BaseUrl();
+    settings_.software_folder = "Pellucor";
+  }
+
+  // "update", "current" or "unknown".
+  QString Check() {
+    SoftwareUpdate update(settings_);
+    const bool need = update.IsNeedUpdate();
+    EXPECT_TRUE(QDir(Platform::UserFolders::Data() + "/Pellucor").entryList(QDir::Files).isEmpty());
+    return need ? "update" : update.HasComparedVersions() ? "current" : "unknown";
+  }
+
+  WebServer server_;
+  UpdateSettings settings_;
+};
+
+TEST_F(UpdateCheck, AnswersByTheManifest) {
+  const QByteArray current = Entry("Raisewell", InstalledVersion());
+  const std::pair<QByteArray, const char*> cases[] = {
+      {current, "current"},
+      {Entry("Raisewell", "0.9.9.9"), "current"},
+      {Entry("Raisewell", ""), "current"},
+      {Entry("Raisewell", InstalledVersion() + "1"), "update"},
+      {current + Entry("Missing", ""), "update"},
+      {Entry("Raisewell", InstalledVersion(), "\n  sub\\.. \n"), "current"},
+      {current + Entry("", "99.0"), "current"},
+      {current.repeated(127) + Entry("Missing", "1"), "update"},
+      {current.repeated(128) + Entry("Missing", "1"), "current"},
+      {Entry("Missing", "1") + "<<<", "update"},
+      {current + Entry("CMakeCache.txt", "99", "..") + Entry("../CMakeCache.txt", "99") +
+           Entry("passwd", "99", QByteArray("..\\").repeated(20) + "etc"),
+       "current"},
+      {"<h1>Sign in to this network</h1>", "unknown"},
+  };
+  for (const auto& [entries, expected] : cases) {
+    server_.Serve(kManifestPath, "<any>" + entries + "</any>");
+    EXPECT_EQ(Check(), expected) << entries.left(400).constData();
+  }
+}
+
+TEST_F(UpdateCheck, ClaimsNothingWithoutServerOrManifestOrDuringMaintenance) {
+  EXPECT_EQ(Check(), "unknown");
+
+  server_.Serve(kManifestPath, "<any>" + Entry("Missing", "1") + "</any>");
+  server_.Serve("/Pellucor/_flag.ini", "[SoftwareUpdate]\nmaintenance=FALSE\n");
+  EXPECT_EQ(Check(), "update");
+
+  server_.requests.clear();
+  server_.Serve("/Pellucor/_flag.ini", "[SoftwareUpdate]\nmaintenance=true\n");
+  EXPECT_EQ(Check(), "unknown");
+  settings_.server_base_folder.clear();
+  EXPECT_EQ(Check(), "unknown");
+  EXPECT_EQ(server_.requests, QByteArrayList{"/Pellucor/_flag.ini"});
+}
+
+TEST(VersionTool, ComparesFieldByField) {
+  const std::tuple<const char*, const char*, bool> cases[] = {{"1.2.1.7", "1.2.1.6", true},
+                                                              {"1.2.1.6", "1.2.1.6", false},
+                                                              {"1.3", "1.2.9.9", true},
+                                                              {"1.2.1", "1.2.1.5", false},
+                                                              {"1.2.1.6.1", "1.2.1.6", false},
+                                                              {"1.2.10", "1.2.9", true},
+                                                              {"1..3", "1.0.2", true},
+                                                              {"", "1.0", false},
+                                                              {"1.0", "", true},
+                                                              {"1.x", "1.0", false},
+                                                              {"1.a", "1.9", true},
+                                                              {"1.9", "2.0", false}};
+  for (const auto& [server, local, newer] : cases) {
+    EXPECT_EQ(VersionTool::CompareVersion(server, local), newer) << server << " " << local;
+  }
+}
+
+}  // namespace
