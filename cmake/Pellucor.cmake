@@ -65,3 +65,16 @@ function(pellucor_tests name)
   target_link_libraries(${name} PRIVATE ${arg_LINK} $<IF:$<BOOL:${arg_GUI}>,TestMainGui,TestMain>)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
+
+# pellucor_embed_text(<target> <file>...)
+#
+# Compiles text files in: `#include "<file>.inc"` gives the file's content as a string literal.
+function(pellucor_embed_text target)
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/embedded)
+  foreach(file ${ARGN})
+    file(READ ${file} text)
+    file(CONFIGURE OUTPUT ${folder}/${file}.inc CONTENT "R\"text(@text@)text\"\n" @ONLY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  endforeach()
+  target_include_directories(${target} PRIVATE ${folder})
+endfunction()
