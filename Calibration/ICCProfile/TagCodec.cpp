@@ -72,18 +72,27 @@ Entry ReadCurve(cmsIOHANDLER* p_stream, std::size_t size) {
   return std::make_shared<CurveDataEntry>(std::move(values));
 }
 
-// Little CMS keeps one unit of the file, a byte or half a surrogate pair, in each wchar_t.
-std::wstring ReadUnits(const cmsMLU* p_text, const char* language, const char* country) {
+// The units of a text as they stand in the file: bytes, or UTF-16. Little CMS reports their number,
+// but joins each surrogate pair into one wchar_t and leaves the spare places at the end undefined.
+std::u16string ReadUnits(const cmsMLU* p_text, const char* language, const char* country) {
   const cmsUInt32Number size = cmsMLUgetWide(p_text, language, country, nullptr, 0);
-  std::wstring units(size / sizeof(wchar_t) + 1, L'\0');
-  cmsMLUgetWide(p_text, language, country, units.data(), size);
-  units.resize(units.find(L'\0'));
+  std::vector<wchar_t> characters(size / sizeof(wchar_t));
+  cmsMLUgetWide(p_text, language, country, characters.data(), size);
+  std::u16string units;
+  for (std::size_t i = 0; units.size() + 1 < characters.size() && characters[i] != 0; ++i) {
+    const wchar_t character = characters[i];
+    if (character > 0xFFFF) {
+      units += {QChar::highSurrogate(character), QChar::lowSurrogate(character)};
+    } else {
+      units += static_cast<char16_t>(character);
+    }
+  }
   return units;
 }
 
 Entry ReadDescription(const cmsMLU* p_text, IccSignature type) {
   if (p_text == nullptr) return {};
-  const std::wstring units = ReadUnits(p_text, cmsNoLanguage, cmsNoCountry);
+  const std::u16string units = ReadUnits(p_text, cmsNoLanguage, cmsNoCountry);
   auto p_entry = std::make_shared<TextDescriptionDataEntry>(type);
   p_entry->SetDescription({units.begin(), units.end()});
   return p_entry;
@@ -96,8 +105,7 @@ Entry ReadLocalized(const cmsMLU* p_text) {
     std::array<char, 3> language{};
     std::array<char, 3> country{};
     cmsMLUtranslationsCodes(p_text, i, language.data(), country.data());
-    const std::wstring units = ReadUnits(p_text, language.data(), country.data());
-    const QString text = QString::fromStdU16String({units.begin(), units.end()});
+    const auto text = QString::fromStdU16String(ReadUnits(p_text, language.data(), country.data()));
     records.push_back({language.data(), country.data(), text.toStdWString()});
   }
   auto p_entry = std::make_shared<MultiLocalizedUnicodeDataEntry>();
@@ -166,6 +174,7 @@ bool WriteLocalized(cmsHPROFILE profile, IccSignature tag,
   for (auto [language, country, text] : entry.GetRecords()) {
     language.resize(2);
     country.resize(2);
+    // Little CMS writes the low 16 bits of each wchar_t.
     const std::u16string utf16 = QString::fromStdWString(text).toStdU16String();
     const std::wstring units(utf16.begin(), utf16.end());
     if (!cmsMLUsetWide(p_text.get(), language.c_str(), country.c_str(), units.c_str())) {

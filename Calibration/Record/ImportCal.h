@@ -10,8 +10,8 @@
 #include "Calibration/Color/Gamma.h"
 #include "Calibration/Setting/CalibrationEnum.h"
 
-class ColorCalFunctioner;
 class MonitorManager;
+class RealtekHubAPI;
 
 // Every step gives the outcome of its writes. Without a hub bridge it sends nothing and is false.
 // `is_compact` chooses the smaller table formats.
@@ -42,7 +42,7 @@ class ImportCal {
   [[nodiscard]] bool SetCalibrationTime(Slot slot, const std::tm& time);
 
  private:
-  [[nodiscard]] std::shared_ptr<ColorCalFunctioner> Functioner() const;
+  [[nodiscard]] std::shared_ptr<RealtekHubAPI> Hub() const;
 
   std::shared_ptr<MonitorManager> p_monitor_manager_;
 };

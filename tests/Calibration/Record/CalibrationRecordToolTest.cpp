@@ -1,0 +1,253 @@
+#include "Calibration/Record/CalibrationRecordTool.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "Calibration/Record/RecordCipher.h"
+#include "Calibration/Record/RecordJson.h"
+#include "Platform/UserFolders.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/Paths.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/Record/SampleRecord.h"
+
+namespace {
+
+using Record = CalibrationRecordTool::CalibrationRecord;
+using testing::ElementsAre;
+
+const QString kFirst = "2023-05-17 142530";
+const QString kSecond = "2024-01-02 030405";
+
+QString InHistory(const QString& name) {
+  return Platform::UserFolders::Configuration() + '/' + name;
+}
+QString DetailFile(const QString& time) { return InHistory("Record/" + time + ".dat"); }
+
+bool Store(const QString& time, Record record = SampleRecord()) {
+  record.calibration_time = time;
+  return CalibrationRecordTool().InsertCalibrationSettings(record, "/profiles/écran, 1.icc");
+}
+
+std::vector<Record> Listed() { return CalibrationRecordTool().GetCalibrationRecords(); }
+
+std::vector<QString> ListedTimes() {
+  std::vector<QString> times;
+  for (const Record& record : Listed()) times.push_back(record.calibration_time);
+  return times;
+}
+
+bool HasDetail(Record record) {
+  return !record.GetCalibrationRecordResult().measurement_data.result.empty();
+}
+
+void ExpectSameSpace(const Gamut& actual, const Gamut& expected) {
+  for (const auto colour : {&Gamut::red, &Gamut::green, &Gamut::blue, &Gamut::white}) {
+    for (const auto value : {&TL::XYZ::X, &TL::XYZ::Y, &TL::XYZ::Z}) {
+      EXPECT_NEAR(actual.*colour.*value, expected.*colour.*value, 1e-12);
+    }
+  }
+  EXPECT_EQ(actual.gamma, expected.gamma);
+}
+
+UniformityResultData SampleUniformity(double corner_luminance) {
+  const FograMeasurementData centre{{{{95, 100, 108}, {1, 1, 1}}, {{19, 20, 22}, {0.5, 0.5, 0.5}}}};
+  FograMeasurementData corner = centre;
+  corner.measure_contexts[0].xyz.Y = corner_luminance;
+  return {.fogra_measure_data_vector_ = {corner, centre}, .reference_measure_data_ = centre};
+}
+
+TEST(CalibrationRecord, KeepsTheCorrectionOfItsCalibrationTypeWhateverTheFirmwareCheckSays) {
+  for (const bool is_capable : {false, true}) {
+    for (const CalibrationType type :
+         {CalibrationType::Hardware, CalibrationType::Software, CalibrationType::Verification}) {
+      CalibrationTarget target = SampleTarget(type);
+      target.monitor_info_.is_series = is_capable;
+      Record record = SampleRecord(target);
+      const auto detail = record.GetCalibrationRecordResult();
+      EXPECT_EQ(record.vcgt, type == CalibrationType::Software);
+      EXPECT_EQ(detail.vcgt_data.red.empty(), type != CalibrationType::Software);
+      EXPECT_EQ(detail.scalar_data.red_gamma.empty(), type != CalibrationType::Hardware);
+      EXPECT_EQ(detail.scalar_data.matrix[1], 0.1);
+      EXPECT_THAT(record.calibration_time.toStdString(),
+                  testing::MatchesRegex("20[0-9]{2}-[0-9]{2}-[0-9]{2} [0-9]{6}"));
+    }
+  }
+}
+
+TEST(History, GivesBackTheFieldsAndTheTargetWithoutReadingTheDetail) {
+  CalibrationTarget target = SampleTarget(CalibrationType::Software);
+  target.SetTargetGamma(ColorSupport::kGammaUser, 2.345);
+  target.SetTargetLuminance(118.5);
+  target.SetUniformityMode(CalibrationEnum::UniformityMode::Grid7x3);
+  target.SetGamutType(CalibrationTarget::kCustom);
+  target.SetWhitePointType(255);
+  target.SetIccVersion(CalibrationTarget::kIccVersion4);
+  target.SetVerificationPattern(PatternSet::kRgbGamma);
+  target.brightness_ = 37;
+  target.user_target_color_space_.gamma = {
+      GammaValue::kUserCurve, {{0, 1}, {0, 1.0 / 3, 1}, {0, 1}}, {{0, 1}, {0, 1e-8, 1}, {0.1, 1}}};
+  target.panel_color_space_.red = {0.6, 0.3, 0.0};
+  Record stored = SampleRecord(target, {.luminance = 117.25});
+  stored.profile_name = "@写真; \"a=b\"\n";
+  stored.sensor_name = "Lumidex Wheel";
+  stored.sensor_sn = "007";
+  ASSERT_TRUE(Store(kFirst, stored));
+
+  const Record read = Listed().at(0);
+  EXPECT_EQ(read.record_name, "/profiles/écran, 1.icc");
+  EXPECT_EQ(read.profile_name, stored.profile_name);
+  EXPECT_THAT((std::array{read.monitor_name, read.target.monitor_info_.model_name, read.monitor_sn,
+                          read.sensor_name, read.sensor_sn}),
+              ElementsAre("QX5111-4K", "QX5111-4K", "BENCH0001", "Lumidex Wheel", "007"));
+  EXPECT_TRUE(read.vcgt);
+  const CalibrationTarget& t = read.target;
+  EXPECT_THAT((std::array{read.max_luminance, read.min_luminance, t.GetTargetLuminance(),
+                          t.GetMeasuredWhiteLuminance(), t.GetGammaValue()}),
+              ElementsAre(117.25, stored.min_luminance, 118.5, 117.25, 2.345));
+  EXPECT_THAT((std::array{t.GetGammaType(), t.GetGamutType(), t.GetWhitePointType(),
+                          t.GetVerificationPatternType(), t.GetBrightness(), t.GetIccVersion()}),
+              ElementsAre(-1, -1, 255, 3, 37, 40));
+  EXPECT_EQ(t.GetUniformityMode(), CalibrationEnum::UniformityMode::Grid7x3);
+  EXPECT_EQ(t.GetCalibrationType(), CalibrationType::Software);
+  ExpectSameSpace(t.GetUserTargetColorSpace(), stored.target.GetUserTargetColorSpace());
+  ExpectSameSpace(t.GetActualTargetColorSpace(), stored.target.GetActualTargetColorSpace());
+  ExpectSameSpace(t.GetPanelColorSpace(), stored.target.GetPanelColorSpace());
+  EXPECT_TRUE(read.detail.measurement_data.result.empty());
+}
+
+TEST(History, GivesBackTheDetailWithTheFiguresOfTheRun) {
+  CalibrationTarget dicom = SampleTarget();
+  dicom.SetTargetGamma(ColorSupport::kGammaDicom, 0.0);
+  CalibrationTarget tables = SampleTarget(CalibrationType::Software);
+  tables.user_target_color_space_.gamma = {GammaValue::kUserCurve, GammaValue::Rows(3, {0, 0.5, 1}),
+                                           GammaValue::Rows(3, {0, 0.3, 1})};
+  for (Record stored : {SampleRecord(dicom), SampleRecord(tables)}) {
+    // The panel before its correction, which is not what the verification saw.
+    stored.max_luminance = 320.0;
+    stored.min_luminance = 0.4;
+    RecordMeasurementData& expected = stored.detail.measurement_data;
+    expected.uniformity_measure = SampleUniformity(88.0);
+    expected.uniformity_result = SampleUniformity(99.0);
+    ASSERT_TRUE(Store(kFirst, stored));
+
+    Record read = Listed().back();
+    EXPECT_EQ(read.GetCalibrationRecordResult().scalar_data, stored.detail.scalar_data);
+    EXPECT_EQ(read.detail.vcgt_data, stored.detail.vcgt_data);
+    const RecordMeasurementData& actual = read.detail.measurement_data;
+    ASSERT_EQ(actual.result.size(), 32U);
+    for (std::size_t i = 0; i < 32; ++i) {
+      EXPECT_EQ(actual.result[i].measure_context, expected.result[i].measure_context);
+      EXPECT_NEAR(actual.result[i].delta_e_2000, expected.result[i].delta_e_2000, 1e-6);
+    }
+    EXPECT_EQ(actual.uniformity_result.fogra_measure_data_vector_,
+              expected.uniformity_result.fogra_measure_data_vector_);
+    EXPECT_EQ(actual.uniformity_result.reference_measure_data_,
+              expected.uniformity_result.reference_measure_data_);
+    EXPECT_EQ(actual.uniformity_measure.compare_result_vector_.at(0).at(0).delta_luminance, 12.0);
+  }
+}
+
+TEST(History, ListsOldestFirstReplacesNoRecordAndRemovesOnlyFromTheIndex) {
+  ASSERT_TRUE(Store(kSecond) && Store(kFirst) && Store(kFirst));
+  EXPECT_THAT(ListedTimes(), ElementsAre(kFirst, "2023-05-17 142531", kSecond));
+
+  for (const QString& time : {kFirst, QString(), QString("unknown")}) {
+    EXPECT_TRUE(CalibrationRecordTool().RemoveCalibrationSettings(time));
+    EXPECT_THAT(ListedTimes(), ElementsAre("2023-05-17 142531", kSecond));
+  }
+  EXPECT_TRUE(QFile::exists(DetailFile(kFirst)));
+
+  for (const QString& time : ListedTimes()) CalibrationRecordTool().RemoveCalibrationSettings(time);
+  EXPECT_THAT(ListedTimes(), ElementsAre());
+}
+
+TEST(History, EncryptsUnderAPrivateKeyOfTheUsersOwn) {
+  const QString key_file = InHistory("tl_record.key");
+  ASSERT_TRUE(Store(kFirst) && Store(kSecond));
+  struct stat status {};
+  stat(qPrintable(key_file), &status);
+  EXPECT_EQ(status.st_mode & 0777U, 0600U);
+  EXPECT_FALSE(ReadFile(DetailFile(kFirst)).contains("matrix"));
+  EXPECT_NE(ReadFile(DetailFile(kFirst)).left(64), ReadFile(DetailFile(kSecond)).left(64));
+
+  // Without its key a record is listed but empty, and a new key does not open it.
+  QFile::remove(key_file);
+  EXPECT_FALSE(HasDetail(Listed().at(0)));
+  EXPECT_FALSE(QFile::exists(key_file));
+  WriteFile(key_file, "cut");
+  ASSERT_TRUE(Store("2025-01-01 000000"));
+  EXPECT_FALSE(HasDetail(Listed().at(0)));
+  EXPECT_TRUE(HasDetail(Listed().at(2)));
+}
+
+TEST(History, GivesAnEmptyDetailForADamagedFileAndStillReadsTheOthers) {
+  ASSERT_TRUE(Store(kFirst) && Store(kSecond));
+  const QByteArray good = ReadFile(DetailFile(kFirst));
+  QByteArray flipped = good;
+  flipped[good.size() / 2] = static_cast<char>(good[good.size() / 2] ^ 1);
+  const QByteArray no_detail =
+      *RecordCipher::Seal("[1]", ReadFile(InHistory("tl_record.key")), kFirst);
+  for (const QByteArray& damaged : {QByteArray(), good.left(20), good.chopped(1), flipped,
+                                    ReadFile(DetailFile(kSecond)), no_detail}) {
+    WriteFile(DetailFile(kFirst), damaged);
+    EXPECT_FALSE(HasDetail(Listed().at(0))) << damaged.size();
+    EXPECT_TRUE(HasDetail(Listed().at(1)));
+  }
+}
+
+TEST(History, StaysAsItWasWhenTheDiskIsFullOrTheFolderUnwritable) {
+  // A long index and a short detail, so that the room can run out in either of them.
+  Record wordy = SampleRecord();
+  wordy.profile_name = QString(3000, 'x');
+  ASSERT_TRUE(Store(kFirst, wordy) && Store(kSecond));
+  const QByteArray index = ReadFile(InHistory("tl_record.ini"));
+  const auto expect_unchanged = [&] {
+    EXPECT_EQ(ReadFile(InHistory("tl_record.ini")), index);
+    EXPECT_THAT(ListedTimes(), ElementsAre(kFirst, kSecond));
+  };
+
+  for (const rlim_t room : {50, 2000}) {
+    const bool changed = [&] {
+      const FullDisk disk(room);
+      return Store("2025-01-01 000000", Record()) ||
+             CalibrationRecordTool().RemoveCalibrationSettings(kSecond);
+    }();
+    EXPECT_FALSE(changed) << room;
+    expect_unchanged();
+    EXPECT_EQ(QDir(InHistory("Record")).entryList(QDir::Files).size(), 2);
+  }
+
+  ASSERT_TRUE(QDir().rename(InHistory("Record"), InHistory("Moved")));
+  WriteFile(InHistory("Record"), "a file in the folder's place");
+  EXPECT_FALSE(Store("2025-01-01 000000"));
+  expect_unchanged();
+}
+
+TEST(History, SurvivesAHostileIndexAndFollowsNoNameOutOfItsFolder) {
+  ASSERT_TRUE(Store(kFirst));
+  WriteFile(InHistory("tl_record.ini"),
+            "stray=1\n[history]\ncount=2\nnonsense\n[odd]\nuniformity_mode=2147483647\n"
+            "user_curve_params=\nuser_white=1 0 nan\nbrightness=900\nsensor_name=a, b\n");
+  ASSERT_TRUE(Store(kSecond));
+  ASSERT_THAT(ListedTimes(), ElementsAre(kSecond, "odd"));
+  const Record odd = Listed().at(1);
+  EXPECT_EQ(odd.target.GetUniformityMode(), CalibrationEnum::UniformityMode::Off);
+  EXPECT_EQ(odd.target.GetUserTargetColorSpace(), Gamut());
+  EXPECT_EQ(odd.target.GetBrightness(), 100);
+  EXPECT_EQ(odd.sensor_name, "a, b");
+
+  Record outside = SampleRecord();
+  outside.calibration_time = "../outside";
+  WriteFile(InHistory("outside.dat"),
+            *RecordCipher::Seal(RecordJson::Encode(outside.detail),
+                                ReadFile(InHistory("tl_record.key")), "../outside"));
+  EXPECT_FALSE(HasDetail(outside));
+  EXPECT_FALSE(Store("../outside"));
+}
+
+}  // namespace
