@@ -58,8 +58,8 @@ QRgb ColorOf(QPointF xy) {
   const double peak = std::max({red, green, blue});
   const auto encode = [peak](double channel) {
     const double linear = std::max(channel, 0.0) / peak;
-    return qRound(255 * (linear <= 0.0031308 ? 12.92 * linear
-                                             : 1.055 * std::pow(linear, 1 / 2.4) - 0.055));
+    return qRound(
+        255 * (linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055));
   };
   return qRgb(encode(red), encode(green), encode(blue));
 }
