@@ -139,9 +139,10 @@ std::optional<uint8_t> WheelSensor::Read(uint8_t command) {
   const Lock lock(mutex_);
   if (!Answers()) return std::nullopt;
   // Frames are taken at once, so the status never shows bit 1, "not ready for a frame".
-  if (command == kReadStatus) return waiting_byte_ ? 0x01 : 0x00;
-  if (command == kFetchByte) return std::exchange(waiting_byte_, std::nullopt).value_or(0);
-  return std::nullopt;
+  if (command == kReadStatus) return byte_waiting_ ? 0x01 : 0x00;
+  if (command != kFetchByte) return std::nullopt;
+  byte_waiting_ = false;
+  return outgoing_byte_;
 }
 
 void WheelSensor::PowerOn() {
@@ -224,7 +225,8 @@ void WheelSensor::AcceptFrame(uint8_t byte, Lock& lock) {
   } else if ((byte & kWriteFlag) != 0) {
     write_address_ = byte & ~kWriteFlag;
   } else {
-    waiting_byte_ = registers_[byte];
+    outgoing_byte_ = registers_[byte];
+    byte_waiting_ = true;
   }
 }
 
@@ -265,7 +267,7 @@ void WheelSensor::Restart(std::chrono::microseconds duration) {
   registers_[kIntegrationTime] = 0xFF;
   registers_[kTemperature] = 25;
   write_address_.reset();
-  waiting_byte_.reset();
+  byte_waiting_ = false;
   measurement_.reset();
   // Power-on leaves the clock alone: it may be replaced after the sensor was made.
   restarting_until_ = duration > 0us ? std::optional(Now() + duration) : std::nullopt;

@@ -100,7 +100,8 @@ class WheelSensor {
   std::array<uint8_t, 128> registers_{};
   std::array<CoefficientBytes, 256> coefficients_{};
   std::optional<uint8_t> write_address_;
-  std::optional<uint8_t> waiting_byte_;
+  uint8_t outgoing_byte_ = 0;  // stays after it was fetched
+  bool byte_waiting_ = false;
   std::optional<Measurement> measurement_;
   std::optional<std::chrono::microseconds> restarting_until_;
   bool silent_ = false;

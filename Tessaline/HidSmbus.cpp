@@ -1,0 +1,338 @@
+#include "Tessaline/HidSmbus.h"
+
+#include <algorithm>
+
+#include "Platform/Core/Clock.h"
+
+namespace Tessaline {
+namespace {
+
+using namespace std::chrono_literals;
+using Platform::HidReport;
+
+enum ReportId : uint8_t {
+  kReset = 0x01,
+  kSmbusConfig = 0x06,
+  kAddressRead = 0x11,
+  kForceRead = 0x12,
+  kReadResponse = 0x13,
+  kWrite = 0x14,
+  kStatusRequest = 0x15,
+  kStatusResponse = 0x16,
+  kCancelTransfer = 0x17,
+  kLock = 0x20,
+  kUsbConfig = 0x21,
+  kManufacturingString = 0x22,
+  kProductString = 0x23,
+  kSerialString = 0x24,
+};
+
+// The only content of the reports that carry no data.
+constexpr uint8_t kConfirm = 0x01;
+
+constexpr std::size_t kSmbusConfigSize = 14;
+constexpr std::size_t kUsbConfigSize = 9;
+constexpr std::size_t kStatusResponseSize = 7;
+constexpr std::size_t kLongestTarget = 16;
+
+// A read response and a string both begin with the id and two more bytes.
+constexpr std::size_t kHeaderSize = 3;
+constexpr uint8_t kStringDescriptor = 0x03;
+constexpr std::size_t kLongestString = 30;
+
+// As many input reports as the kernel queues for a device.
+constexpr int kInputQueueLength = 64;
+
+constexpr uint8_t High(uint32_t word) { return static_cast<uint8_t>(word >> 8); }
+constexpr uint8_t Low(uint32_t word) { return static_cast<uint8_t>(word); }
+constexpr uint16_t Word(uint8_t high, uint8_t low) { return high << 8 | low; }
+
+HidReport Joined(HidReport header, std::span<const uint8_t> data) {
+  for (const uint8_t byte : data) header.push_back(byte);
+  return header;
+}
+
+std::vector<Platform::HidDeviceInfo> ListBridges(uint16_t vid, uint16_t pid) {
+  return Platform::HidSeam().Get()->List(vid, pid);
+}
+
+BridgeStatus Send(const BridgeHandle& handle, const HidReport& report) {
+  if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
+  return handle->p_device->Write(report) ? HID_SMBUS_SUCCESS : HID_SMBUS_WRITE_ERROR;
+}
+
+bool IsAnswer(const HidReport& report) {
+  if (report.size() < kHeaderSize || report[1] > kTransferError) return false;
+  if (report[0] == kStatusResponse) return report.size() >= kStatusResponseSize;
+  return report[0] == kReadResponse &&
+         report[2] <= std::min(kLongestTransfer, report.size() - kHeaderSize);
+}
+
+// Sends a request whose answer must not be mixed up with one that is already waiting.
+BridgeStatus Ask(const BridgeHandle& handle, const HidReport& request) {
+  for (int i = 0; handle && i < kInputQueueLength; ++i) {
+    const auto report = handle->p_device->Read(0ms);
+    if (!report || report->empty()) break;
+    if (IsAnswer(*report) && handle->overdue_answers > 0) --handle->overdue_answers;
+  }
+  return Send(handle, request);
+}
+
+// Answers come in order but do not name their request. So while some are overdue, the one that
+// arrives may belong to an earlier request, and counts only if no further one follows it.
+BridgeStatus AwaitAnswer(const BridgeHandle& handle, ReportId id, HidReport& answer) {
+  if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
+  const auto p_clock = Platform::GetClock();
+  auto deadline = p_clock->Now() + handle->response_timeout;
+  do {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - p_clock->Now());
+    const auto report = handle->p_device->Read(std::max(left, 0ms));
+    if (!report) return HID_SMBUS_READ_ERROR;
+    if (!IsAnswer(*report)) continue;
+    if (report->front() == id) answer = *report;
+    if (handle->overdue_answers > 0) {
+      --handle->overdue_answers;
+      // The requests went out a little more than one time-out apart.
+      deadline = p_clock->Now() + 2 * handle->response_timeout;
+    } else if (report->front() == id) {
+      return HID_SMBUS_SUCCESS;
+    }
+  } while (p_clock->Now() < deadline);
+  handle->overdue_answers = answer.empty() ? handle->overdue_answers + 1 : 0;
+  return answer.empty() ? HID_SMBUS_READ_TIMED_OUT : HID_SMBUS_SUCCESS;
+}
+
+BridgeStatus SetFeature(const BridgeHandle& handle, const HidReport& report) {
+  if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
+  return handle->p_device->SetFeature(report) ? HID_SMBUS_SUCCESS : HID_SMBUS_DEVICE_IO_FAILED;
+}
+
+BridgeStatus GetFeature(const BridgeHandle& handle, ReportId id, std::size_t least_size,
+                        HidReport& report) {
+  if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
+  report = handle->p_device->GetFeature(id).value_or(HidReport());
+  return report.size() >= least_size && report[0] == id ? HID_SMBUS_SUCCESS
+                                                        : HID_SMBUS_DEVICE_IO_FAILED;
+}
+
+BridgeStatus GetText(const BridgeHandle& handle, ReportId id, std::span<char> buffer,
+                     std::size_t& length) {
+  HidReport report;
+  const BridgeStatus status = GetFeature(handle, id, kHeaderSize, report);
+  if (status != HID_SMBUS_SUCCESS) return status;
+  const std::size_t claimed = std::max(report[1] - 2, 0) / 2;
+  length = std::min({claimed, (report.size() - kHeaderSize) / 2, buffer.size()});
+  for (std::size_t i = 0; i < length; ++i) {
+    const std::size_t at = kHeaderSize + 2 * i;
+    buffer[i] = report[at + 1] == 0 ? static_cast<char>(report[at]) : '?';
+  }
+  return status;
+}
+
+BridgeStatus SetText(const BridgeHandle& handle, ReportId id, std::string_view text) {
+  if (text.size() > kLongestString) return HID_SMBUS_INVALID_PARAMETER;
+  HidReport report = {id, Low(2 + 2 * text.size()), kStringDescriptor};
+  report.resize(kHeaderSize + 2 * kLongestString);  // a feature report has a fixed size
+  for (std::size_t i = 0; i < text.size(); ++i) report[kHeaderSize + 2 * i] = text[i];
+  return SetFeature(handle, report);
+}
+
+}  // namespace
+
+std::wstring_view GetStatusName(BridgeStatus status) {
+  static constexpr std::pair<BridgeStatus, std::wstring_view> kNames[] = {
+      {HID_SMBUS_SUCCESS, L"HID_SMBUS_SUCCESS"},
+      {HID_SMBUS_DEVICE_NOT_FOUND, L"HID_SMBUS_DEVICE_NOT_FOUND"},
+      {HID_SMBUS_INVALID_HANDLE, L"HID_SMBUS_INVALID_HANDLE"},
+      {HID_SMBUS_INVALID_DEVICE_OBJECT, L"HID_SMBUS_INVALID_DEVICE_OBJECT"},
+      {HID_SMBUS_INVALID_PARAMETER, L"HID_SMBUS_INVALID_PARAMETER"},
+      {HID_SMBUS_INVALID_REQUEST_LENGTH, L"HID_SMBUS_INVALID_REQUEST_LENGTH"},
+      {HID_SMBUS_DEVICE_ALREADY_OPENED, L"HID_SMBUS_DEVICE_ALREADY_OPENED"},
+      {HID_SMBUS_READ_ERROR, L"HID_SMBUS_READ_ERROR"},
+      {HID_SMBUS_WRITE_ERROR, L"HID_SMBUS_WRITE_ERROR"},
+      {HID_SMBUS_READ_TIMED_OUT, L"HID_SMBUS_READ_TIMED_OUT"},
+      {HID_SMBUS_WRITE_TIMED_OUT, L"HID_SMBUS_WRITE_TIMED_OUT"},
+      {HID_SMBUS_DEVICE_IO_FAILED, L"HID_SMBUS_DEVICE_IO_FAILED"},
+      {HID_SMBUS_DEVICE_ACCESS_ERROR, L"HID_SMBUS_DEVICE_ACCESS_ERROR"},
+      {HID_SMBUS_DEVICE_NOT_SUPPORTED, L"HID_SMBUS_DEVICE_NOT_SUPPORTED"},
+      {HID_SMBUS_UNKNOWN_ERROR, L"HID_SMBUS_UNKNOWN_ERROR"},
+  };
+  for (const auto& [code, name] : kNames) {
+    if (code == Low(status)) return name;
+  }
+  return L"Not in map";
+}
+
+BridgeStatus HidSmbus_GetNumDevices(uint32_t& count, uint16_t vid, uint16_t pid) {
+  count = ListBridges(vid, pid).size();
+  return HID_SMBUS_SUCCESS;
+}
+
+BridgeStatus HidSmbus_GetString(uint32_t index, uint16_t vid, uint16_t pid, std::string& serial) {
+  const auto bridges = ListBridges(vid, pid);
+  if (index >= bridges.size()) return HID_SMBUS_DEVICE_NOT_FOUND;
+  serial = bridges[index].serial;
+  return HID_SMBUS_SUCCESS;
+}
+
+BridgeStatus HidSmbus_Open(BridgeHandle& handle, uint32_t index, uint16_t vid, uint16_t pid) {
+  const auto bridges = ListBridges(vid, pid);
+  if (index >= bridges.size()) return HID_SMBUS_DEVICE_NOT_FOUND;
+  auto p_device = Platform::HidSeam().Get()->Open(bridges[index].path);
+  if (!p_device) return HID_SMBUS_DEVICE_ACCESS_ERROR;
+  handle = std::make_unique<OpenBridge>();
+  handle->p_device = std::move(p_device);
+  return HID_SMBUS_SUCCESS;
+}
+
+BridgeStatus HidSmbus_Close(BridgeHandle& handle) {
+  if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
+  handle.reset();
+  return HID_SMBUS_SUCCESS;
+}
+
+BridgeStatus HidSmbus_Reset(const BridgeHandle& handle) {
+  return SetFeature(handle, {kReset, kConfirm});
+}
+
+BridgeStatus HidSmbus_IsOpened(const BridgeHandle& handle, bool& opened) {
+  opened = handle != nullptr;
+  return opened ? HID_SMBUS_SUCCESS : HID_SMBUS_INVALID_DEVICE_OBJECT;
+}
+
+BridgeStatus HidSmbus_GetTimeouts(const BridgeHandle& handle, uint32_t& response_timeout_ms) {
+  if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
+  response_timeout_ms = handle->response_timeout.count();
+  return HID_SMBUS_SUCCESS;
+}
+
+BridgeStatus HidSmbus_SetTimeouts(const BridgeHandle& handle, uint32_t response_timeout_ms) {
+  if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
+  handle->response_timeout = std::chrono::milliseconds(response_timeout_ms);
+  return HID_SMBUS_SUCCESS;
+}
+
+BridgeStatus HidSmbus_AddressReadRequest(const BridgeHandle& handle, uint8_t slave, uint16_t count,
+                                         std::span<const uint8_t> target) {
+  if (count == 0 || target.empty() || target.size() > kLongestTarget)
+    return HID_SMBUS_INVALID_REQUEST_LENGTH;
+  return Ask(handle,
+             Joined({kAddressRead, slave, High(count), Low(count), Low(target.size())}, target));
+}
+
+BridgeStatus HidSmbus_ForceReadResponse(const BridgeHandle& handle, uint16_t count) {
+  return Send(handle, {kForceRead, High(count), Low(count)});
+}
+
+BridgeStatus HidSmbus_GetReadResponse(const BridgeHandle& handle, uint8_t& status0,
+                                      std::span<uint8_t, kLongestTransfer> buffer, uint8_t& count) {
+  HidReport report;
+  const BridgeStatus status = AwaitAnswer(handle, kReadResponse, report);
+  if (status != HID_SMBUS_SUCCESS) return status;
+  status0 = report[1];
+  count = report[2];
+  std::copy_n(report.begin() + kHeaderSize, count, buffer.begin());
+  return status;
+}
+
+BridgeStatus HidSmbus_WriteRequest(const BridgeHandle& handle, uint8_t slave,
+                                   std::span<const uint8_t> data) {
+  if (data.empty() || data.size() > kLongestTransfer) return HID_SMBUS_INVALID_REQUEST_LENGTH;
+  return Send(handle, Joined({kWrite, slave, Low(data.size())}, data));
+}
+
+BridgeStatus HidSmbus_TransferStatusRequest(const BridgeHandle& handle) {
+  return Ask(handle, {kStatusRequest, kConfirm});
+}
+
+BridgeStatus HidSmbus_GetTransferStatusResponse(const BridgeHandle& handle,
+                                                TransferStatus& status) {
+  HidReport report;
+  const BridgeStatus result = AwaitAnswer(handle, kStatusResponse, report);
+  if (result == HID_SMBUS_SUCCESS) {
+    status = {report[1], report[2], Word(report[3], report[4]), Word(report[5], report[6])};
+  }
+  return result;
+}
+
+BridgeStatus HidSmbus_CancelTransfer(const BridgeHandle& handle) {
+  return Send(handle, {kCancelTransfer, kConfirm});
+}
+
+BridgeStatus HidSmbus_GetSmbusConfig(const BridgeHandle& handle, SmbusConfig& config) {
+  HidReport report;
+  const BridgeStatus status = GetFeature(handle, kSmbusConfig, kSmbusConfigSize, report);
+  if (status != HID_SMBUS_SUCCESS) return status;
+  config = {.bit_rate = uint32_t{Word(report[1], report[2])} << 16 | Word(report[3], report[4]),
+            .address = report[5],
+            .auto_read_respond = report[6] != 0,
+            .write_timeout_ms = Word(report[7], report[8]),
+            .read_timeout_ms = Word(report[9], report[10]),
+            .scl_low_timeout = report[11] != 0,
+            .retries = Word(report[12], report[13])};
+  return status;
+}
+
+BridgeStatus HidSmbus_SetSmbusConfig(const BridgeHandle& handle, const SmbusConfig& config) {
+  return SetFeature(handle, {kSmbusConfig, High(config.bit_rate >> 16), Low(config.bit_rate >> 16),
+                             High(config.bit_rate), Low(config.bit_rate), config.address,
+                             config.auto_read_respond, High(config.write_timeout_ms),
+                             Low(config.write_timeout_ms), High(config.read_timeout_ms),
+                             Low(config.read_timeout_ms), config.scl_low_timeout,
+                             High(config.retries), Low(config.retries)});
+}
+
+BridgeStatus HidSmbus_GetUsbConfig(const BridgeHandle& handle, UsbConfig& config) {
+  HidReport report;
+  const BridgeStatus status = GetFeature(handle, kUsbConfig, kUsbConfigSize, report);
+  if (status != HID_SMBUS_SUCCESS) return status;
+  config = {.vid = Word(report[2], report[1]),
+            .pid = Word(report[4], report[3]),
+            .power = report[5],
+            .power_mode = report[6],
+            .release_version = Word(report[7], report[8])};
+  return status;
+}
+
+BridgeStatus HidSmbus_SetUsbConfig(const BridgeHandle& handle, const UsbConfig& config,
+                                   uint8_t mask) {
+  return SetFeature(handle, {kUsbConfig, Low(config.vid), High(config.vid), Low(config.pid),
+                             High(config.pid), config.power, config.power_mode,
+                             High(config.release_version), Low(config.release_version), mask});
+}
+
+BridgeStatus HidSmbus_GetLock(const BridgeHandle& handle, uint8_t& lock) {
+  HidReport report;
+  const BridgeStatus status = GetFeature(handle, kLock, 2, report);
+  if (status == HID_SMBUS_SUCCESS) lock = report[1];
+  return status;
+}
+
+BridgeStatus HidSmbus_GetManufacturingString(const BridgeHandle& handle, std::span<char> buffer,
+                                             std::size_t& length) {
+  return GetText(handle, kManufacturingString, buffer, length);
+}
+
+BridgeStatus HidSmbus_SetManufacturingString(const BridgeHandle& handle, std::string_view text) {
+  return SetText(handle, kManufacturingString, text);
+}
+
+BridgeStatus HidSmbus_GetProductString(const BridgeHandle& handle, std::span<char> buffer,
+                                       std::size_t& length) {
+  return GetText(handle, kProductString, buffer, length);
+}
+
+BridgeStatus HidSmbus_SetProductString(const BridgeHandle& handle, std::string_view text) {
+  return SetText(handle, kProductString, text);
+}
+
+BridgeStatus HidSmbus_GetSerialString(const BridgeHandle& handle, std::span<char> buffer,
+                                      std::size_t& length) {
+  return GetText(handle, kSerialString, buffer, length);
+}
+
+BridgeStatus HidSmbus_SetSerialString(const BridgeHandle& handle, std::string_view text) {
+  return SetText(handle, kSerialString, text);
+}
+
+}  // namespace Tessaline

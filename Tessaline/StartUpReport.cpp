@@ -1,0 +1,17 @@
+#include "Tessaline/StartUpReport.h"
+
+#include <cerrno>
+
+#include "Platform/Core/Module.h"
+#include "Tessaline/LogObject.h"
+
+namespace Tessaline {
+
+void WriteStartUpReport(std::string_view tag, std::string_view version_text) {
+  LogObject& log = LogObject::Global();
+  const std::filesystem::path library = Platform::ModulePath(&log);
+  if (library.empty()) log.WriteLine(tag, "GetModuleFileName failed, error = ", ENOENT);
+  log.WriteLine(tag, version_text, Platform::ReadVersionMark(library).value_or(""));
+}
+
+}  // namespace Tessaline

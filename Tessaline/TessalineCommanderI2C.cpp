@@ -1,0 +1,248 @@
+// The connection to the bridge and the single requests to it.
+#include "Tessaline/TessalineCommanderI2C.h"
+
+#include "Platform/Core/Clock.h"
+#include "Tessaline/LogObject.h"
+#include "Tessaline/RegisterMap.h"
+
+namespace Tessaline {
+namespace {
+
+constexpr uint32_t kMicrosecondsPerMillisecond = 1000;
+// Before asking how a write went, after a failed attempt, and around a new SMBus configuration.
+constexpr uint32_t kSettleUs = 1000;
+
+// The serials by device index; nothing for a bridge that has gone since it was counted.
+std::vector<std::optional<std::string>> ListSerials(uint16_t vid, uint16_t pid) {
+  uint32_t count = 0;
+  if (HidSmbus_GetNumDevices(count, vid, pid) != HID_SMBUS_SUCCESS) return {};
+  std::vector<std::optional<std::string>> serials(count);
+  for (uint32_t index = 0; index < count; ++index) {
+    std::string serial;
+    if (HidSmbus_GetString(index, vid, pid, serial) == HID_SMBUS_SUCCESS) serials[index] = serial;
+  }
+  return serials;
+}
+
+std::optional<uint32_t> EnumDevice(const std::string& serial, uint16_t vid, uint16_t pid) {
+  const auto serials = ListSerials(vid, pid);
+  for (uint32_t index = 0; index < serials.size(); ++index) {
+    if (serials[index] == serial) return index;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+TessalineCommanderI2C::~TessalineCommanderI2C() {
+  if (IsOpen()) CloseDevice();
+}
+
+void TessalineCommanderI2C::AppendSerials(std::vector<std::string>& serials, uint16_t vid,
+                                          uint16_t pid) {
+  for (const auto& serial : ListSerials(vid, pid)) {
+    if (serial) serials.push_back(*serial);
+  }
+}
+
+bool TessalineCommanderI2C::OpenDevice(const std::string& serial, uint16_t vid, uint16_t pid,
+                                       BridgeStatus& status) {
+  const LogScope scope("OpenDevice()");
+  if (IsOpen()) CloseDevice();
+  if (const auto index = EnumDevice(serial, vid, pid))
+    status = HidSmbus_Open(device_, *index, vid, pid);
+  if (IsOpen()) {
+    InstallResponseTimeout();
+    ProbeDataByte();
+  }
+  Log("OpenDevice status = ", status);
+  return IsOpen();
+}
+
+BridgeStatus TessalineCommanderI2C::CloseDevice() {
+  const LogScope scope("CloseDevice()");
+  FinishInterruptedWrite();
+  owed_value_.reset();
+  const BridgeStatus status = HidSmbus_Close(device_);
+  Log("CloseDevice status = ", status);
+  return status;
+}
+
+BridgeStatus TessalineCommanderI2C::ResetDevice() {
+  Log("Enter ResetDevice()");
+  FinishInterruptedWrite();
+  const BridgeStatus status = HidSmbus_Reset(device_);
+  Log("ResetDevice status = ", status);
+  return status;
+}
+
+bool TessalineCommanderI2C::SetTimeoutSetting(const TimeoutSetting& setting) {
+  Log("Enter SetTimeoutSetting()");
+  if (!IsOpen()) return false;
+  timeout_setting_ = setting;
+  uint32_t timeout_ms = setting.response_timeout_us / kMicrosecondsPerMillisecond;
+  Log("HidSmbus_SetTimeouts returns ", GetStatusName(HidSmbus_SetTimeouts(device_, timeout_ms)));
+  Log("HidSmbus_GetTimeouts returns ", GetStatusName(HidSmbus_GetTimeouts(device_, timeout_ms)));
+  Log("HidSmbus_GetTimeouts obtians responsetimeout_ms = ", timeout_ms);
+  return true;
+}
+
+bool TessalineCommanderI2C::GetTimeoutSetting(TimeoutSetting& setting) {
+  const LogScope scope("GetTimeoutSetting()");
+  if (!IsOpen()) return false;
+  uint32_t timeout_ms = 0;
+  Log("HidSmbus_GetTimeouts returns ", GetStatusName(HidSmbus_GetTimeouts(device_, timeout_ms)));
+  Log("HidSmbus_GetTimeouts obtians responsetimeout_ms", timeout_ms);
+  timeout_setting_.response_timeout_us = timeout_ms * kMicrosecondsPerMillisecond;
+  setting = timeout_setting_;
+  return true;
+}
+
+bool TessalineCommanderI2C::SetAutoReadResponse(bool enable) {
+  SmbusConfig config;
+  if (HidSmbus_GetSmbusConfig(device_, config) != HID_SMBUS_SUCCESS) return false;
+  Pause(kSettleUs);
+  config.auto_read_respond = enable;
+  const bool accepted = HidSmbus_SetSmbusConfig(device_, config) == HID_SMBUS_SUCCESS;
+  Pause(kSettleUs);
+  if (accepted) is_auto_read_response_ = enable;
+  return accepted;
+}
+
+// A duration counts as signed, and a negative one is no pause.
+void TessalineCommanderI2C::Pause(uint32_t microseconds) {
+  const std::chrono::microseconds duration(static_cast<int32_t>(microseconds));
+  if (duration.count() > 0) Platform::GetClock()->Spin(duration);
+}
+
+bool TessalineCommanderI2C::IsOpen() const {
+  bool opened = false;
+  return HidSmbus_IsOpened(device_, opened) == HID_SMBUS_SUCCESS && opened;
+}
+
+void TessalineCommanderI2C::InstallResponseTimeout() {
+  uint32_t timeout_ms = 0;
+  HidSmbus_GetTimeouts(device_, timeout_ms);
+  Log("default response_timeout = ", timeout_ms);
+  timeout_ms = timeout_setting_.response_timeout_us / kMicrosecondsPerMillisecond;
+  HidSmbus_SetTimeouts(device_, timeout_ms);
+  HidSmbus_GetTimeouts(device_, timeout_ms);
+  Log("response_timeout = ", timeout_ms);
+}
+
+// Takes a byte that may have been left in the mailbox, where it would pass for the next answer.
+void TessalineCommanderI2C::ProbeDataByte() {
+  AddressReadRequest(Mailbox::kDataCommand);
+  Pause(timeout_setting_.address_read_delay_us);
+  ForceReadResponse();
+  Pause(timeout_setting_.force_read_delay_us);
+  ReadResponse response;
+  GetReadResponse(response);
+  Log("Read byte:", ToHexString(response.bytes[0]));
+}
+
+BridgeStatus TessalineCommanderI2C::ConcludeRequest(std::string_view call, BridgeStatus status,
+                                                    uint32_t pause_us) {
+  Log(call, " returns ", GetStatusName(status));
+  if (status == HID_SMBUS_SUCCESS) Pause(pause_us);
+  return status;
+}
+
+BridgeStatus TessalineCommanderI2C::AddressReadRequest(uint8_t command) {
+  const LogScope scope("AddressReadRequest");
+  return ConcludeRequest(
+      "HidSmbus_AddressReadRequest",
+      HidSmbus_AddressReadRequest(device_, Mailbox::kSlaveAddress, 1, {&command, 1}),
+      timeout_setting_.address_read_delay_us);
+}
+
+BridgeStatus TessalineCommanderI2C::ForceReadResponse() {
+  Log("Enter ForceReadResponse");
+  if (is_auto_read_response_) {
+    Log("End ForceReadResponse() due to is_auto_read_response_ is true");
+    return HID_SMBUS_SUCCESS;
+  }
+  const BridgeStatus status =
+      ConcludeRequest("HidSmbus_ForceReadResponse", HidSmbus_ForceReadResponse(device_, 1),
+                      timeout_setting_.force_read_delay_us);
+  Log("Exit ForceReadResponse");
+  return status;
+}
+
+BridgeStatus TessalineCommanderI2C::GetReadResponse(ReadResponse& response) {
+  Log("Enter GetReadResponse()");
+  const BridgeStatus status = ConcludeRequest(
+      "HidSmbus_GetReadResponse",
+      HidSmbus_GetReadResponse(device_, response.status0, response.bytes, response.count),
+      timeout_setting_.read_response_delay_us);
+  Log("Exit GetReadResponse");
+  return status;
+}
+
+BridgeStatus TessalineCommanderI2C::WriteRequest(const Frame& frame) {
+  Log("Before HidSmbus_WriteRequest()");
+  return ConcludeRequest("HidSmbus_WriteRequest",
+                         HidSmbus_WriteRequest(device_, Mailbox::kSlaveAddress, frame),
+                         timeout_setting_.write_delay_us);
+}
+
+// The confirmed write.
+BridgeStatus TessalineCommanderI2C::WriteRequest2(const Frame& frame, uint32_t& step) {
+  Log("Before HidSmbus_WriteRequest2()");
+  bool sent = false;
+  for (int32_t attempt = 0; attempt < static_cast<int32_t>(timeout_setting_.write_attempts);
+       ++attempt) {
+    sent =
+        sent || HidSmbus_WriteRequest(device_, Mailbox::kSlaveAddress, frame) == HID_SMBUS_SUCCESS;
+    if (sent) {
+      Pause(kSettleUs);
+      HidSmbus_TransferStatusRequest(device_);
+      TransferStatus transfer;
+      // Without an answer only the question is repeated: the frame has most likely arrived, and the
+      // sensor would store a second copy of a write pointer as the register's value.
+      if (HidSmbus_GetTransferStatusResponse(device_, transfer) != HID_SMBUS_SUCCESS) continue;
+      if (transfer.status0 == kTransferComplete) return HID_SMBUS_SUCCESS;
+    }
+    sent = false;
+    HidSmbus_CancelTransfer(device_);
+    Pause(kSettleUs);
+  }
+  step = WriteStep::kAttemptsExhausted;
+  return sent ? kOutcomeUnknown : HID_SMBUS_WRITE_ERROR;
+}
+
+// The read with retry. Only a failed fetch is tried again, not a failed request.
+BridgeStatus TessalineCommanderI2C::ReadResponseWithTimeout(uint8_t command, uint8_t& value,
+                                                            uint32_t& step) {
+  for (int32_t attempt = 0; attempt < static_cast<int32_t>(timeout_setting_.read_attempts);
+       ++attempt) {
+    BridgeStatus status = AddressReadRequest(command);
+    if (status != HID_SMBUS_SUCCESS) {
+      step = ReadStep::kAddressRead;
+      Log("Exit ReadByte due to AddressReadRequest fails,", GetStatusName(status));
+      return status;
+    }
+    if (!is_auto_read_response_) status = ForceReadResponse();
+    if (status != HID_SMBUS_SUCCESS) {
+      step = ReadStep::kForceRead;
+      Log("Exit ReadByte due to ForceReadRequest fails,", GetStatusName(status));
+      return status;
+    }
+    Pause(timeout_setting_.fetch_delay_us);
+    ReadResponse response;
+    status = GetReadResponse(response);
+    if (status == HID_SMBUS_SUCCESS && response.status0 == kTransferComplete &&
+        response.count == 1) {
+      value = response.bytes[0];
+      return status;
+    }
+    if (status == HID_SMBUS_READ_TIMED_OUT) step = ReadStep::kTimedOut;
+    Log("GetReadResponse ", status == HID_SMBUS_READ_TIMED_OUT ? "timeout" : "fail");
+    HidSmbus_CancelTransfer(device_);
+    Pause(kSettleUs);
+  }
+  step = ReadStep::kAttemptsExhausted;
+  return HID_SMBUS_READ_ERROR;
+}
+
+}  // namespace Tessaline
