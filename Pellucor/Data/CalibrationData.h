@@ -40,8 +40,8 @@ struct CalibrationData {
   TL::xyz custom_white{0.3, 0.3, 0.4};
   TL::xyz cct_white{0.3, 0.3, 0.4};
   int custom_cct = 5000;  // The kelvin behind `cct_white`.
-  Gamut custom_gamut{TL::XYZ(0.64, 0.33, 0.03), TL::XYZ(0.30, 0.60, 0.10), TL::XYZ(0.15, 0.06, 0.79),
-                     TL::XYZ(0.95047, 1.0, 1.08883), GammaValue()};
+  Gamut custom_gamut{TL::XYZ(0.64, 0.33, 0.03), TL::XYZ(0.30, 0.60, 0.10),
+                     TL::XYZ(0.15, 0.06, 0.79), TL::XYZ(0.95047, 1.0, 1.08883), GammaValue()};
   double custom_gamma = 2.2;
   bool is_custom = false;  // The user's own target, not a preset.
   CustomChromaticity custom_primaries{};

@@ -46,7 +46,8 @@ GammaValue CalibrationDataHelper::ToGammaAttributeValue(GammaType type,
   if (const auto* p_row = FindRow(ChoiceTables::kGammas, type)) {
     return GammaValue::Formula(p_row->curve_type, p_row->exponent);
   }
-  if (type == GammaType::Custom) return GammaValue::Formula(GammaValue::kPower, record.custom_gamma);
+  if (type == GammaType::Custom)
+    return GammaValue::Formula(GammaValue::kPower, record.custom_gamma);
   WarnUndefined(type);
   return {};
 }

@@ -20,7 +20,8 @@ class CalibrationDataHelper {
   // These take the value behind a custom choice from `record`. A native choice gives zero values,
   // as does an undefined one after a warning (an undefined tone curve gives the power 2.2).
   [[nodiscard]] static int ToLuminanceValue(LuminanceType type, const CalibrationData& record);
-  [[nodiscard]] static TL::XYZ ToWhitePointValue(WhitePointType type, const CalibrationData& record);
+  [[nodiscard]] static TL::XYZ ToWhitePointValue(WhitePointType type,
+                                                 const CalibrationData& record);
   [[nodiscard]] static GammaChoiceValue ToGammaValue(GammaType type, const CalibrationData& record);
   [[nodiscard]] static GammaValue ToGammaAttributeValue(GammaType type,
                                                         const CalibrationData& record);

@@ -49,6 +49,7 @@ void ApplyRecordToTarget(const CalibrationData& record, CalibrationTarget& targe
   target.SetSpecialColorSpaceForNativeWhitePoint(PrimariesForNativeWhite(record, space));
   target.SetGamutType(ToCode(SettingValueMaps::GamutChoiceMap, record.gamut));
   target.SetWhitePointType(ToCode(SettingValueMaps::WhitePointChoiceMap, record.white_point));
-  target.SetTargetGamma(ToCode(SettingValueMaps::GammaChoiceMap, record.gamma), record.custom_gamma);
+  target.SetTargetGamma(ToCode(SettingValueMaps::GammaChoiceMap, record.gamma),
+                        record.custom_gamma);
   target.SetTargetLuminance(Convert::ToLuminanceValue(record.luminance, record));
 }

@@ -23,11 +23,14 @@ std::map<int, int> NumberCodes(const Table& table, std::initializer_list<int> fu
 
 }  // namespace
 
-const std::map<int, int> ChromaticAdaptationChoiceMap = {{0, Bradford}, {1, CMCCAT2000}, {2, CAT02}, {3, VonKries}, {4, Sharp}, {5, XYZScaling}};
-const std::map<int, int> GammaChoiceMap = NumberCodes(ChoiceTables::kGammas, {ColorSupport::kGammaUser});
+const std::map<int, int> ChromaticAdaptationChoiceMap = {
+    {0, Bradford}, {1, CMCCAT2000}, {2, CAT02}, {3, VonKries}, {4, Sharp}, {5, XYZScaling}};
+const std::map<int, int> GammaChoiceMap =
+    NumberCodes(ChoiceTables::kGammas, {ColorSupport::kGammaUser});
 const std::map<int, int> GamutChoiceMap =
     NumberCodes(ChoiceTables::kGamuts, {kNativeCode, kCustomCode});
-const std::map<int, int> IccVersionChoiceMap = {{0, CalibrationTarget::kIccVersion2}, {1, CalibrationTarget::kIccVersion4}};
+const std::map<int, int> IccVersionChoiceMap = {{0, CalibrationTarget::kIccVersion2},
+                                                {1, CalibrationTarget::kIccVersion4}};
 const std::map<int, int> UniformityChoiceMap = {{0, 0}, {1, 0x0303}, {2, 0x0505}, {3, 0x0703}};
 const std::map<int, int> TestPatternChoiceMap = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
 const std::map<int, int> WhitePointChoiceMap =

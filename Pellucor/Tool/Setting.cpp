@@ -1,0 +1,147 @@
+#include "Pellucor/Tool/Setting.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSettings>
+#include <QTranslator>
+#include <QVariantMap>
+#include <utility>
+
+#include "Pellucor/UiComponent/Messages.h"
+#include "Pellucor/UiComponent/Theme.h"
+#include "Pellucor/UiComponent/WaitCursor.h"
+#include "Platform/UserFolders.h"
+#include "SoftwareFirmwareUpdate/SoftwareUpdate.h"
+
+namespace {
+
+constexpr char kGroup[] = "Settings/";
+constexpr char kCheckVersionKey[] = "check_version";
+constexpr char kLanguageKey[] = "language";
+constexpr char kDefaultModeKey[] = "default_mode";
+constexpr std::pair<const char*, int CalibrationData::*> kProfileKeys[] = {
+    {"chromatic", &CalibrationData::chromatic_adaptation},
+    {"ICCVersion", &CalibrationData::icc_version},
+    {"profile_matrix", &CalibrationData::profile_matrix},
+    {"test_pattern", &CalibrationData::test_pattern},
+};
+constexpr char kDownloadQuery[] = "utm_source=software&utm_medium=pellucorplus&utm_campaign=update";
+
+QVariant Read(const QString& path, const QString& key) {
+  return QSettings(path, QSettings::IniFormat).value(kGroup + key);
+}
+
+void Write(const QString& path, const QVariantMap& values) {
+  QSettings file(path, QSettings::IniFormat);
+  for (auto entry = values.begin(); entry != values.end(); ++entry) {
+    file.setValue(kGroup + entry.key(), entry.value());
+  }
+  file.sync();
+  if (file.status() == QSettings::AccessError) qWarning() << "Failed to write" << path;
+}
+
+UpdateSource::Answer AskUpdateServer() {
+  SoftwareUpdate update;
+  if (update.IsNeedUpdate()) return UpdateSource::Answer::Newer;
+  return update.HasComparedVersions() ? UpdateSource::Answer::NothingNewer
+                                      : UpdateSource::Answer::CheckFailed;
+}
+
+bool AskToUpdate() {
+  QMessageBox box;
+  box.setWindowIcon(QIcon(Theme::kWindowIcon));
+  box.setIcon(QMessageBox::Question);
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowCloseButtonHint);
+  box.setWindowTitle(QObject::tr("Confirm update to new version"));
+  box.setText(QObject::tr("A new software version is available. Would you like to update?"));
+  return RunMessageBox(box, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+         QMessageBox::Yes;
+}
+
+}  // namespace
+
+UpdateSource UpdateSource::FromBuildSettings() {
+  return {AskUpdateServer, QUrl(PELLUCOR_DOWNLOAD_PAGE)};
+}
+
+Setting::Setting(UpdateSource update_source)
+    : path_(Platform::UserFolders::Configuration() + "/tl_calibration.ini"),
+      update_source_(std::move(update_source)) {}
+
+bool Setting::GetCheckVersion() const {
+  // QVariant would take any garbled text for true.
+  const QString text = Read(path_, kCheckVersionKey).toString();
+  return text.compare("true", Qt::CaseInsensitive) == 0 || text.toInt() != 0;
+}
+
+void Setting::SetCheckVersion(bool check_at_start) {
+  Write(path_, {{kCheckVersionKey, check_at_start}});
+}
+
+QString Setting::GetLanguage() const {
+  const QString language = Read(path_, kLanguageKey).toString();
+  return language.isEmpty() ? "en" : language;
+}
+
+bool Setting::SetLanguage(const QString& language) {
+  Write(path_, {{kLanguageKey, language}});
+  return true;
+}
+
+int Setting::GetDefaultMode() const { return Read(path_, kDefaultModeKey).toInt(); }
+
+bool Setting::SetDefaultMode(int mode) {
+  Write(path_, {{kDefaultModeKey, mode}});
+  return true;
+}
+
+CalibrationData Setting::LoadProfileSettings() const {
+  CalibrationData record;
+  for (const auto& [key, field] : kProfileKeys) record.*field = Read(path_, key).toInt();
+  return record;
+}
+
+bool Setting::SaveProfileSettings(const CalibrationData& record) {
+  QVariantMap values;
+  for (const auto& [key, field] : kProfileKeys) values.insert(key, record.*field);
+  Write(path_, values);
+  return true;
+}
+
+QTranslator* Setting::GetTranslator() const {
+  static QPointer<QTranslator> p_translator;
+  if (p_translator.isNull()) p_translator = new QTranslator(QCoreApplication::instance());
+  return p_translator;
+}
+
+bool Setting::PromptSoftwareUpdate(bool fail_without_update, UpdateOutcome* p_outcome) {
+  const UpdateOutcome outcome = OfferUpdate();
+  if (p_outcome != nullptr) *p_outcome = outcome;
+  if (outcome == UpdateOutcome::CheckFailed || outcome == UpdateOutcome::UpToDate) {
+    return !fail_without_update;
+  }
+  return outcome != UpdateOutcome::BrowserFailed;
+}
+
+UpdateOutcome Setting::OfferUpdate() const {
+  const UpdateSource::Answer answer = [this] {
+    const WaitCursor wait_cursor;
+    return update_source_.check();
+  }();
+  if (answer == UpdateSource::Answer::CheckFailed) return UpdateOutcome::CheckFailed;
+  if (answer == UpdateSource::Answer::NothingNewer) return UpdateOutcome::UpToDate;
+  if (!AskToUpdate()) return UpdateOutcome::Declined;
+
+  QUrl page = update_source_.download_page;
+  page.setQuery(kDownloadQuery);
+  if (page.scheme() == "https" && QDesktopServices::openUrl(page)) {
+    return UpdateOutcome::DownloadPageOpened;
+  }
+  qWarning() << "Failed to open the download page" << update_source_.download_page;
+  return UpdateOutcome::BrowserFailed;
+}
