@@ -31,7 +31,8 @@ endfunction()
 # pellucor_library(<name> [SHARED] [RECURSIVE] [QT_OBJECTS] [PUBLIC <lib>...] [PRIVATE <lib>...])
 #
 # A library of the current folder's sources. QT_OBJECTS runs moc over them. A SHARED library
-# exports only what is marked [[gnu::visibility("default")]].
+# exports only what is marked [[gnu::visibility("default")]]; a linker script <name>.map beside its
+# sources also keeps the standard library's templates in.
 function(pellucor_library name)
   cmake_parse_arguments(arg "SHARED;RECURSIVE;QT_OBJECTS" "" "PUBLIC;PRIVATE" ${ARGN})
   pellucor_sources(sources ${arg_RECURSIVE})
@@ -42,6 +43,11 @@ function(pellucor_library name)
         SOVERSION ${PROJECT_VERSION_MAJOR}
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON)
+    set(exports ${CMAKE_CURRENT_SOURCE_DIR}/${name}.map)
+    if(EXISTS ${exports})
+      target_link_options(${name} PRIVATE LINKER:--version-script=${exports})
+      set_target_properties(${name} PROPERTIES LINK_DEPENDS ${exports})
+    endif()
     pellucor_deliverable(${name})
   else()
     add_library(${name} STATIC ${sources})

@@ -1,0 +1,215 @@
+// Finding, opening, initialising and resetting a sensor, and its settings.
+#include "TlLumidexWheel/TlLumidexWheelImplement.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "TlLumidexWheel/Timing.h"
+
+namespace {
+
+using enum TlLumidexWheelErrMsg;
+using Result = TlLumidexWheelErrMsg;
+
+constexpr std::uint16_t kMakerUsbVendorId = TL_MAKER_USB_VENDOR_ID;
+constexpr std::array<TlLumidexWheelLibHIDInfo, 2> kAcceptedBridges = {{
+    {0x10C4, 0xEA90, 0},  // The CP2112 as it leaves its factory.
+    {kMakerUsbVendorId, 0xA018, 1},
+}};
+
+constexpr TessalineI2CEnum::_TimeoutSetting kBridgeTiming = {
+    .timeout_us = 3'000'000,
+    .check_ready_first = true,
+    .response_timeout_us = 3'000'000,
+    .ready_delay_us = 1000,
+    .write_delay_us = 1000,
+    .address_read_delay_us = 100,
+    .force_read_delay_us = 100,
+    .read_response_delay_us = 1000,
+    .poll_interval_us = 1000,
+    .write_attempts = 10,
+    .read_attempts = 10,
+    .fetch_delay_us = 1000,
+};
+
+constexpr float kConfigurationPauseUs = 500.0F;
+constexpr float kResetPollPauseMs = 10.0F;
+constexpr double kResetTimeoutMs = 15000.0;
+constexpr float kFactoryResetWaitMs = 2000.0F;
+constexpr std::uint8_t kFactoryResetProbeRegister = 0x02;
+
+// A sensor that never became ready counts as one that could not be opened.
+Result ConfigurationFailure(TessalineI2CEnum::ErrorCode error) {
+  return error == TessalineI2CEnum::READ_WAIT_WRITABLE_OTHER ? OpenFailed : ConfigureFailed;
+}
+
+// Calls probe(round) until the sensor answers it.
+template <typename Probe>
+Result WaitForRestart(const Stopwatch& since_start, Probe probe) {
+  for (int round = 0;; ++round) {
+    const bool answered = probe(round);
+    DelayMilliseconds(kResetPollPauseMs);
+    if (since_start.Milliseconds() > kResetTimeoutMs) return ResetTimeout;
+    if (answered) return Success;
+  }
+}
+
+}  // namespace
+
+TlLumidexWheelImplement::TlLumidexWheelImplement() { i2c_.EnableRuntimeLog(false); }
+
+TlLumidexWheelImplement::~TlLumidexWheelImplement() { Close(); }
+
+bool TlLumidexWheelImplement::GetSensorList(std::vector<SensorHandle>& list) {
+  return ListSensors(list, kAcceptedBridges);
+}
+
+bool TlLumidexWheelImplement::ListSensors(std::vector<SensorHandle>& list,
+                                          std::span<const TlLumidexWheelLibHIDInfo> kinds) {
+  list.clear();
+  for (const TlLumidexWheelLibHIDInfo& kind : kinds) {
+    std::vector<std::string> serials;
+    i2c_.EnumDevice(serials, kind.VID, kind.PID);
+    for (const std::string& serial : serials) list.push_back({serial, kind.VID, kind.PID, kind.type});
+  }
+  return !list.empty();
+}
+
+Result TlLumidexWheelImplement::Open(const SensorHandle& handle) {
+  Close();
+  RETURN_IF_ERROR(Call(OpenFailed, &TessalineI2C::OpenDevice, handle.serial, handle.VID, handle.PID));
+  i2c_.SetTimeoutSetting(kBridgeTiming);
+  opened_ = true;
+  return InitSensor();
+}
+
+bool TlLumidexWheelImplement::Close() {
+  TessalineI2CEnum::ErrorCode ignored = TessalineI2CEnum::NO_ERROR;
+  return std::exchange(opened_, false) && i2c_.CloseDevice(ignored);
+}
+
+Result TlLumidexWheelImplement::InitSensor() {
+  norm_integration_time_ = 0;
+
+  TessalineI2CEnum::ErrorCode error = TessalineI2CEnum::NO_ERROR;
+  if (!i2c_.WriteConfigurationINT(TessalineI2CEnum::Disable, error)) return ConfigurationFailure(error);
+  DelayMicroseconds(kConfigurationPauseUs);
+  if (!i2c_.WriteConfigurationMeasurementMode(TessalineI2CEnum::MODE_ONE_SHOT, error)) {
+    return ConfigurationFailure(error);
+  }
+  DelayMicroseconds(kConfigurationPauseUs);
+  if (!i2c_.WriteLEDConfig(0)) return OpenFailed;
+  DelayMicroseconds(kConfigurationPauseUs);
+  RETURN_IF_ERROR(WriteIntegrationTime(kUsualIntegrationTime));
+  DelayMicroseconds(kConfigurationPauseUs);
+  RETURN_IF_ERROR(WriteGain(Gain::X64));
+  DelayMicroseconds(kConfigurationPauseUs);
+
+  std::uint8_t norm_time = 0;
+  RETURN_IF_ERROR(ReadApplicationMatrix(calibration_matrix_));
+  RETURN_IF_ERROR(ReadNormIntegrationTime(norm_time));
+  RETURN_IF_ERROR(ReadNormGain(norm_gain_));
+  norm_integration_time_ = norm_time;
+  return Success;
+}
+
+Result TlLumidexWheelImplement::SoftwareReset() {
+  RETURN_IF_ERROR(Call(WriteSoftwareResetFailed, &TessalineI2C::WriteConfigurationSRST, TessalineI2CEnum::Enable));
+  norm_integration_time_ = 0;
+
+  const Stopwatch polling;
+  const auto probe = [this](int round) {
+    const Stopwatch reading;
+    std::array<std::uint8_t, 2> version{};
+    const bool answered = i2c_.ReadHWVersion(version[0], version[1]);
+    std::printf("[TlLumidexWheel] SoftwareReset Round %d took %f ms.\n", round, reading.Milliseconds());
+    return answered;
+  };
+  RETURN_IF_ERROR(WaitForRestart(polling, probe));
+  std::printf("[TlLumidexWheel] SoftwareReset took %f ms.\n", polling.Milliseconds());
+  DelayMicroseconds(kConfigurationPauseUs);
+  return InitSensor();
+}
+
+Result TlLumidexWheelImplement::FactoryReset(std::uint32_t guard) {
+  const Stopwatch writing;
+  Result result = WrongFactoryResetGuard;
+  if (guard == TlLumidexWheelFactory::kFactoryResetGuard) {
+    result = Call(WriteFactoryResetFailed, &TessalineI2C::WriteConfigurationFRST, TessalineI2CEnum::Enable);
+    std::printf("[TlLumidexWheel] FactoryReset implement, result: %d.\n", result == Success ? 1 : 0);
+  } else {
+    std::printf("[TlLumidexWheel] FactoryReset fail, key is incorrect.\n");
+  }
+  std::printf("[TlLumidexWheel] FactoryReset took %f ms.\n", writing.Milliseconds());
+  RETURN_IF_ERROR(result);
+  norm_integration_time_ = 0;
+
+  const Stopwatch waiting;
+  DelayMilliseconds(kFactoryResetWaitMs);
+  std::printf("[TlLumidexWheel] FactoryReset Wait %f ms.\n", waiting.Milliseconds());
+
+  const Stopwatch polling;
+  const auto probe = [this](int round) {
+    const Stopwatch reading;
+    std::uint8_t value = 0;
+    const bool answered = i2c_.ReadFromAddress(kFactoryResetProbeRegister, value);
+    std::printf("[TlLumidexWheel] FactoryReset While Round %d took %f ms. (Data = 0x%02X)\n", round, reading.Milliseconds(), value);
+    return answered;
+  };
+  RETURN_IF_ERROR(WaitForRestart(polling, probe));
+  std::printf("[TlLumidexWheel] FactoryReset Ready took %f ms.\n", polling.Milliseconds());
+  DelayMilliseconds(kResetPollPauseMs);
+
+  const Stopwatch initialising;
+  result = InitSensor();
+  std::printf("[TlLumidexWheel] InitSensor took %f ms.\n", initialising.Milliseconds());
+  return result;
+}
+
+Result TlLumidexWheelImplement::ReadGain(Gain& gain) {
+  TessalineI2CEnum::GAIN code = TessalineI2CEnum::GAIN_1X;
+  RETURN_IF_ERROR(Call(ReadGainFailed, &TessalineI2C::ReadConfigurationGain, code));
+  gain = static_cast<Gain>(code);
+  return Success;
+}
+
+Result TlLumidexWheelImplement::WriteGain(Gain gain) {
+  if (!GainFactor(static_cast<int>(gain))) return WriteGainFailed;
+  RETURN_IF_ERROR(Call(WriteGainFailed, &TessalineI2C::WriteConfigurationGain, static_cast<TessalineI2CEnum::GAIN>(gain)));
+  gain_ = gain;
+  return Success;
+}
+
+Result TlLumidexWheelImplement::WriteIntegrationTime(std::uint8_t time) {
+  if (!i2c_.WriteIntegrationTime(time)) return WriteIntegrationTimeFailed;
+  integration_time_ = time;
+  time_left_raised_ = false;
+  return Success;
+}
+
+Result TlLumidexWheelImplement::ReadNormGain(Gain& gain) {
+  std::uint8_t code = 0;
+  if (!i2c_.ReadNormGain(code)) return ReadGainFailed;
+  gain = static_cast<Gain>(code);
+  return Success;
+}
+
+Result TlLumidexWheelImplement::WriteNormGain(Gain gain) {
+  if (!GainFactor(static_cast<int>(gain)) || !i2c_.WriteNormGain(static_cast<std::uint8_t>(gain))) {
+    return WriteNormGainFailed;
+  }
+  norm_gain_ = gain;
+  return Success;
+}
+
+Result TlLumidexWheelImplement::ReadNormIntegrationTime(std::uint8_t& time) {
+  return SuccessOr(i2c_.ReadNormIntegrationTime(time), ReadNormIntegrationTimeFailed);
+}
+
+Result TlLumidexWheelImplement::WriteNormIntegrationTime(std::uint8_t time) {
+  if (!i2c_.WriteNormIntegrationTime(time)) return WriteNormIntegrationTimeFailed;
+  norm_integration_time_ = time;
+  return Success;
+}
