@@ -7,7 +7,8 @@
 #include "Calcurra/TlMatrix.h"
 #include "TlLumidexWheel/TlLumidexWheel.h"
 
-// True when the counts are usable as they are. Otherwise `time` becomes the one to repeat them with.
+// True when the counts are usable as they are. Otherwise `time` becomes the one to repeat them
+// with.
 bool ChooseIntegrationTime(std::uint16_t x, std::uint16_t y, std::uint16_t z, std::uint8_t& time);
 
 // 1, 3.7, 16 or 64; nothing for a code outside 0 to 3.

@@ -71,13 +71,20 @@ using NirScale = Coefficient<FloatReader, FloatWriter>;
 using StoredMatrix = Coefficient<CellReader, CellWriter>;
 
 inline constexpr std::array<NirScale, 3> kNirScales = {{
-    {&TessalineI2C::ReadIRScalarX, ReadNIRScaleXFailed, &TessalineI2C::WriteIRScalarX, WriteNIRScaleXFailed},
-    {&TessalineI2C::ReadIRScalarY, ReadNIRScaleYFailed, &TessalineI2C::WriteIRScalarY, WriteNIRScaleYFailed},
-    {&TessalineI2C::ReadIRScalarZ, ReadNIRScaleZFailed, &TessalineI2C::WriteIRScalarZ, WriteNIRScaleZFailed},
+    {&TessalineI2C::ReadIRScalarX, ReadNIRScaleXFailed, &TessalineI2C::WriteIRScalarX,
+     WriteNIRScaleXFailed},
+    {&TessalineI2C::ReadIRScalarY, ReadNIRScaleYFailed, &TessalineI2C::WriteIRScalarY,
+     WriteNIRScaleYFailed},
+    {&TessalineI2C::ReadIRScalarZ, ReadNIRScaleZFailed, &TessalineI2C::WriteIRScalarZ,
+     WriteNIRScaleZFailed},
 }};
 
 inline constexpr int kCellCount = 9;
-inline constexpr StoredMatrix kProductMatrix = {&TessalineI2C::ReadProductionMatrix, ReadProductMatrixFailed, &TessalineI2C::WriteProductionMatrix, WriteProductMatrixFailed};
-inline constexpr StoredMatrix kApplicationMatrix = {&TessalineI2C::ReadApplicationMatrix, ReadApplicationMatrixFailed, &TessalineI2C::WriteApplicationMatrix, WriteApplicationMatrixFailed};
+inline constexpr StoredMatrix kProductMatrix = {
+    &TessalineI2C::ReadProductionMatrix, ReadProductMatrixFailed,
+    &TessalineI2C::WriteProductionMatrix, WriteProductMatrixFailed};
+inline constexpr StoredMatrix kApplicationMatrix = {
+    &TessalineI2C::ReadApplicationMatrix, ReadApplicationMatrixFailed,
+    &TessalineI2C::WriteApplicationMatrix, WriteApplicationMatrixFailed};
 
 }  // namespace Registers

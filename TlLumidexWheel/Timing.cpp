@@ -10,7 +10,8 @@ constexpr float kShortestSleepMs = 15.0F;
 
 void DelayMicroseconds(float microseconds) {
   if (!(microseconds > 0.0F)) return;
-  const Platform::Clock::Duration duration(static_cast<Platform::Clock::Duration::rep>(microseconds));
+  const Platform::Clock::Duration duration(
+      static_cast<Platform::Clock::Duration::rep>(microseconds));
   if (microseconds < kShortestSleepMs * 1000.0F) {
     Platform::GetClock()->Spin(duration);
   } else {
@@ -19,5 +20,6 @@ void DelayMicroseconds(float microseconds) {
 }
 
 void DelayMilliseconds(float milliseconds) {
-  DelayMicroseconds((milliseconds < kShortestSleepMs ? milliseconds : std::trunc(milliseconds)) * 1000.0F);
+  DelayMicroseconds((milliseconds < kShortestSleepMs ? milliseconds : std::trunc(milliseconds)) *
+                    1000.0F);
 }

@@ -67,7 +67,8 @@ class TL_LUMIDEX_WHEEL_API TlLumidexWheel {
   [[nodiscard]] TlLumidexWheelErrMsg SetNIRScale(const std::vector<double>& scales);
   // The matrix from counts to XYZ. A failed write leaves the cells before it in the sensor.
   [[nodiscard]] TlLumidexWheelErrMsg SetApplicationMatrix(const TlMatrix& matrix);
-  [[nodiscard]] TlLumidexWheelErrMsg SetApplicationMatrix(const std::vector<std::vector<double>>& rows);
+  [[nodiscard]] TlLumidexWheelErrMsg SetApplicationMatrix(
+      const std::vector<std::vector<double>>& rows);
   // Whether no cell of the application matrix, as last read or written, exceeds the identity's.
   [[nodiscard]] bool IsSensorReset();
 

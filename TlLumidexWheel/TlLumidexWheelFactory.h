@@ -87,11 +87,16 @@ class TL_LUMIDEX_WHEEL_API TlLumidexWheelFactory : public TlLumidexWheel {
   // Both wait up to 15 s for the sensor to answer again, and then initialise it.
   [[nodiscard]] TlLumidexWheelErrMsg SoftwareReset();
   // Erases the sensor's calibration, provided that `w0` is kFactoryResetGuard.
-  [[nodiscard]] TlLumidexWheelErrMsg FactoryReset(std::uint32_t w0, std::uint32_t w1, std::uint32_t w2, std::uint32_t w3);
+  [[nodiscard]] TlLumidexWheelErrMsg FactoryReset(std::uint32_t w0, std::uint32_t w1,
+                                                  std::uint32_t w2, std::uint32_t w3);
 
   // The setters program the bridge's one-time memory. A text has at most 29 characters.
-  [[nodiscard]] TlLumidexWheelErrMsg GetBridgeUSBConfig(std::uint16_t& vid, std::uint16_t& pid, std::uint8_t& release_major, std::uint8_t& release_minor) const;
-  [[nodiscard]] TlLumidexWheelErrMsg SetBridgeUSBConfig(std::uint16_t vid, std::uint16_t pid, std::uint8_t release_major, std::uint8_t release_minor);
+  [[nodiscard]] TlLumidexWheelErrMsg GetBridgeUSBConfig(std::uint16_t& vid, std::uint16_t& pid,
+                                                        std::uint8_t& release_major,
+                                                        std::uint8_t& release_minor) const;
+  [[nodiscard]] TlLumidexWheelErrMsg SetBridgeUSBConfig(std::uint16_t vid, std::uint16_t pid,
+                                                        std::uint8_t release_major,
+                                                        std::uint8_t release_minor);
   [[nodiscard]] TlLumidexWheelErrMsg GetBridgeManufacturer(std::string& text) const;
   [[nodiscard]] TlLumidexWheelErrMsg GetBridgeProductName(std::string& text) const;
   [[nodiscard]] TlLumidexWheelErrMsg GetBridgeSerialNumber(std::string& text) const;
@@ -105,9 +110,18 @@ class TL_LUMIDEX_WHEEL_API TlLumidexWheelFactory : public TlLumidexWheel {
   // The overloads without these four read them, and the application matrix, from the sensor.
 
   // matrix = reference · raw⁺ / k, the least-squares fit of 3 × N counts to 3 × N XYZ values.
-  [[nodiscard]] TlLumidexWheelErrMsg CalculateCalibrationMatrix(TlMatrix& matrix, const TlMatrix& raw, const TlMatrix& reference, double norm_time, double norm_gain, double time, double gain);
-  [[nodiscard]] TlLumidexWheelErrMsg CalculateCalibrationMatrix(TlMatrix& matrix, const TlMatrix& raw, const TlMatrix& reference);
+  [[nodiscard]] TlLumidexWheelErrMsg CalculateCalibrationMatrix(TlMatrix& matrix,
+                                                                const TlMatrix& raw,
+                                                                const TlMatrix& reference,
+                                                                double norm_time, double norm_gain,
+                                                                double time, double gain);
+  [[nodiscard]] TlLumidexWheelErrMsg CalculateCalibrationMatrix(TlMatrix& matrix,
+                                                                const TlMatrix& raw,
+                                                                const TlMatrix& reference);
   // result = matrix · raw · k for 3 × 1 counts. Unlike Measure it lets negative values stand.
-  [[nodiscard]] TlLumidexWheelErrMsg CalculateTristimulus(Tristimulus& result, const TlMatrix& raw, const TlMatrix& matrix, double norm_time, double norm_gain, double time, double gain);
+  [[nodiscard]] TlLumidexWheelErrMsg CalculateTristimulus(Tristimulus& result, const TlMatrix& raw,
+                                                          const TlMatrix& matrix, double norm_time,
+                                                          double norm_gain, double time,
+                                                          double gain);
   [[nodiscard]] TlLumidexWheelErrMsg CalculateTristimulus(Tristimulus& result, const TlMatrix& raw);
 };

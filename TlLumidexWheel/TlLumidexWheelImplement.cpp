@@ -72,14 +72,16 @@ bool TlLumidexWheelImplement::ListSensors(std::vector<SensorHandle>& list,
   for (const TlLumidexWheelLibHIDInfo& kind : kinds) {
     std::vector<std::string> serials;
     i2c_.EnumDevice(serials, kind.VID, kind.PID);
-    for (const std::string& serial : serials) list.push_back({serial, kind.VID, kind.PID, kind.type});
+    for (const std::string& serial : serials)
+      list.push_back({serial, kind.VID, kind.PID, kind.type});
   }
   return !list.empty();
 }
 
 Result TlLumidexWheelImplement::Open(const SensorHandle& handle) {
   Close();
-  RETURN_IF_ERROR(Call(OpenFailed, &TessalineI2C::OpenDevice, handle.serial, handle.VID, handle.PID));
+  RETURN_IF_ERROR(
+      Call(OpenFailed, &TessalineI2C::OpenDevice, handle.serial, handle.VID, handle.PID));
   i2c_.SetTimeoutSetting(kBridgeTiming);
   opened_ = true;
   return InitSensor();
@@ -94,7 +96,8 @@ Result TlLumidexWheelImplement::InitSensor() {
   norm_integration_time_ = 0;
 
   TessalineI2CEnum::ErrorCode error = TessalineI2CEnum::NO_ERROR;
-  if (!i2c_.WriteConfigurationINT(TessalineI2CEnum::Disable, error)) return ConfigurationFailure(error);
+  if (!i2c_.WriteConfigurationINT(TessalineI2CEnum::Disable, error))
+    return ConfigurationFailure(error);
   DelayMicroseconds(kConfigurationPauseUs);
   if (!i2c_.WriteConfigurationMeasurementMode(TessalineI2CEnum::MODE_ONE_SHOT, error)) {
     return ConfigurationFailure(error);
@@ -116,7 +119,8 @@ Result TlLumidexWheelImplement::InitSensor() {
 }
 
 Result TlLumidexWheelImplement::SoftwareReset() {
-  RETURN_IF_ERROR(Call(WriteSoftwareResetFailed, &TessalineI2C::WriteConfigurationSRST, TessalineI2CEnum::Enable));
+  RETURN_IF_ERROR(Call(WriteSoftwareResetFailed, &TessalineI2C::WriteConfigurationSRST,
+                       TessalineI2CEnum::Enable));
   norm_integration_time_ = 0;
 
   const Stopwatch polling;
@@ -124,7 +128,8 @@ Result TlLumidexWheelImplement::SoftwareReset() {
     const Stopwatch reading;
     std::array<std::uint8_t, 2> version{};
     const bool answered = i2c_.ReadHWVersion(version[0], version[1]);
-    std::printf("[TlLumidexWheel] SoftwareReset Round %d took %f ms.\n", round, reading.Milliseconds());
+    std::printf("[TlLumidexWheel] SoftwareReset Round %d took %f ms.\n", round,
+                reading.Milliseconds());
     return answered;
   };
   RETURN_IF_ERROR(WaitForRestart(polling, probe));
@@ -137,8 +142,10 @@ Result TlLumidexWheelImplement::FactoryReset(std::uint32_t guard) {
   const Stopwatch writing;
   Result result = WrongFactoryResetGuard;
   if (guard == TlLumidexWheelFactory::kFactoryResetGuard) {
-    result = Call(WriteFactoryResetFailed, &TessalineI2C::WriteConfigurationFRST, TessalineI2CEnum::Enable);
-    std::printf("[TlLumidexWheel] FactoryReset implement, result: %d.\n", result == Success ? 1 : 0);
+    result = Call(WriteFactoryResetFailed, &TessalineI2C::WriteConfigurationFRST,
+                  TessalineI2CEnum::Enable);
+    std::printf("[TlLumidexWheel] FactoryReset implement, result: %d.\n",
+                result == Success ? 1 : 0);
   } else {
     std::printf("[TlLumidexWheel] FactoryReset fail, key is incorrect.\n");
   }
@@ -155,7 +162,8 @@ Result TlLumidexWheelImplement::FactoryReset(std::uint32_t guard) {
     const Stopwatch reading;
     std::uint8_t value = 0;
     const bool answered = i2c_.ReadFromAddress(kFactoryResetProbeRegister, value);
-    std::printf("[TlLumidexWheel] FactoryReset While Round %d took %f ms. (Data = 0x%02X)\n", round, reading.Milliseconds(), value);
+    std::printf("[TlLumidexWheel] FactoryReset While Round %d took %f ms. (Data = 0x%02X)\n", round,
+                reading.Milliseconds(), value);
     return answered;
   };
   RETURN_IF_ERROR(WaitForRestart(polling, probe));
@@ -177,7 +185,8 @@ Result TlLumidexWheelImplement::ReadGain(Gain& gain) {
 
 Result TlLumidexWheelImplement::WriteGain(Gain gain) {
   if (!GainFactor(static_cast<int>(gain))) return WriteGainFailed;
-  RETURN_IF_ERROR(Call(WriteGainFailed, &TessalineI2C::WriteConfigurationGain, static_cast<TessalineI2CEnum::GAIN>(gain)));
+  RETURN_IF_ERROR(Call(WriteGainFailed, &TessalineI2C::WriteConfigurationGain,
+                       static_cast<TessalineI2CEnum::GAIN>(gain)));
   gain_ = gain;
   return Success;
 }

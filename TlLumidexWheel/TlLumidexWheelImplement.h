@@ -12,10 +12,10 @@
 #include "TlLumidexWheel/TlLumidexWheelFactory.h"
 
 // Leaves the function with the code of a step that fails.
-#define RETURN_IF_ERROR(step)                                                        \
-  do {                                                                               \
-    const TlLumidexWheelErrMsg step_result = (step);                                 \
-    if (step_result != TlLumidexWheelErrMsg::Success) return step_result;            \
+#define RETURN_IF_ERROR(step)                                             \
+  do {                                                                    \
+    const TlLumidexWheelErrMsg step_result = (step);                      \
+    if (step_result != TlLumidexWheelErrMsg::Success) return step_result; \
   } while (false)
 
 [[nodiscard]] inline TlLumidexWheelErrMsg SuccessOr(bool succeeded, TlLumidexWheelErrMsg failure) {
@@ -53,7 +53,8 @@ class TlLumidexWheelImplement {
   }
 
   bool GetSensorList(std::vector<SensorHandle>& list);
-  bool ListSensors(std::vector<SensorHandle>& list, std::span<const TlLumidexWheelLibHIDInfo> kinds);
+  bool ListSensors(std::vector<SensorHandle>& list,
+                   std::span<const TlLumidexWheelLibHIDInfo> kinds);
   [[nodiscard]] Result Open(const SensorHandle& handle);
   bool Close();
   [[nodiscard]] Result InitSensor();
@@ -104,7 +105,8 @@ class TlLumidexWheelImplement {
   // The sensor may still hold the long time of a dark reading.
   bool time_left_raised_ = false;
   Gain gain_ = Gain::X64;
-  // 0 until an initialisation has read the whole calibration, which keeps Measure from using a part.
+  // 0 until an initialisation has read the whole calibration, which keeps Measure from using a
+  // part.
   std::uint8_t norm_integration_time_ = 0;
   Gain norm_gain_ = Gain::X3_7;
   CalData cached_cal_;

@@ -34,7 +34,8 @@ void TraceExposure(const Exposure& exposure) {
 }  // namespace
 
 Result TlLumidexWheelImplement::Trigger() {
-  const Result result = Call(TriggerFailed, &TessalineI2C::WriteConfigurationMeasurementMode, TessalineI2CEnum::MODE_ONE_SHOT);
+  const Result result = Call(TriggerFailed, &TessalineI2C::WriteConfigurationMeasurementMode,
+                             TessalineI2CEnum::MODE_ONE_SHOT);
   DelayMilliseconds(kPollPauseMs);
   return result;
 }
@@ -74,7 +75,8 @@ Result TlLumidexWheelImplement::ReadCountsFor(std::uint8_t time, RawData& counts
 }
 
 Exposure TlLumidexWheelImplement::ExposureFor(std::uint8_t time) const {
-  return Exposure::FromCodes(norm_integration_time_, static_cast<int>(norm_gain_), time, static_cast<int>(gain_));
+  return Exposure::FromCodes(norm_integration_time_, static_cast<int>(norm_gain_), time,
+                             static_cast<int>(gain_));
 }
 
 Result TlLumidexWheelImplement::Measure(TlLumidexWheel::Tristimulus& result) {

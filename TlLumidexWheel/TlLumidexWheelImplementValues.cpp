@@ -41,7 +41,8 @@ Result TlLumidexWheelImplement::TimedReadUInt16(const Register& word, std::uint1
   std::uint8_t low = 0;
   if (!(i2c_.*word.read)(high, low)) return word.id;
   value = static_cast<std::uint16_t>(high * 256 + low);
-  std::printf("[MSG] %-13s took %8.3f ms to complete with hex 0x%04X\n", word.name, reading.Milliseconds(), value);
+  std::printf("[MSG] %-13s took %8.3f ms to complete with hex 0x%04X\n", word.name,
+              reading.Milliseconds(), value);
   return Success;
 }
 
@@ -50,11 +51,13 @@ Result TlLumidexWheelImplement::TimedReadFloat(const Registers::CalFloat& number
   const std::optional<float> read = ReadFloat(i2c_, number.read);
   if (!read) return number.id;
   value = *read;
-  std::printf("[MSG] %-13s took %8.3f ms to complete with hex 0x%08X and float %f.\n", number.name, reading.Milliseconds(), std::bit_cast<std::uint32_t>(value), value);
+  std::printf("[MSG] %-13s took %8.3f ms to complete with hex 0x%08X and float %f.\n", number.name,
+              reading.Milliseconds(), std::bit_cast<std::uint32_t>(value), value);
   return Success;
 }
 
-Result TlLumidexWheelImplement::ReadRaw(std::span<const Registers::RawChannel> channels, RawData& data) {
+Result TlLumidexWheelImplement::ReadRaw(std::span<const Registers::RawChannel> channels,
+                                        RawData& data) {
   for (const Registers::RawChannel& channel : channels) {
     RETURN_IF_ERROR(TimedReadUInt16(channel, cached_raw_.*channel.field));
     data.*channel.field = cached_raw_.*channel.field;
@@ -74,7 +77,8 @@ Result TlLumidexWheelImplement::ReadCal(CalData& data) {
   return Success;
 }
 
-Result TlLumidexWheelImplement::ReadMatrix(const Registers::StoredMatrix& stored, TlMatrix& matrix) {
+Result TlLumidexWheelImplement::ReadMatrix(const Registers::StoredMatrix& stored,
+                                           TlMatrix& matrix) {
   matrix = TlMatrix(3, 3);
   for (int i = 0; i < kCellCount; ++i) {
     const std::optional<float> cell = ReadFloat(i2c_, stored.read, i % 3, i / 3);
@@ -84,7 +88,8 @@ Result TlLumidexWheelImplement::ReadMatrix(const Registers::StoredMatrix& stored
   return Success;
 }
 
-Result TlLumidexWheelImplement::WriteMatrix(const Registers::StoredMatrix& stored, const TlMatrix& matrix) {
+Result TlLumidexWheelImplement::WriteMatrix(const Registers::StoredMatrix& stored,
+                                            const TlMatrix& matrix) {
   for (int i = 0; i < kCellCount; ++i) {
     if (!WriteFloat(i2c_, matrix[i], stored.write, i % 3, i / 3)) return stored.write_failure;
   }
