@@ -117,7 +117,7 @@ std::chrono::microseconds Now() { return Platform::GetClock()->Now(); }
 
 WheelSensor::WheelSensor(const WheelSettings& settings)
     : physics_(FindFactoryCalibration(settings.serial).value_or(TypicalFactoryCalibration())),
-      noise_(settings.noise),
+      dither_(settings.dither),
       light_(settings.light),
       random_(settings.seed) {
   LoadCalibration(physics_);
@@ -280,23 +280,22 @@ void WheelSensor::StartMeasurement(Lock& lock) {
 
   const WheelLight source = light_;
   lock.unlock();
-  const Vector light = source ? source() : Vector{};
+  const std::optional<Vector> light = source ? source() : Vector{};
   lock.lock();
+  if (!light) return;
 
   const uint8_t time = registers_[kIntegrationTime];
   const double exposure = kGainFactors[registers_[kConfiguration] >> 4 & 3] * time;
-  measurement_ = {Now() + time * kIntegrationStep, Count(light, exposure), exposure};
+  measurement_ = {Now() + time * kIntegrationStep, Count(*light, exposure), exposure};
 }
 
 // counts = round(S⁻¹ · XYZ · exposure / norm exposure + dither)
-WheelSensor::Counts WheelSensor::Count(Vector light, double exposure) {
-  std::normal_distribution<double> normal;
+WheelSensor::Counts WheelSensor::Count(const Vector& light, double exposure) {
   std::uniform_real_distribution<double> dither(-0.5, 0.5);
-  for (double& value : light) value *= 1.0 + noise_ * normal(random_);
   Counts counts{};
   for (int channel = 0; channel < 3; ++channel) {
     const double exact = Solve(physics_.matrix, light, channel) * exposure / kPhysicalNormTime;
-    counts[channel] = ToCount(noise_ > 0.0 ? exact + dither(random_) : exact);
+    counts[channel] = ToCount(dither_ ? exact + dither(random_) : exact);
   }
   return counts;
 }

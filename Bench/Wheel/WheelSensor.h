@@ -19,14 +19,14 @@
 
 namespace Bench {
 
-// X, Y and Z in cd/m², free of noise. Asked once per measurement, on the measuring thread, with no
-// lock of the wheel held.
-using WheelLight = std::function<std::array<double, 3>()>;
+// X, Y and Z in cd/m², noise included; nothing keeps the measurement from ever becoming ready.
+// Asked once per measurement, on the measuring thread, with no lock of the wheel held.
+using WheelLight = std::function<std::optional<std::array<double, 3>>()>;
 
 struct WheelSettings {
   // Chooses the physical matrix; a serial that we have none for gets the typical one.
   std::string serial = "KZR214600043";
-  double noise = 0.0;  // relative standard deviation of X, Y and Z; 0 also ends the dither
+  bool dither = false;  // adds up to half a count either way before rounding
   uint32_t seed = 1;
   WheelLight light = {};  // darkness when empty
   uint16_t vendor_id = 0x10C4;
@@ -86,13 +86,13 @@ class WheelSensor {
   void Configure(uint8_t value, Lock& lock);
   void Restart(std::chrono::microseconds duration);
   void StartMeasurement(Lock& lock);
-  Counts Count(std::array<double, 3> light, double exposure);
+  Counts Count(const std::array<double, 3>& light, double exposure);
   void PublishFinishedMeasurement();
   void PublishComputedValues(const Measurement& measurement);
   void LoadCalibration(const FactoryCalibration& calibration);
 
   const FactoryCalibration physics_;
-  const double noise_;
+  const bool dither_;
 
   mutable std::mutex mutex_;
   WheelLight light_;
