@@ -55,6 +55,10 @@ constexpr uint8_t kCoefficientWritePort = 0x55;
 
 }  // namespace Register
 
+// Written to the configuration, these two bits start a reset; read, they are a protect indication.
+// They are taken out of every value read, so that a field write never repeats a reset.
+constexpr uint8_t kResetBits = 0x81;
+
 namespace Coefficient {
 
 constexpr uint8_t kNormGain = 48;

@@ -5,7 +5,7 @@
 
 namespace Tessaline {
 
-// `tag` stands before the line that says that the library's file was not found.
+// `tag` stands before each line, and `version_text` before the version.
 void WriteStartUpReport(std::string_view tag, std::string_view version_text);
 
 }  // namespace Tessaline

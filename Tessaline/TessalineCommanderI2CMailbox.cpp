@@ -124,9 +124,12 @@ bool TessalineCommanderI2C::WriteByte(uint8_t address, uint8_t value, StepStatus
   Log("Enter WriteByte");
   if (!CheckReadyFirst(status.wait_step)) status.step = WriteStep::kWaitWritable;
   LogFrame(address | Mailbox::kWriteFlag);
-  // What a data register holds does not matter once its coefficient is not going to be stored.
   const bool staged = kind == ValueKind::kStaged;
-  if (!Sent(BeginWrite(address, staged ? 0 : value, status.step), "WriteByte")) {
+  // What a data register holds does not matter once its coefficient is not going to be stored, and
+  // a reset that was reported as failed must not happen later.
+  uint8_t fallback = staged ? 0 : value;
+  if (address == Register::kConfiguration) fallback &= ~kResetBits;
+  if (!Sent(BeginWrite(address, fallback, status.step), "WriteByte")) {
     return FailAt(status, WriteStep::kPointerWrite);
   }
   if (!WaitForReady(WAIT_FOR_WRITE, status.wait_step))

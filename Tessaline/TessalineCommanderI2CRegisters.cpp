@@ -16,10 +16,6 @@ constexpr BitField kConfigurationFields[] = {{0, 0x01}, {1, 0x02}, {2, 0x0C},
                                              {4, 0x30}, {6, 0x40}, {7, 0x80}};
 constexpr BitField kLedFields[] = {{0, 0x01}, {1, 0x06}, {3, 0x08}, {4, 0x30}, {7, 0x80}};
 
-// Written, the two reset bits start a reset; read, they are a protect indication. They are taken
-// out of every value read, so that a field write never repeats a reset.
-constexpr uint8_t kProtectBits = 0x81;
-
 // A selector that names no field reads the whole register.
 template <typename Selector>
 uint8_t Extract(std::span<const BitField> fields, Selector selector, uint8_t content) {
@@ -79,8 +75,8 @@ bool TessalineCommanderI2C::ReadConfiguration(uint8_t& value, TransactionStatus&
   if (!IsOpen()) return record.Fail(Stage::kNotOpen);
   const LogScope scope("ReadConfiguration");
   const bool read = ReadByte(Register::kConfiguration, value, record.read);
-  Log("is_protect_enalbe = ", (value & kProtectBits) != 0);
-  value &= ~kProtectBits;
+  Log("is_protect_enalbe = ", (value & kResetBits) != 0);
+  value &= ~kResetBits;
   return read || record.Fail(Stage::kRead);
 }
 
