@@ -65,7 +65,8 @@ std::string FormatFixed(double value) {
   constexpr int kDecimals = 6;
   // With room for the first digit, the sign and the point.
   char text[std::numeric_limits<double>::max_exponent10 + kDecimals + 3];
-  return {text, std::to_chars(text, std::end(text), value, std::chars_format::fixed, kDecimals).ptr};
+  return {text,
+          std::to_chars(text, std::end(text), value, std::chars_format::fixed, kDecimals).ptr};
 }
 
 std::string FormatHex(uint8_t value) {

@@ -53,7 +53,8 @@ std::optional<std::string> FindPort(const std::wstring& name) {
 }  // namespace
 
 TessalineCommandHandlerUARTWin::TessalineCommandHandlerUARTWin()
-    : commander_(&TessalineCommandHandlerUART::SendCommand, &TessalineCommandHandlerUART::ReadCommand, *this) {}
+    : commander_(&TessalineCommandHandlerUART::SendCommand,
+                 &TessalineCommandHandlerUART::ReadCommand, *this) {}
 
 bool TessalineCommandHandlerUARTWin::OpenDevice(const std::wstring& name) {
   Log("Enter TessalineCommandHandlerUARTWin::OpenDevice");
@@ -100,7 +101,8 @@ void TessalineCommandHandlerUARTWin::SetLogFile(std::shared_ptr<std::wofstream> 
   LogObject::Global().SetLogFile(std::move(p_file));
 }
 
-bool TessalineCommandHandlerUARTWin::SendCommand(const uint8_t* p_data, uint8_t length, const uint16_t& timeout) {
+bool TessalineCommandHandlerUARTWin::SendCommand(const uint8_t* p_data, uint8_t length,
+                                                 const uint16_t& timeout) {
   const LogScope scope("TessalineCommandHandlerUARTWin::SendCommand");
   std::span unsent(p_data, length);
   Log("Write data:", DecodeUtf8(AsText(unsent)));
@@ -115,7 +117,8 @@ bool TessalineCommandHandlerUARTWin::SendCommand(const uint8_t* p_data, uint8_t 
   return unsent.empty();
 }
 
-bool TessalineCommandHandlerUARTWin::ReadCommand(uint8_t* p_buffer, uint8_t size, const uint16_t& timeout, bool wait) {
+bool TessalineCommandHandlerUARTWin::ReadCommand(uint8_t* p_buffer, uint8_t size,
+                                                 const uint16_t& timeout, bool wait) {
   const LogScope scope("TessalineCommandHandlerUARTWin::ReadCommand");
   const std::span buffer(p_buffer, size);
   const Deadline deadline{std::chrono::milliseconds(timeout)};

@@ -16,12 +16,15 @@ class TessalineCommandHandlerUART;
 class TessalineCommanderUART {
  public:
   // The handler, the bytes, their number, the time-out and, for a read, whether to wait for a byte.
-  using SendCallback = std::function<bool(TessalineCommandHandlerUART&, const uint8_t*, uint8_t, const uint16_t&)>;
-  using ReadCallback = std::function<bool(TessalineCommandHandlerUART&, uint8_t*, uint8_t, const uint16_t&, bool)>;
+  using SendCallback =
+      std::function<bool(TessalineCommandHandlerUART&, const uint8_t*, uint8_t, const uint16_t&)>;
+  using ReadCallback =
+      std::function<bool(TessalineCommandHandlerUART&, uint8_t*, uint8_t, const uint16_t&, bool)>;
 
   static constexpr uint16_t kReplyTimeoutMs = 10000;
 
-  TessalineCommanderUART(SendCallback send, ReadCallback read, TessalineCommandHandlerUART& handler);
+  TessalineCommanderUART(SendCallback send, ReadCallback read,
+                         TessalineCommandHandlerUART& handler);
 
 #define TESSALINE_DECLARE(name, parameters, arguments) bool name parameters;
   TESSALINE_AT_COMMANDS(TESSALINE_DECLARE)

@@ -1,0 +1,174 @@
+#include "tests/Tessaline/OpenWheel.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace TessalineI2CEnum;
+using testing::ElementsAre;
+
+struct Bridge : testing::Test, OpenWheel {};
+
+TEST_F(Bridge, IsListedByItsIdsAndOpenedByItsSerial) {
+  Bench::WheelBridge& second = p_bus->Add({.serial = "B"});
+  Bench::WheelBridge& twin = p_bus->Add({.serial = "B"});
+  p_bus->Add({.serial = "C", .product_id = 1});
+
+  std::vector<std::string> serials;
+  EXPECT_FALSE(i2c.EnumDevice(serials, 1, 1));
+  serials = {"kept"};
+  EXPECT_TRUE(i2c.EnumDevice(serials, kVid, kPid));
+  EXPECT_THAT(serials, ElementsAre("kept", kSerial, "B", "B"));
+
+  ec = FIELD_NOT_READABLE;
+  EXPECT_TRUE(i2c.OpenDevice("B", kVid, kPid, ec));
+  EXPECT_FALSE(bridge.IsOpen());
+  EXPECT_TRUE(second.IsOpen());
+  EXPECT_FALSE(twin.IsOpen());
+  EXPECT_EQ(second.TakeReports(), (Reports{{0x11, 0x92, 0, 1, 1, 0x02}, {0x12, 0, 1}}));
+
+  EXPECT_FALSE(i2c.OpenDevice("C", kVid, kPid, ec));
+  second.Sensor().SetSilent(true);
+  EXPECT_TRUE(i2c.OpenDevice("B", kVid, kPid, ec)) << "the probe may fail";
+  EXPECT_TRUE(i2c.ResetDevice(ec));
+  EXPECT_EQ(second.TakeReports().back(), (Bytes{0x01, 0x01}));
+  EXPECT_TRUE(i2c.CloseDevice(ec));
+  EXPECT_FALSE(i2c.CloseDevice(ec));
+  EXPECT_EQ(ec, FIELD_NOT_READABLE);
+}
+
+TEST_F(Bridge, ClosesWithTheLastCopy) {
+  {
+    TessalineI2C copy;
+    copy = i2c;
+    i2c = TessalineI2C();
+    EXPECT_TRUE(copy.WriteIntegrationTime(7));
+  }
+  EXPECT_FALSE(bridge.IsOpen());
+}
+
+TEST_F(Bridge, RefusesEverythingWhileClosed) {
+  ASSERT_TRUE(i2c.CloseDevice(ec));
+  uint8_t byte = 9;
+  uint16_t id = 0;
+  BitEnable ready = Enable;
+  _TimeoutSetting setting;
+  EXPECT_FALSE(i2c.ReadRawX(byte, byte) || i2c.WriteIntegrationTime(1) || i2c.ReadNormGain(byte) ||
+               i2c.WriteIRScalarX(1, 2, 3, 4) || i2c.WriteLEDConfigEnableLED_DRV(Enable) ||
+               i2c.SetTimeoutSetting({}) || i2c.GetTimeoutSetting(setting) ||
+               i2c.SetAutoReadResponse(true) || i2c.ResetDevice(ec));
+  EXPECT_EQ(byte, 9);
+  EXPECT_FALSE(i2c.ReadConfigurationDATA_RDY(ready, ec));
+  EXPECT_EQ(ready, Disable);
+  EXPECT_EQ(ec, 1);
+  EXPECT_FALSE(i2c.ObtainStatus(byte, ec));
+  EXPECT_EQ(ec, 24);
+  EXPECT_FALSE(i2c.ReadUSBConfig(id, id, byte, byte, ec));
+  EXPECT_EQ(ec, 27);
+  EXPECT_FALSE(i2c.WriteConfigurationGain(GAIN_16X, ec));
+  EXPECT_EQ(ec, 1);
+  EXPECT_EQ(bridge.TakeReports(), Reports());
+}
+
+TEST_F(Bridge, CarriesARegisterAccessAsTheseReportsAtThisPace) {
+  const Bytes poll = {0x11, 0x92, 0, 1, 1, 0x00};
+  const Bytes fetch = {0x11, 0x92, 0, 1, 1, 0x02};
+  const Bytes force = {0x12, 0, 1};
+  const Bytes confirm = {0x15, 0x01};
+  const auto frame = [](uint8_t byte) { return Bytes{0x14, 0x92, 2, 0x01, byte}; };
+
+  auto start = Now();
+  ASSERT_TRUE(i2c.WriteIntegrationTime(0x19));
+  EXPECT_EQ(bridge.TakeReports(),
+            (Reports{poll, force, frame(0x85), confirm, poll, force, frame(0x19)}));
+  EXPECT_EQ(Now() - start, 5400us);
+
+  uint8_t time = 0;
+  start = Now();
+  ASSERT_TRUE(i2c.ReadIntegrationTime(time));
+  EXPECT_EQ(time, 0x19);
+  EXPECT_EQ(bridge.TakeReports(),
+            (Reports{poll, force, frame(0x05), confirm, poll, force, fetch, force}));
+  EXPECT_EQ(Now() - start, 7600us);
+
+  // The default block skips the first wait, and a bridge that answers by itself is not forced to.
+  ASSERT_TRUE(i2c.SetTimeoutSetting({}));
+  ASSERT_TRUE(i2c.SetAutoReadResponse(true));
+  bridge.TakeReports();
+  time = 0;
+  ASSERT_TRUE(i2c.ReadIntegrationTime(time));
+  EXPECT_EQ(time, 0x19);
+  EXPECT_EQ(bridge.TakeReports(), (Reports{frame(0x05), confirm, poll, fetch}));
+}
+
+TEST_F(Bridge, KeepsItsResponseTimeOutInWholeMilliseconds) {
+  _TimeoutSetting setting = kTimeouts;
+  setting.response_timeout_us = 2500;
+  ASSERT_TRUE(i2c.SetTimeoutSetting(setting));
+  _TimeoutSetting read;
+  ASSERT_TRUE(i2c.GetTimeoutSetting(read));
+  setting.response_timeout_us = 2000;
+  EXPECT_EQ(read, setting);
+}
+
+TEST_F(Bridge, ChangesOnlyTheAutoReadFlagOfAConfigurationItCouldRead) {
+  bridge.SetFeatureReport({0x06, 1, 2, 3, 4, 5, 0, 7, 8, 9, 10, 1, 12, 13});
+  bridge.FailReports(0x06, 0);
+  EXPECT_FALSE(i2c.SetAutoReadResponse(true));
+  EXPECT_EQ(bridge.TakeReports(), Reports());
+
+  bridge.FailReports(0x06, 1);
+  EXPECT_FALSE(i2c.SetAutoReadResponse(true));
+  uint8_t byte = 0;
+  EXPECT_TRUE(i2c.ReadTemperature(byte)) << "reads must still be forced";
+
+  bridge.TakeReports();
+  EXPECT_TRUE(i2c.SetAutoReadResponse(true));
+  EXPECT_EQ(bridge.TakeReports(), (Reports{{0x06, 1, 2, 3, 4, 5, 1, 7, 8, 9, 10, 1, 12, 13}}));
+}
+
+TEST_F(Bridge, ProgramsAndReportsItsIdsReleaseAndLock) {
+  ASSERT_TRUE(i2c.WriteUSBConfig(0x1234, 0x5678, 3, 4, ec));
+  EXPECT_EQ(bridge.TakeReports(), (Reports{{0x21, 0x34, 0x12, 0x78, 0x56, 0, 0, 3, 4, 0x13}}));
+  uint16_t vid = 0, pid = 0;
+  uint8_t major = 0, minor = 0, lock = 0;
+  ASSERT_TRUE(i2c.ReadUSBConfig(vid, pid, major, minor, ec));
+  EXPECT_EQ(std::tuple(vid, pid, major, minor), std::tuple(0x1234, 0x5678, 3, 4));
+
+  bridge.SetFeatureReport({0x20, 0xA5});
+  ASSERT_TRUE(i2c.ReadLockStatus(lock, ec));
+  EXPECT_EQ(lock, 0xA5);
+  bridge.SetFeatureReport({0x20});
+  EXPECT_FALSE(i2c.ReadLockStatus(lock, ec));
+  EXPECT_EQ(ec, NO_ERROR) << "an I/O failure has no code";
+}
+
+TEST_F(Bridge, TakesStringsOfUpTo29CharactersAndGivesAtMost30) {
+  using I = TessalineI2C;
+  for (const auto& [id, write, read] :
+       {std::tuple(uint8_t{0x22}, &I::WriteManufacturingName, &I::ReadManufacturingName),
+        std::tuple(uint8_t{0x23}, &I::WriteProductName, &I::ReadProductName),
+        std::tuple(uint8_t{0x24}, &I::WriteSerialNumber, &I::ReadSerialNumber)}) {
+    SCOPED_TRACE(int{id});
+    for (const std::size_t size : {30, 256 + 3}) {
+      EXPECT_FALSE((i2c.*write)(std::string(size, 'x'), ec));
+      EXPECT_EQ(ec, 28);
+    }
+    ASSERT_TRUE((i2c.*write)("Hi", ec));
+    Bytes expected = {id, 6, 0x03, 'H', 0, 'i', 0};
+    expected.resize(63);
+    EXPECT_EQ(bridge.TakeReports(), Reports{expected});
+
+    std::string text;
+    EXPECT_TRUE((i2c.*write)(std::string(29, 'y'), ec) && (i2c.*read)(text, ec));
+    EXPECT_EQ(text, std::string(29, 'y'));
+    bridge.TakeReports();
+
+    Bytes overlong = {id, 0xFF, 0x03};
+    overlong.resize(200);
+    bridge.SetFeatureReport(overlong);
+    EXPECT_TRUE((i2c.*read)(text, ec));
+    EXPECT_EQ(text.size(), 30U);
+  }
+}
+
+}  // namespace

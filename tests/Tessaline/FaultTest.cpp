@@ -1,0 +1,185 @@
+#include <functional>
+
+#include "tests/Tessaline/OpenWheel.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace TessalineI2CEnum;
+using Four = Bench::WheelSensor::CoefficientBytes;
+using Store = std::vector<Four>;
+
+enum Report : uint8_t {
+  kAddressRead = 0x11,
+  kForce = 0x12,
+  kData = 0x13,
+  kWrite = 0x14,
+  kStatus = 0x16
+};
+
+Store StoreOf(const Bench::WheelSensor& sensor) {
+  Store store;
+  for (int number = 0; number < 256; ++number) store.push_back(sensor.Coefficient(number));
+  return store;
+}
+
+// Runs `check` with a burst of lost reports, or of refused frames, beginning at every point of a
+// transaction, and with a bridge that answers just in time or too late.
+void ForEveryFault(
+    const std::function<void(OpenWheel&, const std::function<void()>& heal)>& check) {
+  const auto run = [&](const std::string& name, const auto& spoil) {
+    SCOPED_TRACE(name);
+    OpenWheel wheel;
+    wheel.i2c.EnableRuntimeLog(false);
+    spoil(wheel);
+    check(wheel, [&] {
+      wheel.bridge.FailReports(0, 0, 0);
+      wheel.sensor.FailFrames(0, 0);
+      wheel.bridge.SetLatency(0ms);
+    });
+  };
+  for (const int count : {1, 2, 3, 10, 25, kForEver}) {
+    for (int skip = 0; skip < 100; ++skip) {
+      const std::string window = std::to_string(skip) + "+" + std::to_string(count);
+      run("reports " + window,
+          [&](OpenWheel& w) { w.bridge.FailReports(Bench::WheelBridge::kAnyReport, skip, count); });
+      if (skip > 12) continue;
+      run("frames " + window, [&](OpenWheel& w) { w.sensor.FailFrames(skip, count); });
+      run("data " + window, [&](OpenWheel& w) { w.bridge.FailReports(kData, skip, count); });
+      run("confirmations " + window,
+          [&](OpenWheel& w) { w.bridge.FailReports(kStatus, skip, count); });
+    }
+  }
+  for (const auto latency : {2999ms, 3001ms, 4500ms, 7000ms}) {
+    run("latency " + std::to_string(latency.count()),
+        [&](OpenWheel& w) { w.bridge.SetLatency(latency); });
+  }
+}
+
+TEST(Faults, EachFailingStepHasItsErrorCode) {
+  struct Case {
+    bool write;
+    Report report;
+    int skip;
+    int code;
+  };
+  for (const Case& c : std::initializer_list<Case>{{false, kAddressRead, 0, 4},
+                                                   {false, kForce, 0, 5},
+                                                   {false, kData, 0, 6},
+                                                   {false, kAddressRead, 1, 7},
+                                                   {false, kForce, 1, 8},
+                                                   {false, kData, 1, 9},
+                                                   {false, kWrite, 0, 10},
+                                                   {false, kAddressRead, 2, 11},
+                                                   {false, kForce, 2, 12},
+                                                   {false, kData, 2, 14},
+                                                   {true, kWrite, 0, 18},
+                                                   {true, kStatus, 0, 18},
+                                                   {true, kAddressRead, 1, 19},
+                                                   {true, kForce, 1, 20},
+                                                   {true, kData, 1, 21},
+                                                   {true, kWrite, 1, 22}}) {
+    OpenWheel wheel;
+    wheel.bridge.FailReports(c.report, c.skip, kForEver);
+    uint8_t byte = 0x10;
+    EXPECT_FALSE(c.write ? wheel.i2c.WriteConfiguration(byte, wheel.ec)
+                         : wheel.i2c.ReadConfiguration(byte, wheel.ec))
+        << c.code;
+    EXPECT_EQ(wheel.ec, c.code);
+    EXPECT_EQ(byte, 0x10);
+  }
+}
+
+TEST(Faults, PassingOnesAreRiddenOut) {
+  OpenWheel wheel;
+  wheel.sensor.FailFrames(0, 9);
+  EXPECT_TRUE(wheel.i2c.WriteConfiguration(0x10, wheel.ec)) << "the tenth attempt arrives";
+  wheel.bridge.FailReports(kAddressRead, 0);
+  EXPECT_TRUE(wheel.i2c.WriteConfiguration(0x20, wheel.ec)) << "the first wait may fail";
+  wheel.bridge.FailReports(kStatus, 0);
+  EXPECT_TRUE(wheel.i2c.WriteConfiguration(0x30, wheel.ec));
+  EXPECT_EQ(wheel.sensor.TakeFrames(), (Bytes{0x84, 0x10, 0x84, 0x20, 0x84, 0x30}));
+
+  uint8_t byte = 0;
+  wheel.bridge.FailReports(kData, 2, 9);
+  EXPECT_TRUE(wheel.i2c.ReadConfiguration(byte, wheel.ec));
+  EXPECT_EQ(byte, 0x30);
+  EXPECT_EQ(wheel.ec, NO_ERROR);
+}
+
+TEST(Faults, ADeadDeviceFailsWithinItsTimeOut) {
+  struct Case {
+    const char* name;
+    void (*spoil)(OpenWheel&);
+    int code;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"silent", [](OpenWheel& w) { w.sensor.SetSilent(true); }, 6},
+           {"unplugged", [](OpenWheel& w) { w.bridge.Unplug(); }, 4},
+           {"slow", [](OpenWheel& w) { w.bridge.SetLatency(1h); }, 6},
+           {"babbling", [](OpenWheel& w) { w.bridge.SetBabbling(true); }, 6}}) {
+    SCOPED_TRACE(c.name);
+    OpenWheel wheel;
+    c.spoil(wheel);
+    const auto start = wheel.Now();
+    uint8_t byte = 0;
+    EXPECT_FALSE(wheel.i2c.ReadConfiguration(byte, wheel.ec));
+    EXPECT_EQ(wheel.ec, c.code);
+    EXPECT_LT(wheel.Now() - start, 6100ms);
+    EXPECT_FALSE(wheel.i2c.ObtainStatus(byte, wheel.ec));
+    EXPECT_EQ(wheel.ec, 24);
+
+    const Store before = StoreOf(wheel.sensor);
+    EXPECT_FALSE(wheel.i2c.WriteIRScalarX(1, 2, 3, 4));
+    EXPECT_EQ(StoreOf(wheel.sensor), before);
+    EXPECT_LT(wheel.Now() - start, 1min);
+  }
+}
+
+TEST(Faults, NeverStoreAWrongCoefficient) {
+  int failures = 0;
+  ForEveryFault([&](OpenWheel& wheel, const auto& heal) {
+    const Store before = StoreOf(wheel.sensor);
+    Store wanted = before;
+    // Taken for pointers, these bytes would store coefficient 16 and reset the sensor.
+    wanted[21] = {0xD5, 0x10, 0x84, 0x01};
+    const bool written = wheel.i2c.WriteApplicationMatrix(2, 1, 0xD5, 0x10, 0x84, 0x01);
+    if (written) {
+      EXPECT_EQ(StoreOf(wheel.sensor), wanted);
+    }
+    failures += !written;
+
+    // The next transaction must not be taken for the rest of the broken one.
+    heal();
+    Platform::GetClock()->Sleep(1min);
+    uint8_t time = 0;
+    EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+    EXPECT_EQ(time, 0xFF);
+    const Store after = StoreOf(wheel.sensor);
+    EXPECT_TRUE(after == before || after == wanted);
+  });
+  EXPECT_GT(failures, 100);
+}
+
+TEST(Faults, NeverPassAWrongByteAsRead) {
+  ForEveryFault([](OpenWheel& wheel, const auto& /*heal*/) {
+    const Four stored = {0x3F, 0x95, 0xF7, 0xF9};
+    wheel.sensor.SetCoefficient(16, stored);
+    Four b{};
+    if (wheel.i2c.ReadApplicationMatrix(0, 0, b[0], b[1], b[2], b[3])) {
+      EXPECT_EQ(b, stored);
+    }
+  });
+}
+
+TEST(Faults, AFactoryResetThatFailedDoesNotHappenLater) {
+  OpenWheel wheel;
+  const Store before = StoreOf(wheel.sensor);
+  wheel.bridge.FailReports(kWrite, 2);
+  EXPECT_FALSE(wheel.i2c.WriteConfigurationFRST(Enable, wheel.ec));
+  uint8_t time = 0;
+  EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+  EXPECT_EQ(StoreOf(wheel.sensor), before);
+}
+
+}  // namespace

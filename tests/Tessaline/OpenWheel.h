@@ -1,0 +1,40 @@
+// A simulated wheel instrument in virtual time, opened with the time-outs that the SDK uses.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Bench/Wheel/WheelBus.h"
+#include "Platform/Core/Clock.h"
+#include "Tessaline/TessalineI2C.h"
+
+using Bytes = std::vector<uint8_t>;
+using Reports = std::vector<Platform::HidReport>;
+
+constexpr uint16_t kVid = 0x10C4;
+constexpr uint16_t kPid = 0xEA90;
+constexpr char kSerial[] = "KZR214600043";
+constexpr int kForEver = 1'000'000;
+constexpr TessalineI2CEnum::_TimeoutSetting kTimeouts = {
+    3'000'000, true, 3'000'000, 1000, 1000, 100, 100, 1000, 1000, 10, 10, 1000};
+
+struct OpenWheel {
+  OpenWheel() {
+    EXPECT_TRUE(i2c.OpenDevice(kSerial, kVid, kPid, ec));
+    EXPECT_TRUE(i2c.SetTimeoutSetting(kTimeouts));
+    bridge.TakeReports();
+  }
+
+  ~OpenWheel() { i2c.EnableRuntimeLog(true); }
+
+  static std::chrono::microseconds Now() { return Platform::GetClock()->Now(); }
+
+  Platform::ScopedBackEnd<Platform::Clock> clock{Platform::ClockSeam(),
+                                                 std::make_shared<Platform::VirtualClock>()};
+  std::shared_ptr<Bench::WheelBus> p_bus = std::make_shared<Bench::WheelBus>();
+  Platform::ScopedBackEnd<Platform::HidBus> hid{Platform::HidSeam(), p_bus};
+  Bench::WheelBridge& bridge = p_bus->Add();
+  Bench::WheelSensor& sensor = bridge.Sensor();
+  TessalineI2C i2c;
+  TessalineI2CEnum::ErrorCode ec = TessalineI2CEnum::NO_ERROR;
+};
