@@ -125,39 +125,65 @@ bool Contains(const Triangle<Point>& t, const Point& p) {
          SideValue(t[2], t[0], p) <= 0.0;
 }
 
-// The corners of the overlap of two triangles in the order found: for each edge of the second its
-// crossings with the first, then the contained vertex of the first, then that of the second.
-// A vertex within rounding of an edge can be missed, so areas come from OverlapArea.
+// Appends p unless the list holds it already.
 template <typename Point>
-std::vector<Point> OverlapVertices(const Triangle<Point>& first, const Triangle<Point>& second) {
-  const Triangle<Point> a = Clockwise(first);
-  const Triangle<Point> b = Clockwise(second);
-  std::vector<Point> found;
-  const auto append_if = [&found](bool wanted, const Point& p) {
-    const auto is_p = [&p](const Point& earlier) { return Coincide(earlier, p); };
-    if (wanted && std::none_of(found.begin(), found.end(), is_p)) found.push_back(p);
-  };
+void AppendPoint(std::vector<Point>& points, const Point& p) {
+  const auto is_p = [&p](const Point& earlier) { return Coincide(earlier, p); };
+  if (std::none_of(points.begin(), points.end(), is_p)) points.push_back(p);
+}
 
-  for (const auto& [dot, other] : {std::pair(a, b), std::pair(b, a)}) {
-    if (Coincide(dot[0], dot[1]) && Coincide(dot[1], dot[2])) {
-      append_if(Contains(other, dot[0]), dot[0]);
-      return found;
+// The overlap of a clockwise triangle with a single point.
+template <typename Point>
+std::vector<Point> IntersectTriangleWithPoint(const Triangle<Point>& triangle, const Point& p) {
+  return Contains(triangle, p) ? std::vector<Point>{p} : std::vector<Point>();
+}
+
+// [i][j] is the RightSign of vertex j of `a` against edge i of `b`.
+template <typename Point>
+std::array<std::array<int, 3>, 3> BuildSideTable(const Triangle<Point>& a,
+                                                 const Triangle<Point>& b) {
+  std::array<std::array<int, 3>, 3> sides{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t j = 0; j < 3; ++j) {
+      sides[i][j] = RightSign(SideValue(b[i], b[(i + 1) % 3], a[j]));
     }
   }
+  return sides;
+}
+
+// For each edge of `b`: its crossings with `a`, then the contained vertex of `a`, then that of `b`.
+// Both triangles are clockwise.
+template <typename Point>
+std::vector<Point> CollectIntersectionVertices(const Triangle<Point>& a, const Triangle<Point>& b) {
+  const auto sides = BuildSideTable(a, b);
+  std::vector<Point> found;
   for (std::size_t i = 0; i < 3; ++i) {
     const Point& from = b[i];
     const Point& to = b[(i + 1) % 3];
     for (std::size_t j = 0; j < 3; ++j) {
-      const Point& c = a[j];
-      const Point& d = a[(j + 1) % 3];
-      if (RightSign(SideValue(from, to, c)) * RightSign(SideValue(from, to, d)) >= 0) continue;
-      const Point crossing = LineCrossing(from, to, c, d).value_or(Point{0.0, 0.0});
-      append_if(ProjectsOntoSegment(from, to, crossing), crossing);
+      const std::size_t next = (j + 1) % 3;
+      if (sides[i][j] * sides[i][next] >= 0) continue;
+      const std::optional<Point> crossing = LineCrossing(from, to, a[j], a[next]);
+      if (crossing && ProjectsOntoSegment(from, to, *crossing)) AppendPoint(found, *crossing);
     }
-    append_if(Contains(b, a[i]), a[i]);
-    append_if(Contains(a, b[i]), b[i]);
+    if (Contains(b, a[i])) AppendPoint(found, a[i]);
+    if (Contains(a, b[i])) AppendPoint(found, b[i]);
   }
   return found;
+}
+
+// The corners of the overlap of two triangles in the order found. A vertex within rounding of an
+// edge can be missed, so areas come from OverlapArea.
+template <typename Point>
+std::vector<Point> OverlapVertices(const Triangle<Point>& first, const Triangle<Point>& second) {
+  const auto is_dot = [](const Triangle<Point>& t) {
+    return Coincide(t[0], t[1]) && Coincide(t[1], t[2]);
+  };
+  const Triangle<Point> a = Clockwise(first);
+  const Triangle<Point> b = Clockwise(second);
+  if (is_dot(a)) return IntersectTriangleWithPoint(b, a[0]);
+  if (is_dot(b)) return IntersectTriangleWithPoint(a, b[0]);
+  return CollectIntersectionVertices(a, b);
 }
 
 // The part of a convex polygon that lies right of the directed edge or on it. Crossings are

@@ -1,5 +1,6 @@
 // The panel's measured response curves.
 #include <QDebug>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -7,10 +8,13 @@
 
 namespace {
 
+bool IsFinite(const GammaLevelPoint& point) { return std::isfinite(point.luminance); }
+
 bool MakeResponseCurve(CurveTable& curve, const GammaRampRecord& ramp, double black_luminance,
                        int entry_count) {
   const double span = ramp.measure_context.xyz.Y - black_luminance;
-  if (!std::isfinite(span) || span <= 0.0 || std::ssize(ramp.points) < entry_count) {
+  const bool is_finite = std::isfinite(span) && std::ranges::all_of(ramp.points, IsFinite);
+  if (!is_finite || span <= 0.0 || std::ssize(ramp.points) < entry_count) {
     qWarning() << "Unusable gamma ramp:" << ramp.points.size() << "points, span" << span;
     return false;
   }

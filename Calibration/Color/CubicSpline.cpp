@@ -27,7 +27,8 @@ std::vector<double> SolveCurvatures(const std::vector<double>& x, const std::vec
 }  // namespace
 
 bool CubicSpline::SetPoints(const std::vector<double>& x, const std::vector<double>& y) {
-  if (x.size() != y.size()) return false;
+  const bool holds_spline = !b_.empty();
+  if (x.size() != y.size() || (x.size() < 3 && holds_spline)) return false;
   x_ = x;
   y_ = y;
   b_.clear();

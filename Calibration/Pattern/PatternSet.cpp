@@ -9,11 +9,13 @@
 #include <utility>
 
 #include "Platform/UserFolders.h"
+#include "Platform/WholeFile.h"
 
 namespace {
 
 constexpr int kFullCode = 255;
 constexpr int kGammaStepCount = 32;
+constexpr qint64 kMaxPatchFileSize = qint64{1} << 20;
 
 constexpr const char* kShippedSolidColors =
 #include "data/solid_coated_patches.csv.inc"
@@ -57,13 +59,11 @@ std::vector<RGBPattern> ParsePatches(const QString& text, const QString& source)
 }
 
 std::vector<RGBPattern> ReadUserPatches(const QString& file_name) {
-  QFile file(QDir(Platform::UserFolders::Data()).filePath(file_name));
-  if (!file.exists()) return {};
-  std::vector<RGBPattern> patches;
-  if (file.open(QIODevice::ReadOnly)) {
-    patches = ParsePatches(QString::fromUtf8(file.readAll()), file.fileName());
-  }
-  if (patches.empty()) qWarning() << "Using the shipped patches in place of" << file.fileName();
+  const QString path = QDir(Platform::UserFolders::Data()).filePath(file_name);
+  if (!QFile::exists(path)) return {};
+  const QByteArray text = Platform::ReadWholeFile(path, kMaxPatchFileSize).value_or(QByteArray());
+  std::vector<RGBPattern> patches = ParsePatches(QString::fromUtf8(text), path);
+  if (patches.empty()) qWarning() << "Using the shipped patches in place of" << path;
   return patches;
 }
 
