@@ -1,0 +1,211 @@
+// The page's life, and its Summary tab.
+#include "Pellucor/Dialog/Result/FormNewResultPage.h"
+
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDebug>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "Calibration/monitor/ProfileInstallerInterface.h"
+#include "Pellucor/Dialog/Diagram/Cie1931DiagramImage.h"
+#include "Pellucor/Dialog/Diagram/Cie1976DiagramImage.h"
+#include "Pellucor/Dialog/Result/SummaryTexts.h"
+#include "Pellucor/UiComponent/Messages.h"
+
+namespace {
+
+// The triangles of the diagrams; the first two have a white marker too.
+enum DiagramIndex : int { kPanel = 0, kAchieved = 1, kTarget = 2 };
+
+void DrawGamut(CieDiagramImage& image, bool is_cie1931, DiagramIndex index, const Gamut& space) {
+  const auto point = [is_cie1931](const TL::XYZ& color) {
+    const TL::xyz xy(color);
+    return is_cie1931 ? ChromaticityPoint(xy) : ChromaticityPoint(XYZToUpVp(xy));
+  };
+  if (index != kTarget) image.DrawPointMarker(index, point(space.white));
+  image.DrawGamutTriangle(index, point(space.red), point(space.green), point(space.blue));
+}
+
+void ShowColorSpace(const Ui_FormNewResultPage::ValueColumn& column, const Gamut& space) {
+  column.red_xy->setText(XyText(space.red));
+  column.green_xy->setText(XyText(space.green));
+  column.blue_xy->setText(XyText(space.blue));
+  column.white_xy->setText(XyText(space.white));
+  column.white_k->setText(CctText(space.white));
+}
+
+}  // namespace
+
+FormNewResultPage::FormNewResultPage(int verification_pattern_type,
+                                     CalibrationEnum::UniformityMode uniformity_mode,
+                                     QWidget* parent)
+    : QWidget(parent) {
+  ui_.setupUi(this);
+  FillChoices();
+  MakeDiagrams();
+
+  // The solid colours hold no ramp from which a tone curve could be drawn.
+  if (verification_pattern_type == PatternSet::kSolidCoated) {
+    ui_.tabWidget->removeTab(ui_.tabWidget->indexOf(ui_.tab_gamma));
+  }
+  if (uniformity_mode == CalibrationEnum::UniformityMode::Off) {
+    ui_.tabWidget->removeTab(ui_.tabWidget->indexOf(ui_.tab_uniformity));
+  }
+  ui_.SpreadTabs(width());
+
+  QMetaObject::connectSlotsByName(this);
+  for (QRadioButton* p_button : {ui_.radiobutton_xyY, ui_.radiobutton_Luv}) {
+    connect(p_button, &QRadioButton::toggled, this, &FormNewResultPage::OnRadioButtonxyYLuvToggled);
+  }
+  ui_.graphicsView_uniformity->viewport()->installEventFilter(this);
+}
+
+FormNewResultPage::~FormNewResultPage() {
+  ui_.graphicsView_uniformity->viewport()->removeEventFilter(this);
+}
+
+void FormNewResultPage::FillChoices() const {
+  for (QComboBox* p_box : {ui_.combobox_deltaE, ui_.combobox_deltaE2}) {
+    p_box->addItem("Delta-E 2000", kDeltaE2000);
+    p_box->addItem("Delta-E 1994", kDeltaE1994);
+    p_box->addItem("Delta-E 1976", kDeltaE1976);
+  }
+  ui_.combobox_deltaE->view()->setFixedWidth(160);
+  ui_.combobox_pattern_uniformity->addItem("White", FograResultData::White);
+  ui_.combobox_pattern_uniformity->addItem("Gray", FograResultData::Gray);
+  ui_.combobox_pattern_uniformity->addItem("Dark Gray", FograResultData::DarkGray);
+}
+
+void FormNewResultPage::MakeDiagrams() {
+  const auto p_setting = std::make_shared<CieDiagramImageSetting>(CieDiagramImageSetting{
+      .gamut_line_colors = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 150, 20)},
+      .marker_colors = {QColor(0, 0, 0), QColor(255, 0, 255)},
+      .legend_texts = {"Panel Default", "Achieved", "Target"}});
+  p_cie1931_image_ =
+      std::make_shared<Cie1931DiagramImage>(std::make_shared<QGraphicsScene>(), p_setting);
+  p_cie1976_image_ =
+      std::make_shared<Cie1976DiagramImage>(std::make_shared<QGraphicsScene>(), p_setting);
+}
+
+void FormNewResultPage::SetCalibrationRecord(CalibrationRecordTool::CalibrationRecord record) {
+  calibration_record_ = std::move(record);
+}
+
+void FormNewResultPage::SetProfileInstaller(
+    std::shared_ptr<ProfileInstallerInterface> p_profile_installer) {
+  p_profile_installer_ = std::move(p_profile_installer);
+}
+
+const std::vector<ResultData>& FormNewResultPage::Results() const {
+  return calibration_record_.detail.measurement_data.result;
+}
+
+DeltaEFormat FormNewResultPage::ChosenFormat() const {
+  return static_cast<DeltaEFormat>(ui_.combobox_deltaE->currentData().toInt());
+}
+
+FograResultData::ColorPatchs FormNewResultPage::ChosenPattern() const {
+  return static_cast<FograResultData::ColorPatchs>(
+      ui_.combobox_pattern_uniformity->currentData().toInt());
+}
+
+void FormNewResultPage::showEvent(QShowEvent* /*event*/) {
+  ShowCieDiagram(ui_.radiobutton_xyY->isChecked());
+  UpdateChartPageButtons();
+  GetAverageAndMaxAndMinDeltaE(ChosenFormat());
+  // Before the Gamma chart, which draws the exponent found here for a table curve.
+  ShowAchievedInfomation();
+  ShowGammaChart();
+  ShowDeltaEChart();
+  ShowUniformity(ChosenPattern(), ChosenFormat());
+  ui_.pushbutton_save_report->setEnabled(is_save_enabled_);
+}
+
+void FormNewResultPage::ShowAchievedInfomation() {
+  const CalibrationTarget& target = calibration_record_.target;
+  ShowColorSpace(ui_.achieved, target.GetActualTargetColorSpace());
+  ShowColorSpace(ui_.target, target.GetUserTargetColorSpace());
+  const double luminance = target.GetTargetLuminance();
+  ui_.target.luminance->setText(luminance == 0.0 ? tr("Native") : QString::number(luminance));
+  ui_.achieved.luminance->setText(DecimalText(target.GetMeasuredWhiteLuminance()));
+  ShowCoverage();
+  ShowGammaValues();
+}
+
+void FormNewResultPage::ShowCoverage() const {
+  const auto log = [](const char* name, std::optional<double> share) {
+    if (share) qInfo() << name << *share;
+  };
+  const CalibrationTarget& target = calibration_record_.target;
+  const Gamut achieved = target.GetActualTargetColorSpace();
+  const std::optional<double> share = Coverage(target.GetUserTargetColorSpace(), achieved);
+  log("coverage_percentage = ", share);
+  log("coverage_percentage2 = ", Coverage(target.GetPanelColorSpace(), achieved));
+  log("coverage_percentage3 = ", Coverage(achieved, target.GetPanelColorSpace()));
+  ui_.label_colorspace_coverage->setText(share ? DecimalText(*share * 100.0, 4) + "%" : QString());
+}
+
+void FormNewResultPage::ShowGammaValues() {
+  const GammaTexts texts = DescribeGamma(calibration_record_.target, Results());
+  if (texts.table_exponent) calibration_record_.target.SetGammaValue(*texts.table_exponent);
+  ui_.target.gamma->setText(texts.target);
+  ui_.achieved.gamma->setText(texts.achieved);
+}
+
+void FormNewResultPage::ShowCieDiagram(bool is_cie1931) const {
+  CieDiagramImage& image = is_cie1931 ? *p_cie1931_image_ : *p_cie1976_image_;
+  image.ShowIn(*ui_.graphicsview_cie);
+  const CalibrationTarget& target = calibration_record_.target;
+  DrawGamut(image, is_cie1931, kPanel, target.GetPanelColorSpace());
+  DrawGamut(image, is_cie1931, kAchieved, target.GetActualTargetColorSpace());
+  DrawGamut(image, is_cie1931, kTarget, target.GetUserTargetColorSpace());
+  image.DrawLegend();
+}
+
+void FormNewResultPage::OnRadioButtonxyYLuvToggled(bool is_on) {
+  if (is_on) ShowCieDiagram(sender() == ui_.radiobutton_xyY);
+}
+
+void FormNewResultPage::closeEvent(QCloseEvent* event) {
+  if (!is_icc_saved_ && !ConfirmClose()) return event->ignore();
+  emit SignalClose();
+  event->accept();
+}
+
+bool FormNewResultPage::ConfirmClose() {
+  QMessageBox box(this);
+  box.setText(
+      tr("You have not save the icc profile yet. Do you want to save the icc profile now ? "));
+  switch (RunMessageBox(box, QMessageBox::Yes | QMessageBox::No | QMessageBox::Discard,
+                        QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+      return on_pushbutton_save_report_clicked(false);
+    case QMessageBox::Discard:
+      if (calibration_record_.vcgt &&
+          !(p_profile_installer_ && p_profile_installer_->ResetGammaRamp())) {
+        qWarning() << "The discarded gamma ramp could not be reset.";
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+void FormNewResultPage::changeEvent(QEvent* event) {
+  if (!isVisible()) return;
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  ui_.retranslateUi(this);
+  ShowAchievedInfomation();
+}
+
+void FormNewResultPage::mousePressEvent(QMouseEvent* event) { drag_.Press(*this, *event); }
+
+void FormNewResultPage::mouseReleaseEvent(QMouseEvent* /*event*/) { drag_.Release(); }
+
+void FormNewResultPage::mouseMoveEvent(QMouseEvent* event) { drag_.Move(*this, *event); }
