@@ -131,8 +131,33 @@ CalibrationSupportType ControlHelper::GetCalibrationSupportType() const {
                                   GetCurrentMonitorModelName());
 }
 
+QString ControlHelper::ReadCalibrationTimeText(CalModeType mode) {
+  MonitorManager& monitors = *p_monitor_manager_;
+  if (!monitors.IfSupportsHardwareCal() || !monitors.ChangeCurrentI2CApi(I2CType::RealtekHub)) {
+    return {};
+  }
+  monitors.EnableColorCalFunctioner();
+  const auto p_functioner = monitors.GetColorCalFunctioner();
+  if (!p_functioner) {
+    qWarning() << "p_monitor_manager_->CalFunctioner() is null";
+    return {};
+  }
+  const std::tm time = p_functioner->GetCalibrationTime(static_cast<int>(mode) + 1);
+  if (time.tm_mday == 0) return {};
+  return QString::asprintf("%04d-%02d-%02d %02d:%02d", 1900 + time.tm_year, time.tm_mon + 1,
+                           time.tm_mday, time.tm_hour, time.tm_min);
+}
+
 MenuItem ControlHelper::MakeTextMenuItem(int id, const std::string& name) const {
   return MakeMenuItem(id, name, {});
+}
+
+std::vector<MenuItem> ControlHelper::MakeColorimeterMenuItems() {
+  std::vector<MenuItem> items;
+  for (int id = 0; const std::string& name : p_instruments_delegate_->GetAllInstName()) {
+    items.push_back(MakeColorimeterMenuItem(++id, name));
+  }
+  return items;
 }
 
 MenuItem ControlHelper::MakeColorimeterMenuItem(int id, const std::string& name) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Pellucor/Architecture/Delegate/CalibrationDelegate.h"
 #include "Pellucor/Data/CalibrationData.h"
@@ -49,9 +50,14 @@ class ControlHelper {
   // Which list of presets the current monitor is offered.
   [[nodiscard]] CalibrationSupportType GetCalibrationSupportType() const;
 
+  // When the slot of the current monitor was last calibrated, as "2024-03-05 09:07". Empty when it
+  // never was or cannot be asked. This switches the monitor to its hub bridge.
+  [[nodiscard]] QString ReadCalibrationTimeText(CalModeType mode);
+
   [[nodiscard]] MenuItem MakeTextMenuItem(int id, const std::string& name) const;
 
-  // These five make the device current for a moment, so they are not for use during a run.
+  // These six make the device current for a moment, so they are not for use during a run.
+  [[nodiscard]] std::vector<MenuItem> MakeColorimeterMenuItems();
   [[nodiscard]] MenuItem MakeColorimeterMenuItem(int id, const std::string& name);
   [[nodiscard]] MenuItem MakeMonitorMenuItem(int id, const std::string& name,
                                              const std::string& serial_number);

@@ -1,0 +1,35 @@
+// What the basic and the advanced window have in common: their frame, being dragged by any free
+// part, and filling and marking their menus.
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "Pellucor/UiComponent/MenuItem.h"
+#include "Pellucor/UiComponent/WindowDrag.h"
+
+class MenuSystem;
+class RegionAbstract;
+
+class MainWindow : public QWidget {
+ protected:
+  explicit MainWindow(QWidget* parent);
+
+  // The entries of the menu model's "basic" or "advance".
+  [[nodiscard]] static std::vector<MenuItem> MainMenuItems(MenuSystem& menus,
+                                                           const std::string& menu);
+
+  // These three give true, but for a negative index.
+  static bool SetMenuToRegion(RegionAbstract& region, const std::vector<MenuItem>& items);
+  // Fills a list from the top and hides the slots that are left. Surplus items are not shown.
+  static bool FillList(RegionAbstract& region, const std::vector<MenuItem>& items);
+  static bool MarkCurrent(RegionAbstract& region, int index);
+
+  void mousePressEvent(QMouseEvent* event) override { drag_.Press(*this, *event); }
+  void mouseReleaseEvent(QMouseEvent* /*event*/) override { drag_.Release(); }
+  void mouseMoveEvent(QMouseEvent* event) override { drag_.Move(*this, *event); }
+
+ private:
+  WindowDrag drag_;
+};
