@@ -3,7 +3,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "Platform/WholeFile.h"
 
 namespace Platform {
 
@@ -16,8 +17,8 @@ QString ColorManagement::Folder() const {
 }
 
 bool ColorManagement::Install(const QString& path) {
-  QFile source(path);
-  if (!QFileInfo(path).isFile() || !source.open(QIODevice::ReadOnly)) {
+  const auto content = ReadWholeFile(path, kMaxProfileSize);
+  if (!content) {
     qWarning() << "Cannot read the profile" << path;
     return false;
   }
@@ -30,11 +31,8 @@ bool ColorManagement::Install(const QString& path) {
     qWarning() << "Cannot replace the link" << installed;
     return false;
   }
-  const QByteArray content = source.readAll();
-  QSaveFile copy(installed);
-  if (source.error() != QFile::NoError || !copy.open(QIODevice::WriteOnly) ||
-      copy.write(content) != content.size() || !copy.commit()) {
-    qWarning() << "Cannot copy" << path << "to" << installed << copy.errorString();
+  if (ReplaceFile(installed, *content) != WriteOutcome::Written) {
+    qWarning() << "Cannot copy" << path << "to" << installed;
     return false;
   }
   return true;

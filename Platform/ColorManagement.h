@@ -13,6 +13,8 @@ namespace Platform {
 
 class ColorManagement {
  public:
+  static constexpr qint64 kMaxProfileSize = 64 << 20;
+
   virtual ~ColorManagement() = default;
 
   // Made when it is missing.

@@ -11,6 +11,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace Platform::HubProtocol {
 
@@ -42,6 +44,8 @@ enum Command : std::uint8_t {    // written                        read: argumen
 inline constexpr std::uint8_t kInitialize = 0x00;
 inline constexpr std::uint8_t kApply = 0xFF;
 
+inline constexpr int kSlotCount = 3;
+
 inline constexpr std::size_t kCapabilitiesChunkSize = 32;
 
 // Day of the month, month (1 to 12), year − 2000, hour, minute. Day 0 means no time.
@@ -61,5 +65,14 @@ struct TableFormat {
 
 inline constexpr TableFormat kStandardFormat{0, 197, 2182, 4096};
 inline constexpr TableFormat kCompactFormat{1, 101, 411, 1023};
+
+inline void AppendWord(std::vector<std::uint8_t>& bytes, std::size_t word) {
+  bytes.push_back(static_cast<std::uint8_t>(word >> 8));
+  bytes.push_back(static_cast<std::uint8_t>(word));
+}
+
+[[nodiscard]] inline std::uint16_t WordAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  return static_cast<std::uint16_t>(bytes[offset] << 8 | bytes[offset + 1]);
+}
 
 }  // namespace Platform::HubProtocol

@@ -68,10 +68,13 @@ class RealtekHubAPI final : public I2CAPIBase {
   [[nodiscard]] bool UniformityOnOff(int mode, int is_on);
 
  private:
+  [[nodiscard]] static bool IsSlot(int mode);
   [[nodiscard]] bool Write(std::uint8_t command, const Bytes& arguments);
   [[nodiscard]] std::optional<Bytes> Read(std::uint8_t command, const Bytes& arguments,
                                           std::size_t data_size);
   [[nodiscard]] bool WriteUniformityCommand(std::uint8_t command, const Bytes& arguments);
+  [[nodiscard]] bool WriteChunk(std::uint8_t command, Bytes address, const Bytes& table,
+                                std::size_t offset, std::size_t chunk_size);
   void CompareWithReadBack(const MatrixRows& matrix, int mode, double unit);
 
   std::string display_key_;
