@@ -6,6 +6,7 @@
 #include "Bench/Edid.h"
 #include "Bench/IniReader.h"
 #include "Bench/Panel.h"
+#include "Bench/SensorInstruments.h"
 
 namespace Bench {
 namespace {
@@ -72,6 +73,7 @@ MonitorSettings ReadMonitor(IniReader& ini, std::size_t index) {
 SensorSettings ReadSensor(IniReader& ini) {
   SensorSettings sensor;
   sensor.kind = ini.Text("kind").toStdString();
+  ini.Require(IsInstrumentKind(sensor.kind), "kind", "must be the name of an instrument");
   sensor.serial = ini.Text("serial", "").toStdString();
   sensor.noise = ini.Numbers<double, 1>("noise", {0, 1}, "0")[0];
   return sensor;

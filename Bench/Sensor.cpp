@@ -7,7 +7,10 @@ namespace Bench {
 
 Sensor::Sensor(SensorSettings settings, std::shared_ptr<const Picture> p_picture,
                std::uint32_t seed)
-    : settings_(std::move(settings)), p_picture_(std::move(p_picture)), seed_(seed), random_(seed) {}
+    : settings_(std::move(settings)),
+      p_picture_(std::move(p_picture)),
+      seed_(seed),
+      random_(seed) {}
 
 Xyz Sensor::TrueLight() const {
   std::unique_lock lock(mutex_);

@@ -31,13 +31,15 @@ struct Workbench::BackEnds {
       : p_monitors(std::make_shared<MonitorBackEnd>(bench.monitors_)),
         clock(Platform::ClockSeam(),
               virtual_clock ? std::make_shared<Platform::VirtualClock>() : Platform::GetClock()),
-        placement(Platform::SensorPlacementSeam(), bench.p_picture_) {}
+        placement(Platform::SensorPlacementSeam(), bench.p_picture_),
+        instruments(bench.sensors_) {}
 
   std::shared_ptr<MonitorBackEnd> p_monitors;
   std::shared_ptr<AwakeRecord> p_awake = std::make_shared<AwakeRecord>();
 
   ScopedBackEnd<Platform::Clock> clock;
   ScopedBackEnd<Platform::SensorPlacement> placement;
+  SensorInstruments instruments;
   ScopedBackEnd<Platform::Displays> displays{Platform::DisplaysSeam(), p_monitors};
   ScopedBackEnd<Platform::DdcCi> ddc{Platform::DdcCiSeam(), p_monitors};
   ScopedBackEnd<Platform::HubBridge> hub{Platform::HubBridgeSeam(), p_monitors};
@@ -65,6 +67,14 @@ Workbench::Workbench(const BenchFile& file) {
 }
 
 Workbench::~Workbench() { Platform::UserFolders::SetSubFolder({}); }
+
+WheelBridge& Workbench::GetWheel(std::size_t index) const {
+  return p_back_ends_->instruments.Wheel(index);
+}
+
+OtherInstrument& Workbench::GetOtherInstrument(std::size_t index) const {
+  return p_back_ends_->instruments.Other(index);
+}
 
 void Workbench::SetSignal(Signal signal) { p_picture_->SetSignal(signal); }
 

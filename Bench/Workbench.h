@@ -10,6 +10,7 @@
 #include "Bench/Light.h"
 #include "Bench/Monitor.h"
 #include "Bench/Sensor.h"
+#include "Bench/SensorInstruments.h"
 
 namespace Bench {
 
@@ -29,6 +30,9 @@ class Workbench {
   // Index 0 is [monitor] or [sensor], index 1 is [monitor.2] or [sensor.2].
   [[nodiscard]] Monitor& GetMonitor(std::size_t index = 0) const { return *monitors_.at(index); }
   [[nodiscard]] Sensor& GetSensor(std::size_t index = 0) const { return *sensors_.at(index); }
+  // The instrument of the sensor with this index, which must be of that sort.
+  [[nodiscard]] WheelBridge& GetWheel(std::size_t index = 0) const;
+  [[nodiscard]] OtherInstrument& GetOtherInstrument(std::size_t index = 0) const;
   [[nodiscard]] std::size_t MonitorCount() const { return monitors_.size(); }
   [[nodiscard]] std::size_t SensorCount() const { return sensors_.size(); }
 

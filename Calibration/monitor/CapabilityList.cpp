@@ -8,7 +8,8 @@ namespace {
 // What follows "vcp(". Monitors are careless about the brackets around it, so those are not read.
 std::string_view AfterVcpOpening(std::string_view text) {
   static const QRegularExpression kOpening("vcp *\\(", QRegularExpression::CaseInsensitiveOption);
-  const auto match = kOpening.match(QString::fromLatin1(text.data(), static_cast<int>(text.size())));
+  const auto match =
+      kOpening.match(QString::fromLatin1(text.data(), static_cast<int>(text.size())));
   return match.hasMatch() ? text.substr(match.capturedEnd()) : std::string_view();
 }
 
