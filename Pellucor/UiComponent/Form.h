@@ -42,6 +42,15 @@ Widget* Make(QWidget* parent, const QString& name, const Limits& limits = {},
   return widget;
 }
 
+// Makes a widget at a fixed place in a parent without a layout.
+template <typename Widget>
+Widget* Place(QWidget* parent, const QString& name, const QRect& geometry,
+              const QString& sheet = {}) {
+  auto* widget = Make<Widget>(parent, name, {}, sheet);
+  widget->setGeometry(geometry);
+  return widget;
+}
+
 // Makes a widget at the end of a row or a column.
 template <typename Widget>
 Widget* Add(QBoxLayout* layout, const QString& name, const Limits& limits = {},
