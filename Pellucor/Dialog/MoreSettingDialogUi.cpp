@@ -9,16 +9,15 @@ namespace {
 constexpr char kHeadingSheet[] = "font-weight: bold;";
 
 QHBoxLayout* AddChoiceRow(QBoxLayout* column, const char* name, const char* row_name) {
-  return PageParts::AddRow(column, name, row_name, Form::AtMost(Form::kUnlimited, 40),
-                           {9, 4, 9, 4}, 0);
+  return PageParts::AddRow(column, name, row_name, Form::AtMost(Form::kUnlimited, 40), {9, 4, 9, 4},
+                           0);
 }
 
 MoreSettingDialogUi::Choice AddChoice(QBoxLayout* row, const char* label_name, const char* box_name,
                                       const QStringList& items) {
   // The labels share a width, so that the boxes stand in a line in every language.
-  const MoreSettingDialogUi::Choice choice{
-      Form::Add<QLabel>(row, label_name, Form::AtLeast(218)),
-      Form::Add<QComboBox>(row, box_name, Form::AtLeast(200))};
+  const MoreSettingDialogUi::Choice choice{Form::Add<QLabel>(row, label_name, Form::AtLeast(218)),
+                                           Form::Add<QComboBox>(row, box_name, Form::AtLeast(200))};
   for (const QString& item : items) choice.box->addItem(item, choice.box->count());
   return choice;
 }

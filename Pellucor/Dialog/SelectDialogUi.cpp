@@ -50,7 +50,8 @@ void AddHeader(QBoxLayout* column) {
 
 template <typename Button, typename Method>
 Button* AddModeButton(QBoxLayout* column, const Mode& mode, const char* kind, Form::Limits limits) {
-  auto* button = Form::Add<Button>(column, QString("pushbutton_%1_%2").arg(mode.name, kind), limits);
+  auto* button =
+      Form::Add<Button>(column, QString("pushbutton_%1_%2").arg(mode.name, kind), limits);
   button->setFocusPolicy(Qt::NoFocus);
   button->setProperty(kIdProperty, mode.id);
   button->method_ = MakeMethod<Method>(button);
@@ -62,7 +63,8 @@ Button* AddModeButton(QBoxLayout* column, const Mode& mode, const char* kind, Fo
 }
 
 SelectDialogUi::ModeButtons AddMode(QBoxLayout* row, const Mode& mode) {
-  auto* block = Form::Add<QWidget>(row, QString("widget_%1_mode").arg(mode.name), Form::Height(145));
+  auto* block =
+      Form::Add<QWidget>(row, QString("widget_%1_mode").arg(mode.name), Form::Height(145));
   auto* column = Form::Column(block, mode.layout_name);
   auto* icon = AddModeButton<TrackedIconButton, SelectedIconButtonMethod>(
       column, mode, "icon", {{110, 110}, {Form::kUnlimited, 110}});
@@ -80,9 +82,9 @@ void SelectDialogUi::setupUi(QWidget* window) {
   PageParts::AddBand(column, "widget_top_red_line", 3, Theme::kRed);
   AddHeader(column);
   PageParts::AddBand(column, "widget_top_blue_line", 1, Theme::kAccent);
-  auto* middle =
-      Form::Column(Form::Add<QWidget>(column, "widget_middle", {}, Theme::Background(Theme::kWhite)),
-                   "verticalLayout_4", Form::kDefaultMargins, Form::kDefault);
+  auto* middle = Form::Column(
+      Form::Add<QWidget>(column, "widget_middle", {}, Theme::Background(Theme::kWhite)),
+      "verticalLayout_4", Form::kDefaultMargins, Form::kDefault);
   PageParts::AddBand(column, "widget_bottom", 16, Theme::kDark);
 
   Form::AddStretch(middle, 20, 141);
