@@ -23,8 +23,6 @@ class RecordIndex {
   void Remove(const QString& calibration_time);
 
  private:
-  [[nodiscard]] std::optional<QByteArray> ToIni(const QString& folder_template) const;
-
   // Group → key → text.
   QMap<QString, QMap<QString, QString>> groups_;
 };

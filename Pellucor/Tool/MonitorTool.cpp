@@ -4,10 +4,11 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 
+#include "Platform/IniFile.h"
 #include "Platform/UserFolders.h"
 
 namespace {
@@ -18,53 +19,60 @@ QString CachePath() {
   return QDir(Platform::UserFolders::Data()).filePath(kCapabilitiesTableFileName);
 }
 
+// QSettings takes both slashes for separators; a serial number may hold them.
 QString CacheKey(const std::string& monitor) {
-  return QString::fromStdString(monitor) + "/capabilities";
+  return QString::fromStdString(monitor).replace('/', "%2F").replace('\\', "%5C") + "/capabilities";
 }
 
 }  // namespace
 
 bool MonitorTool::GetCapabilityString(const std::string& monitor, std::string& capabilities) {
-  const QSettings cache(CachePath(), QSettings::IniFormat);
-  capabilities = cache.value(CacheKey(monitor)).toString().toStdString();
+  const auto cache = Platform::ReadIniFile(CachePath());
+  capabilities = cache ? cache->value(CacheKey(monitor)).toStdString() : std::string();
   return !capabilities.empty();
 }
 
 bool MonitorTool::SetCapabilityString(const std::string& monitor, const std::string& capabilities) {
   if (capabilities.empty() || monitor.empty()) return false;
-  QSettings cache(CachePath(), QSettings::IniFormat);
-  cache.setValue(CacheKey(monitor), QString::fromStdString(capabilities));
-  cache.sync();
-  if (cache.status() != QSettings::AccessError) return true;
-  qWarning() << "Failed to write" << cache.fileName();
+  const Platform::IniValues entry{{CacheKey(monitor), QString::fromStdString(capabilities)}};
+  if (Platform::UpdateIniFile(CachePath(), entry)) return true;
+  qWarning() << "Failed to write" << CachePath();
   return false;
 }
 
+std::vector<MonitorTool::Screen> MonitorTool::ListScreens() {
+  std::vector<Screen> screens;
+  for (const QScreen* p_screen : QGuiApplication::screens()) {
+    screens.push_back({p_screen->name(), p_screen->availableGeometry(), p_screen->size()});
+  }
+  return screens;
+}
+
 bool MonitorTool::GetSelectedMonitorGlobalAvailableGeometry(const std::string& device_name,
-                                                            QRect& rect, QSize& size) {
+                                                            QRect& rect, QSize& size,
+                                                            const std::vector<Screen>& screens) {
   const QString name = QString::fromStdString(device_name);
   qDebug() << "Current monitor device name: " << name;
-  const QList<QScreen*> screens = QGuiApplication::screens();
   if (screens.size() == 1) {
     qDebug() << "Only one monitor is listed, return true";
     return true;
   }
 
   qDebug() << screens.size() << "monitors are listed";
-  int found = -1;
-  for (int i = 0; i < screens.size(); ++i) {
-    qDebug().nospace() << "QScreen->name(): " << i << ": " << screens[i]->name();
-    if (found < 0 && screens[i]->name() == name) found = i;
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    qDebug().nospace() << "QScreen->name(): " << i << ": " << screens[i].name;
   }
-  if (const QScreen* p_screen = screens.value(qMax(found, 0))) {
-    rect = p_screen->availableGeometry();
-    size = p_screen->size();
+  const auto match = std::ranges::find(screens, name, &Screen::name);
+  if (!screens.empty()) {
+    const Screen& screen = match == screens.end() ? screens.front() : *match;
+    rect = screen.available_geometry;
+    size = screen.size;
   }
-  if (found < 0) {
+  if (match == screens.end()) {
     qWarning() << "Return false";
     return false;
   }
-  qDebug() << "Return true. found =" << found;
+  qDebug() << "Return true. found =" << match - screens.begin();
   return true;
 }
 

@@ -4,12 +4,22 @@
 
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <string>
+#include <vector>
 
 class QWidget;
 
 class MonitorTool {
  public:
+  struct Screen {
+    QString name;
+    QRect available_geometry;
+    QSize size;
+  };
+
+  [[nodiscard]] static std::vector<Screen> ListScreens();
+
   // Overwrites `capabilities`; true when the cache had a string for the monitor.
   static bool GetCapabilityString(const std::string& monitor, std::string& capabilities);
 
@@ -20,7 +30,7 @@ class MonitorTool {
   // outputs stay as they are and the result is true; without a match they are the first screen's
   // and the result is false.
   static bool GetSelectedMonitorGlobalAvailableGeometry(const std::string& device_name, QRect& rect,
-                                                        QSize& size);
+                                                        QSize& size, const std::vector<Screen>& screens = ListScreens());
 
   // Centres the window on the screen with that name, else on the default screen.
   static void CentreOnMonitor(QWidget& window, const std::string& device_name);

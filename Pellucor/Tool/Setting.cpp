@@ -6,42 +6,35 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
-#include <QSettings>
 #include <QTranslator>
-#include <QVariantMap>
 #include <utility>
 
 #include "Pellucor/UiComponent/Messages.h"
 #include "Pellucor/UiComponent/Theme.h"
 #include "Pellucor/UiComponent/WaitCursor.h"
+#include "Platform/IniFile.h"
 #include "Platform/UserFolders.h"
 #include "SoftwareFirmwareUpdate/SoftwareUpdate.h"
 
 namespace {
 
-constexpr char kGroup[] = "Settings/";
-constexpr char kCheckVersionKey[] = "check_version";
-constexpr char kLanguageKey[] = "language";
-constexpr char kDefaultModeKey[] = "default_mode";
+constexpr char kCheckVersionKey[] = "Settings/check_version";
+constexpr char kLanguageKey[] = "Settings/language";
+constexpr char kDefaultModeKey[] = "Settings/default_mode";
 constexpr std::pair<const char*, int CalibrationData::*> kProfileKeys[] = {
-    {"chromatic", &CalibrationData::chromatic_adaptation},
-    {"ICCVersion", &CalibrationData::icc_version},
-    {"profile_matrix", &CalibrationData::profile_matrix},
-    {"test_pattern", &CalibrationData::test_pattern},
+    {"Settings/chromatic", &CalibrationData::chromatic_adaptation},
+    {"Settings/ICCVersion", &CalibrationData::icc_version},
+    {"Settings/profile_matrix", &CalibrationData::profile_matrix},
+    {"Settings/test_pattern", &CalibrationData::test_pattern},
 };
 constexpr char kDownloadQuery[] = "utm_source=software&utm_medium=pellucorplus&utm_campaign=update";
 
-QVariant Read(const QString& path, const QString& key) {
-  return QSettings(path, QSettings::IniFormat).value(kGroup + key);
+QString Read(const QString& path, const QString& key) {
+  return Platform::ReadIniFile(path).value_or(Platform::IniValues()).value(key);
 }
 
-void Write(const QString& path, const QVariantMap& values) {
-  QSettings file(path, QSettings::IniFormat);
-  for (auto entry = values.begin(); entry != values.end(); ++entry) {
-    file.setValue(kGroup + entry.key(), entry.value());
-  }
-  file.sync();
-  if (file.status() == QSettings::AccessError) qWarning() << "Failed to write" << path;
+void Write(const QString& path, const Platform::IniValues& values) {
+  if (!Platform::UpdateIniFile(path, values)) qWarning() << "Failed to write" << path;
 }
 
 UpdateSource::Answer AskUpdateServer() {
@@ -74,17 +67,16 @@ Setting::Setting(UpdateSource update_source)
       update_source_(std::move(update_source)) {}
 
 bool Setting::GetCheckVersion() const {
-  // QVariant would take any garbled text for true.
-  const QString text = Read(path_, kCheckVersionKey).toString();
+  const QString text = Read(path_, kCheckVersionKey);
   return text.compare("true", Qt::CaseInsensitive) == 0 || text.toInt() != 0;
 }
 
 void Setting::SetCheckVersion(bool check_at_start) {
-  Write(path_, {{kCheckVersionKey, check_at_start}});
+  Write(path_, {{kCheckVersionKey, check_at_start ? "true" : "false"}});
 }
 
 QString Setting::GetLanguage() const {
-  const QString language = Read(path_, kLanguageKey).toString();
+  const QString language = Read(path_, kLanguageKey);
   return language.isEmpty() ? "en" : language;
 }
 
@@ -96,7 +88,7 @@ bool Setting::SetLanguage(const QString& language) {
 int Setting::GetDefaultMode() const { return Read(path_, kDefaultModeKey).toInt(); }
 
 bool Setting::SetDefaultMode(int mode) {
-  Write(path_, {{kDefaultModeKey, mode}});
+  Write(path_, {{kDefaultModeKey, QString::number(mode)}});
   return true;
 }
 
@@ -107,8 +99,8 @@ CalibrationData Setting::LoadProfileSettings() const {
 }
 
 bool Setting::SaveProfileSettings(const CalibrationData& record) {
-  QVariantMap values;
-  for (const auto& [key, field] : kProfileKeys) values.insert(key, record.*field);
+  Platform::IniValues values;
+  for (const auto& [key, field] : kProfileKeys) values[key] = QString::number(record.*field);
   Write(path_, values);
   return true;
 }

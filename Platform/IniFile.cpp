@@ -1,0 +1,80 @@
+#include "Platform/IniFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "Platform/WholeFile.h"
+
+namespace Platform {
+namespace {
+
+constexpr qint64 kMaxFileSize = qint64{64} << 20;
+
+// QSettings takes a text with an unquoted comma for a list.
+QString ToText(const QVariant& value) {
+  return value.type() == QVariant::StringList ? value.toStringList().join(", ") : value.toString();
+}
+
+// On a full disk QSettings leaves a cut file and reports success. So it writes only a draft, which
+// counts when it reads back whole; under a new name, or the answer would come from memory.
+std::optional<QByteArray> Encode(const IniValues& values, const QString& folder_template) {
+  if (values.isEmpty()) return QByteArray();
+  const QTemporaryDir folder(folder_template);
+  if (!folder.isValid()) return std::nullopt;
+  const QString draft = folder.filePath("draft.ini");
+  const QString proof = folder.filePath("proof.ini");
+  {
+    QSettings settings(draft, QSettings::IniFormat);
+    for (auto entry = values.begin(); entry != values.end(); ++entry) {
+      settings.setValue(entry.key(), entry.value());
+    }
+  }
+  if (!QFile::rename(draft, proof) || ReadIniFile(proof) != values) return std::nullopt;
+  return ReadWholeFile(proof, kMaxFileSize);
+}
+
+// QSettings answers from memory while a file's size and time stay the same, and two writes can
+// fall into one tick of the file system's clock.
+void MakeNewerThan(const QString& path, const QDateTime& time) {
+  if (!time.isValid() || QFileInfo(path).lastModified() > time) return;
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly)) {
+    file.setFileTime(time.addMSecs(1), QFile::FileModificationTime);
+  }
+}
+
+}  // namespace
+
+std::optional<IniValues> ReadIniFile(const QString& path) {
+  const QFileInfo file(path);
+  if (!file.exists()) return IniValues();
+  if (!file.isFile() || !file.isReadable() || file.size() > kMaxFileSize) return std::nullopt;
+  const QSettings settings(path, QSettings::IniFormat);
+  IniValues values;
+  for (const QString& key : settings.allKeys()) {
+    const QVariant value = settings.value(key);
+    if (!key.isEmpty() && value.isValid()) values[key] = ToText(value);
+  }
+  if (settings.status() == QSettings::AccessError) return std::nullopt;
+  return values;
+}
+
+bool ReplaceIniFile(const QString& path, const IniValues& values) {
+  const QDateTime last_write = QFileInfo(path).lastModified();
+  const std::optional<QByteArray> bytes = Encode(values, path + ".XXXXXX");
+  if (!bytes || ReplaceFile(path, *bytes) != WriteOutcome::Written) return false;
+  MakeNewerThan(path, last_write);
+  return true;
+}
+
+bool UpdateIniFile(const QString& path, const IniValues& changes) {
+  std::optional<IniValues> values = ReadIniFile(path);
+  if (!values || !QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+  values->insert(changes);
+  return ReplaceIniFile(path, *values);
+}
+
+}  // namespace Platform
