@@ -50,6 +50,7 @@ int CalibrationDataCenter::SetCalibrationSupportType(CalibrationSupportType type
   support_type_ = type;
   offered_ = StoredRecords();
   current_index_ = basic_index_ = verification_index_ = 0;
+  remembered_index_ = -1;
   return Count();
 }
 
