@@ -29,8 +29,9 @@ class MonitorTool {
   // The available geometry and the size of the screen with that name. With a single screen the
   // outputs stay as they are and the result is true; without a match they are the first screen's
   // and the result is false.
-  static bool GetSelectedMonitorGlobalAvailableGeometry(const std::string& device_name, QRect& rect,
-                                                        QSize& size, const std::vector<Screen>& screens = ListScreens());
+  static bool GetSelectedMonitorGlobalAvailableGeometry(
+      const std::string& device_name, QRect& rect, QSize& size,
+      const std::vector<Screen>& screens = ListScreens());
 
   // Centres the window on the screen with that name, else on the default screen.
   static void CentreOnMonitor(QWidget& window, const std::string& device_name);

@@ -77,6 +77,7 @@ bool CalibrationDelegate::IsRunning() const {
 
 void CalibrationDelegate::ShutDown() {
   is_shutting_down_ = true;
+  if (IsRunning()) emit CancelCalibration();
   if (p_calibration_manager_->IsRunning() && !p_calibration_manager_->ShutDown()) {
     qWarning() << "The run did not end in time.";
   }

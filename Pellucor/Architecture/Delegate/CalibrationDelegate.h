@@ -57,6 +57,8 @@ class CalibrationDelegate : public QObject {
 
   // From the beginning of Start until the engine has let go of the monitor and the instrument.
   [[nodiscard]] bool IsRunning() const;
+  // The last run's result page while it stands in for the parent dialog, otherwise null.
+  [[nodiscard]] QWidget* GetOpenResultPage() const;
   // For quitting: ends a run within a bounded time and shows no further window.
   void ShutDown();
 

@@ -73,6 +73,10 @@ void CalibrationDelegate::ShowResultPage(const RunResult& result) {
   p_result_page_->activateWindow();
 }
 
+QWidget* CalibrationDelegate::GetOpenResultPage() const {
+  return p_result_page_ && p_result_page_->isVisible() ? p_result_page_.get() : nullptr;
+}
+
 ErrorCode CalibrationDelegate::SaveICCProfile(const QString& icc_profile_path,
                                               const QString& icc_profile_name) {
   qDebug() << "======= Enter =======";

@@ -40,7 +40,11 @@ std::vector<std::string> NamesIn(const QByteArray& bytes, State expected_state) 
 
 // One record in which no two neighbouring items are equal, written item by item.
 QByteArray FileByHand() {
-  QByteArray bytes = QByteArray::fromHex("00000001" "00000004" "65e5" "00e9");
+  QByteArray bytes = QByteArray::fromHex(
+      "00000001"
+      "00000004"
+      "65e5"
+      "00e9");
   QDataStream stream(&bytes, QIODevice::Append);
   stream << 7 << 8 << 10 << 5 << 3 << 2 << 1 << true << 4 << 1 << 9 << 135;
   for (int item = 14; item <= 32; ++item) stream << item / 100.0;
@@ -57,9 +61,9 @@ TEST(CustomTargetFile, HoldsTheFortyFiveItemsInTheirFixedOrder) {
   const CalibrationData& record = content.records.at(0);
 
   EXPECT_EQ(record.name, "日é");
-  EXPECT_EQ(std::tuple(record.luminance, record.white_point, record.gamma, record.gamut),
-            std::tuple(LuminanceType::Custom, WhitePointType::Cct, GammaType::Custom,
-                       GamutType::DciP3));
+  EXPECT_EQ(
+      std::tuple(record.luminance, record.white_point, record.gamma, record.gamut),
+      std::tuple(LuminanceType::Custom, WhitePointType::Cct, GammaType::Custom, GamutType::DciP3));
   EXPECT_EQ(std::tuple(record.uniformity, record.calibration_mode, record.test_pattern),
             std::tuple(3, CalModeType::Cal3, 1));
   EXPECT_EQ(std::tuple(record.is_software_calibration, record.is_custom), std::tuple(true, false));
@@ -115,7 +119,9 @@ TEST(CustomTargetFile, SkipsARecordThatNoRunCouldUse) {
       [](CalibrationData& r) { r.test_pattern = 4; },
       [](CalibrationData& r) { r.chromatic_adaptation = 6; },
       [](CalibrationData& r) { r.icc_version = 2; },
-      [](CalibrationData& r) { std::tie(r.gamma, r.custom_gamma) = std::pair(GammaType::Custom, 0); },
+      [](CalibrationData& r) {
+        std::tie(r.gamma, r.custom_gamma) = std::pair(GammaType::Custom, 0);
+      },
   };
   for (const auto& damage : damages) {
     CalibrationData bad = Named("b");

@@ -1,0 +1,87 @@
+// The program's entry: one copy per user, the run-time log, the desktop or the bench, and then the
+// application object.
+#include <QApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <cstdio>
+#include <optional>
+
+#include "Bench/Workbench.h"
+#include "Calibration/Tool/Logger.h"
+#include "Pellucor/Application/Pellucor.h"
+#include "Pellucor/System/NativeEvent/WakeUpServer.h"
+#include "Pellucor/Tool/RuntimeLog.h"
+#include "Pellucor/Tool/SingleInstanceGuard.h"
+#include "Pellucor/main/QuitOnSignal.h"
+#include "Platform/Desktop/Desktop.h"
+#include "SoftwareFirmwareUpdate/OsVersionInfo.h"
+#include "SoftwareFirmwareUpdate/VersionTool.h"
+
+namespace {
+
+constexpr int kExitAlreadyRunning = 1;
+constexpr int kExitBadBenchFile = 2;
+
+void StartLog() {
+  const QString path = RuntimeLogPath();
+  Logger* p_logger = Logger::Instance();
+  p_logger->enabled_ = !path.isEmpty();
+  p_logger->to_file_ = true;
+  p_logger->file_name_ = QFile::encodeName(path).toStdString();
+
+  const QDateTime last_modified = QFileInfo(path).lastModified();
+  const QDateTime now = QDateTime::currentDateTime();
+  TruncateStaleRuntimeLog(path, now);
+  InstallRuntimeLog(path);
+
+  const QString program = QCoreApplication::applicationFilePath();
+  std::string version;
+  VersionTool::GetVersion(program.toStdWString(), version);
+  const QString time_format = "yyyy-MM-dd hh:mm:ss";
+  qDebug() << "\033[47;30m------------------ Start Pellucor+ ------------------\033[m";
+  qDebug() << "Log last_modified time =" << last_modified.toString(time_format);
+  qDebug() << "Log current_time =" << now.toString(time_format);
+  qDebug() << "OS Version:" << QString::fromStdString(OsVersionInfo().GetName());
+  qDebug() << "App Version:" << QString::fromStdString(version);
+  qDebug() << "App path:" << program;
+}
+
+int Run() {
+  Pellucor pellucor;
+  pellucor.CheckVersionAtStart();
+  pellucor.Init();
+  pellucor.ShowFirstDialog();
+  pellucor.SetOSDStatusOfAllMonitors(false);
+  QuitOnTerminationSignal();
+  return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  std::optional<Bench::BenchFile> bench_file;
+  if (const QString path = qEnvironmentVariable("PELLUCOR_BENCH"); !path.isEmpty()) {
+    QString error;
+    bench_file = Bench::BenchFile::Read(path, error);
+    if (!bench_file) {
+      std::fprintf(stderr, "Pellucor: %s\n", qUtf8Printable(error));
+      return kExitBadBenchFile;
+    }
+  }
+
+  QApplication::setApplicationName("Pellucor");
+  const QApplication application(argc, argv);
+  SingleInstanceGuard guard("Pellucor");
+  if (!guard.TryToRun()) {
+    ActivateRunningInstance();
+    return kExitAlreadyRunning;
+  }
+  StartLog();
+
+  if (bench_file) {
+    const Bench::Workbench bench(*bench_file);
+    return Run();
+  }
+  const Platform::Desktop desktop;
+  return Run();
+}
