@@ -8,6 +8,8 @@
 #include "Calibration/Color/Matrix3x3.h"
 #include "Calibration/Color/ValueText.h"
 
+struct ResultData;
+
 class clsEventLog {
  public:
   clsEventLog() = delete;
@@ -21,6 +23,10 @@ class clsEventLog {
   // A table with one line each for X, Y and Z; a zero of the fifth record is left out.
   static void WriteLog(const QString& caption, const TL::XYZ& red, const TL::XYZ& green,
                        const TL::XYZ& blue, const TL::XYZ& white, const TL::XYZ& black);
+  // The report of a verification: each patch, the text, a summary. It comes with the library
+  // CalibrationVerification.
+  static void WriteLog(const QString& text, double white_luminance,
+                       const std::vector<ResultData>& results);
 
   template <typename T>
   static void WriteLog(const QString& caption, const std::vector<T>& values) {
