@@ -199,7 +199,8 @@ Matrix CompleteBasis(const Matrix& columns) {
     Matrix trial = basis.GetColumn(0, filled);
     trial.SetBlock(0, filled, unit);
     if (trial.Rank() != filled + 1) continue;
-    const Matrix remainder = Remainder(unit, basis, filled);
+    // Twice, since a small remainder consists largely of the first pass's rounding errors.
+    const Matrix remainder = Remainder(Remainder(unit, basis, filled), basis, filled);
     basis.SetBlock(0, filled++, remainder.Divide(remainder.ElementWiseNorm(2)));
   }
   return basis;
