@@ -95,6 +95,7 @@ class TlLumidexWheelImplement {
   template <typename Register>
   [[nodiscard]] Result TimedReadUInt16(const Register& word, std::uint16_t& value);
   [[nodiscard]] Result TimedReadFloat(const Registers::CalFloat& number, float& value);
+  [[nodiscard]] Result RestoreSettings();
   [[nodiscard]] Result ReadCounts(RawData& counts);
   [[nodiscard]] Result ReadCountsFor(std::uint8_t time, RawData& counts);
   [[nodiscard]] Exposure ExposureFor(std::uint8_t time) const;

@@ -74,13 +74,24 @@ Result TlLumidexWheelImplement::ReadCountsFor(std::uint8_t time, RawData& counts
   return result;
 }
 
+// The sensor does not confirm the value of a register write, and loses its settings with its power.
+// Counts taken with another time or gain than the cached ones would be scaled wrongly unnoticed.
+Result TlLumidexWheelImplement::RestoreSettings() {
+  if (time_left_raised_) RETURN_IF_ERROR(WriteIntegrationTime(kUsualIntegrationTime));
+  std::uint8_t time = 0;
+  Gain gain{};
+  if (!i2c_.ReadIntegrationTime(time) || ReadGain(gain) != Success) return TriggerFailed;
+  if (time != integration_time_) RETURN_IF_ERROR(WriteIntegrationTime(integration_time_));
+  return gain == gain_ ? Success : WriteGain(gain_);
+}
+
 Exposure TlLumidexWheelImplement::ExposureFor(std::uint8_t time) const {
   return Exposure::FromCodes(norm_integration_time_, static_cast<int>(norm_gain_), time,
                              static_cast<int>(gain_));
 }
 
 Result TlLumidexWheelImplement::Measure(TlLumidexWheel::Tristimulus& result) {
-  if (time_left_raised_) RETURN_IF_ERROR(WriteIntegrationTime(kUsualIntegrationTime));
+  RETURN_IF_ERROR(RestoreSettings());
 
   RawData counts;
   std::uint8_t time = integration_time_;

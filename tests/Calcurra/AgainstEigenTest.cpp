@@ -28,7 +28,8 @@ TlMatrix Magnitudes(const TlMatrix& m) { return m.HadamardPower(2).HadamardPower
 
 void ExpectSameFactors(const Eigen::MatrixXd& theirs) {
   const TlMatrix a = Ours(theirs);
-  const Eigen::JacobiSVD<Eigen::MatrixXd, Eigen::HouseholderQRPreconditioner> svd(theirs, Eigen::ComputeThinU | Eigen::ComputeThinV);
+  const Eigen::JacobiSVD<Eigen::MatrixXd, Eigen::HouseholderQRPreconditioner> svd(
+      theirs, Eigen::ComputeThinU | Eigen::ComputeThinV);
   TlMatrix u;
   TlMatrix s;
   TlMatrix v;
@@ -36,14 +37,18 @@ void ExpectSameFactors(const Eigen::MatrixXd& theirs) {
   EXPECT_TRUE(Near(s, Ours(svd.singularValues().asDiagonal()), kTolerance));
   EXPECT_TRUE(Near(Magnitudes(u), Magnitudes(Ours(svd.matrixU())), kTolerance));
   EXPECT_TRUE(Near(Magnitudes(v), Magnitudes(Ours(svd.matrixV())), kTolerance));
-  EXPECT_TRUE(Near(a.Inv(), Ours(svd.solve(Eigen::MatrixXd::Identity(theirs.rows(), theirs.rows()))), kTolerance));
+  EXPECT_TRUE(Near(a.Inv(),
+                   Ours(svd.solve(Eigen::MatrixXd::Identity(theirs.rows(), theirs.rows()))),
+                   kTolerance));
   EXPECT_NEAR(a.MatrixNorm(2), svd.singularValues()[0], kTolerance);
 
   const Eigen::MatrixXd r = theirs.householderQr().matrixQR().triangularView<Eigen::Upper>();
   const int last = s.RowSize() - 1;
   for (const auto method : {TlMatrix::GramSchmidt, TlMatrix::Householder, TlMatrix::Givens}) {
     a.QRDecomposition(u, v, method);
-    EXPECT_TRUE(Near(Magnitudes(v.GetRow(0, last)), Magnitudes(Ours(r.topRows(last + 1))), kTolerance)) << method;
+    EXPECT_TRUE(
+        Near(Magnitudes(v.GetRow(0, last)), Magnitudes(Ours(r.topRows(last + 1))), kTolerance))
+        << method;
   }
 }
 

@@ -73,7 +73,9 @@ TEST(Decomposition, QrMethodsHaveTheirOwnSignsAndRefusals) {
 }
 
 TEST(Decomposition, EigenDiagonalisesASymmetricMatrixToRounding) {
-  std::vector<TlMatrix> matrices = {M({{0, 1}, {1, 0}}), M({{2, 1}, {1, 2}}), M({{1, 1e-9}, {1e-9, 1}}), M({{0, 1, 0}, {1, 0, 1}, {0, 1, 0}})};
+  std::vector<TlMatrix> matrices = {M({{0, 1}, {1, 0}}), M({{2, 1}, {1, 2}}),
+                                    M({{1, 1e-9}, {1e-9, 1}}),
+                                    M({{0, 1, 0}, {1, 0, 1}, {0, 1, 0}})};
   for (const TlMatrix& a : Samples()) matrices.push_back(a.Transpose() * a);
   for (const TlMatrix& a : matrices) {
     SCOPED_TRACE(a);
@@ -81,7 +83,8 @@ TEST(Decomposition, EigenDiagonalisesASymmetricMatrixToRounding) {
     TlMatrix vectors;
     TlMatrix values_alone;
     ASSERT_EQ(a.Eigen(values, vectors), MatrixOk);
-    EXPECT_TRUE(Near(a * vectors, vectors * TlMatrix::DiagForm(values.ElementNum(), &values[0]), 1e-11));
+    EXPECT_TRUE(
+        Near(a * vectors, vectors * TlMatrix::DiagForm(values.ElementNum(), &values[0]), 1e-11));
     ExpectOrthonormal(vectors, a.RowSize(), 1e-12);
     ASSERT_EQ(a.EigenValues(values_alone), MatrixOk);
     EXPECT_EQ(values_alone, values);

@@ -53,7 +53,11 @@ TEST(TlLine, TellsSidesAndCrossesOtherLines) {
   EXPECT_EQ(line.CheckSide({5, 5}), 0);
   EXPECT_EQ(line.CheckSide({0, 1}), -1);
 
-  const std::tuple<TlLine, int, TlPoint> cases[] = {{{0, 2, 2, 0}, 1, {1, 1}}, {{3, 0, 3, 1}, 1, {3, 3}}, {{0, 1, 2, 3}, 0, {}}, {{3, 3, 4, 4}, 0, {}}, {{2, 2, 0, 0}, 2, {}}};
+  const std::tuple<TlLine, int, TlPoint> cases[] = {{{0, 2, 2, 0}, 1, {1, 1}},
+                                                    {{3, 0, 3, 1}, 1, {3, 3}},
+                                                    {{0, 1, 2, 3}, 0, {}},
+                                                    {{3, 3, 4, 4}, 0, {}},
+                                                    {{2, 2, 0, 0}, 2, {}}};
   for (const auto& [other, code, point] : cases) {
     TlPoint out(9, 9);
     EXPECT_EQ(line.LineIntersection(other, out), code);
@@ -82,11 +86,13 @@ TEST(TlLine, HandsOutWhereTwoSegmentsMeet) {
 }
 
 TEST(TlPolygon, SortsAnyOrderCounterClockwiseFromStraightBelow) {
-  const std::pair<Points, double> shapes[] = {{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}, 2}, {{{1, 0}, {1, 1}, {0, 1}, {0, 0}}, 1}};
+  const std::pair<Points, double> shapes[] = {{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}, 2},
+                                              {{{1, 0}, {1, 1}, {0, 1}, {0, 0}}, 1}};
   for (const auto& [sorted, area] : shapes) {
     std::vector order = {0, 1, 2, 3};
     do {
-      TlPolygon polygon(Points{sorted[order[0]], sorted[order[1]], sorted[order[2]], sorted[order[3]]});
+      TlPolygon polygon(
+          Points{sorted[order[0]], sorted[order[1]], sorted[order[2]], sorted[order[3]]});
       EXPECT_EQ(Vertices(polygon.SortVertice()), sorted);
       EXPECT_EQ(polygon.Area(), area);
       EXPECT_TRUE(polygon.IsNonSelfIntersection());
@@ -99,7 +105,8 @@ TEST(TlPolygon, AnIndexOutsideGivesVertexZeroOrTheOrigin) {
   const TlPolygon three({1, 2}, {3, 4}, {5, 7});
   EXPECT_EQ(three[3], TlPoint(1, 2));
   EXPECT_EQ(three[-1], TlPoint(1, 2));
-  EXPECT_THAT((std::vector{three.at(1, 1), three.at(1, 2), three.at(3, 1)}), testing::ElementsAre(4, 3, 1));
+  EXPECT_THAT((std::vector{three.at(1, 1), three.at(1, 2), three.at(3, 1)}),
+              testing::ElementsAre(4, 3, 1));
   EXPECT_EQ(TlPolygon().size(), 1);
 
   TlPolygon empty(Points{});
@@ -138,11 +145,14 @@ TEST(TlTriangle, FindsTheCornersAndTheAreaOfAnOverlap) {
 // On a grid of tenths many vertices lie on an edge up to rounding. Ten times as large, the same
 // corners are found without any.
 TEST(TlTriangle, TheAreaDoesNotDependOnRoundingAtAnEdge) {
-  EXPECT_NEAR(TlTriangle(0.1, 0.1, 0.5, 0.6, 0.7, 0.2).CoverageArea({0.7, 0.1, 0.6, 0.4, 0, 0.1}), 0.0724, 5e-5);
+  EXPECT_NEAR(TlTriangle(0.1, 0.1, 0.5, 0.6, 0.7, 0.2).CoverageArea({0.7, 0.1, 0.6, 0.4, 0, 0.1}),
+              0.0724, 5e-5);
 
   std::mt19937 random(7);
   const auto draw = [&random] { return TlPoint(random() % 8, random() % 8); };
-  const auto shrunk = [](const TlTriangle& t) { return TlTriangle(t[0] / 10, t[1] / 10, t[2] / 10); };
+  const auto shrunk = [](const TlTriangle& t) {
+    return TlTriangle(t[0] / 10, t[1] / 10, t[2] / 10);
+  };
   for (int i = 0; i < 3000; ++i) {
     const TlTriangle a{draw(), draw(), draw()};
     const TlTriangle b{draw(), draw(), draw()};

@@ -18,7 +18,9 @@ inline std::ostream& operator<<(std::ostream& out, const TlMatrix& m) {
 
 }  // namespace TlCalcurra
 
-inline TlMatrix M(std::initializer_list<std::vector<double>> rows) { return TlMatrix(std::vector(rows)); }
+inline TlMatrix M(std::initializer_list<std::vector<double>> rows) {
+  return TlMatrix(std::vector(rows));
+}
 
 inline TlMatrix Column(const std::vector<double>& values) { return M({values}).Transpose(); }
 
@@ -30,7 +32,8 @@ inline TlMatrix RandomMatrix(int rows, int columns, std::mt19937& random) {
 }
 
 // Fails for another shape, and for NaN.
-inline testing::AssertionResult Near(const TlMatrix& a, const TlMatrix& b, double tolerance = 1e-12) {
+inline testing::AssertionResult Near(const TlMatrix& a, const TlMatrix& b,
+                                     double tolerance = 1e-12) {
   bool near = a.IsSameDimension(b);
   for (int i = 0; near && i < a.ElementNum(); ++i) near = std::abs(a[i] - b[i]) <= tolerance;
   return near ? testing::AssertionSuccess() : testing::AssertionFailure() << a << " is not " << b;

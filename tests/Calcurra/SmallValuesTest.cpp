@@ -21,7 +21,8 @@ TEST(Matrix3x3, ClosedFormsAgreeWithTheGeneralMatrix) {
   EXPECT_EQ(fixed * Matrix3x1(1, 2, 3), a * Column({1, 2, 3}));
   EXPECT_EQ(fixed * b.GetColumn(0, 1), a * b.GetColumn(0, 1));
   EXPECT_EQ((fixed + other) * 2 - (other - fixed + 1) / 4 - 3, (a + b) * 2 - (b - a + 1) / 4 - 3);
-  EXPECT_EQ(fixed.HadamardProduct(other).HadamardPower(3).HadamardDivision(fixed), a.HadamardProduct(b).HadamardPower(3).HadamardDivision(a));
+  EXPECT_EQ(fixed.HadamardProduct(other).HadamardPower(3).HadamardDivision(fixed),
+            a.HadamardProduct(b).HadamardPower(3).HadamardDivision(a));
 
   Matrix3x3 power = fixed;
   power *= power;
@@ -32,9 +33,11 @@ TEST(Matrix3x3, ClosedFormsAgreeWithTheGeneralMatrix) {
 }
 
 TEST(Matrix3x3, FallsBackOnThePseudoInverseOnlyAtADeterminantOfZero) {
-  EXPECT_TRUE(Near(Matrix3x3(1, 2, 3, 2, 4, 6, 1, 1, 1).Inv(), M({{-3, -6, 40}, {0, 0, 10}, {3, 6, -20}}) / 30));
+  EXPECT_TRUE(Near(Matrix3x3(1, 2, 3, 2, 4, 6, 1, 1, 1).Inv(),
+                   M({{-3, -6, 40}, {0, 0, 10}, {3, 6, -20}}) / 30));
   EXPECT_DOUBLE_EQ((Matrix3x3::Identity() * 1e-100).Inv()(2, 2), 1e100);
-  EXPECT_EQ(Matrix3x3(std::vector<double>(9, 7)).DiagFrom({1, 2, 3}), TlMatrix::DiagForm({1, 2, 3}));
+  EXPECT_EQ(Matrix3x3(std::vector<double>(9, 7)).DiagFrom({1, 2, 3}),
+            TlMatrix::DiagForm({1, 2, 3}));
 }
 
 TEST(Matrix3x1, RoundsHalfAwayFromZeroAndMeasuresDistance) {

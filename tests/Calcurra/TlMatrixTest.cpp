@@ -55,7 +55,8 @@ TEST(TlMatrix, SlicesOverwritesAndInsertsRowsAndColumns) {
   EXPECT_EQ(m, expected);
   EXPECT_EQ(rows, 3);
 
-  for (const auto& [first, last] : {std::pair(-1, -1), {6, 6}, {0, 1}, {1, 0}, {INT_MIN, INT_MAX}}) {
+  for (const auto& [first, last] :
+       {std::pair(-1, -1), {6, 6}, {0, 1}, {1, 0}, {INT_MIN, INT_MAX}}) {
     EXPECT_EQ(m.SetRow(first, last, TlMatrix(1, 5)), MatrixDimensionMismatch);
     EXPECT_EQ(m.AddRow(first, last, TlMatrix(1, 5)), MatrixDimensionMismatch);
     EXPECT_EQ(m.SetColumn(first, last, TlMatrix(3, 1)), MatrixDimensionMismatch);
@@ -94,7 +95,8 @@ TEST(TlMatrix, ShapesThatDoNotFitLeaveTheLeftOperand) {
   changed += b;
   changed -= b;
   changed *= b;
-  for (const TlMatrix& result : {changed, a + b, a - b, a * b, a.HadamardProduct(b), a.HadamardDivision(b)}) {
+  for (const TlMatrix& result :
+       {changed, a + b, a - b, a * b, a.HadamardProduct(b), a.HadamardDivision(b)}) {
     EXPECT_EQ(result, a);
   }
   EXPECT_NE(a, a.Transpose());
@@ -118,14 +120,16 @@ TEST(TlMatrix, FindsExtremesNormsAndTrace) {
   EXPECT_EQ(m.Trace(), 5);
   EXPECT_EQ(m.GetRow(0, 0).Trace(), 0);
   EXPECT_EQ(TlMatrix().Det(m), -24);
-  EXPECT_EQ(Column({5e-12, -9.99e-12, 1e-11, -1e-11}).SmallElementToZero(), Column({0, 0, 1e-11, -1e-11}));
+  EXPECT_EQ(Column({5e-12, -9.99e-12, 1e-11, -1e-11}).SmallElementToZero(),
+            Column({0, 0, 1e-11, -1e-11}));
 }
 
 TEST(TlMatrix, RecognisesSpecialMatrices) {
   const std::pair<TlMatrix, std::vector<int>> types_held[] = {
       {TlMatrix::Identity(2), {0, 1, 2, 3}}, {TlMatrix::Identity(2) * 0.5, {0, 1, 3}},
-      {M({{0, -1}, {1, 0}}), {0, 1, 2}}, {M({{0, -1}, {1, 1}}), {0}},
-      {M({{2, 1}, {1 + 1e-15, 2}}), {0, 1}}, {TlMatrix(2, 3), {}}, {TlMatrix(), {0, 1, 2, 3, 4, 5}}};
+      {M({{0, -1}, {1, 0}}), {0, 1, 2}},     {M({{0, -1}, {1, 1}}), {0}},
+      {M({{2, 1}, {1 + 1e-15, 2}}), {0, 1}}, {TlMatrix(2, 3), {}},
+      {TlMatrix(), {0, 1, 2, 3, 4, 5}}};
   for (const auto& [m, expected] : types_held) {
     std::vector<int> held;
     for (int type = 0; type <= 6; ++type) {
