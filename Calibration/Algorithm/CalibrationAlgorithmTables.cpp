@@ -74,9 +74,9 @@ Bytes PackBigEndian(const std::vector<int>& entries) {
 }
 
 std::vector<int> ToCompactSlots(const std::vector<int>& entries) {
-  std::vector<int> arranged;
-  for (const int entry : kCompactLeadingSlots)
-    arranged.push_back(entry == kEmpty ? 0 : entries[entry]);
+  std::vector<int> arranged(kCompactLeadingSlots.size());
+  std::ranges::transform(kCompactLeadingSlots, arranged.begin(),
+                         [&](int entry) { return entry == kEmpty ? 0 : entries[entry]; });
   arranged.insert(arranged.end(), entries.begin() + kCompactLeadingEntries, entries.end());
   arranged.resize(arranged.size() + 2, 0);
   return arranged;

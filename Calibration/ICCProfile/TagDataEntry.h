@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -16,7 +15,8 @@ struct IccSignature {
   constexpr IccSignature(const char (&text)[5]) {  // NOLINT(google-explicit-constructor)
     for (int i = 0; i < 4; ++i) value = value << 8U | static_cast<std::uint8_t>(text[i]);
   }
-  constexpr auto operator<=>(const IccSignature&) const = default;
+  constexpr bool operator==(const IccSignature&) const = default;
+  constexpr bool operator<(const IccSignature& other) const { return value < other.value; }
 
   std::uint32_t value = 0;
 };

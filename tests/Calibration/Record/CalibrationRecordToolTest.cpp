@@ -10,6 +10,7 @@
 #include "Calibration/Record/RecordCipher.h"
 #include "Calibration/Record/RecordJson.h"
 #include "Platform/UserFolders.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/Paths.h"
 #include "tests/support/QtPrinters.h"
@@ -41,8 +42,12 @@ std::vector<QString> ListedTimes() {
   return times;
 }
 
+// Also checks that a warning comes exactly when the detail does not.
 bool HasDetail(Record record) {
-  return !record.GetCalibrationRecordResult().measurement_data.result.empty();
+  CapturedLog log;
+  const bool has_detail = !record.GetCalibrationRecordResult().measurement_data.result.empty();
+  EXPECT_EQ(log.Take().empty(), has_detail);
+  return has_detail;
 }
 
 void ExpectSameSpace(const Gamut& actual, const Gamut& expected) {
