@@ -45,6 +45,13 @@ Result ConfigurationFailure(TessalineI2CEnum::ErrorCode error) {
   return error == TessalineI2CEnum::READ_WAIT_WRITABLE_OTHER ? OpenFailed : ConfigureFailed;
 }
 
+// A sensor that missed the value of a write takes the next frame for it, and the pointer of another
+// write would set the reset bits of its configuration. This read sends a harmless 0 and then fails.
+bool TookLastWrite(TessalineI2C& i2c) {
+  std::uint8_t ignored = 0;
+  return i2c.ReadFromAddress(0, ignored);
+}
+
 // Calls probe(round) until the sensor answers it.
 template <typename Probe>
 Result WaitForRestart(const Stopwatch& since_start, Probe probe) {
@@ -102,8 +109,9 @@ Result TlLumidexWheelImplement::InitSensor() {
   if (!i2c_.WriteConfigurationMeasurementMode(TessalineI2CEnum::MODE_ONE_SHOT, error)) {
     return ConfigurationFailure(error);
   }
+  if (!TookLastWrite(i2c_)) return ConfigureFailed;
   DelayMicroseconds(kConfigurationPauseUs);
-  if (!i2c_.WriteLEDConfig(0)) return OpenFailed;
+  if (!i2c_.WriteLEDConfig(0) || !TookLastWrite(i2c_)) return OpenFailed;
   DelayMicroseconds(kConfigurationPauseUs);
   RETURN_IF_ERROR(WriteIntegrationTime(kUsualIntegrationTime));
   DelayMicroseconds(kConfigurationPauseUs);
@@ -187,6 +195,7 @@ Result TlLumidexWheelImplement::WriteGain(Gain gain) {
   if (!GainFactor(static_cast<int>(gain))) return WriteGainFailed;
   RETURN_IF_ERROR(Call(WriteGainFailed, &TessalineI2C::WriteConfigurationGain,
                        static_cast<TessalineI2CEnum::GAIN>(gain)));
+  if (!TookLastWrite(i2c_)) return WriteGainFailed;
   gain_ = gain;
   return Success;
 }

@@ -40,6 +40,19 @@ TEST(WheelSdk, InitializeConfiguresTheSensor) {
   EXPECT_EQ(rig.Sensor().Register(kLedRegister), 0);
 }
 
+TEST(WheelSdk, NoFrameLostInInitializeErasesTheCalibrationOrSpoilsAReading) {
+  for (int n = 0; n < 140; ++n) {
+    SCOPED_TRACE(n);
+    WheelRig rig;
+    rig.Sensor().PowerOn();
+    rig.Sensor().FailFrames(n);
+    if (rig.Initialize() == 0 && rig.Measure() == 0) {
+      EXPECT_LT(rig.ReadingError(), 0.001);
+    }
+    EXPECT_EQ(rig.Sensor().FloatCoefficient(kApplicationCell), 1.17163F);
+  }
+}
+
 TEST(WheelSdk, HoldsOneBridgeAtATimeAndClosesItOnce) {
   WheelRig rig;
   const Bench::WheelBridge& second = rig.Bus().Add({.serial = "second"});
