@@ -1,5 +1,6 @@
 // The end of a finished run: its result page, and saving its profile.
 #include <QDebug>
+#include <algorithm>
 
 #include "Calibration/monitor/MonitorManager.h"
 #include "Pellucor/Architecture/Delegate/CalibrationDelegate.h"
@@ -8,23 +9,13 @@
 namespace {
 
 // The description of a version 2 profile holds 7-bit text only.
-std::string ToAscii(const QString& text) {
-  std::string ascii;
-  for (const uint character : text.toUcs4()) {
-    ascii += character < 0x80 ? static_cast<char>(character) : '?';
-  }
-  return ascii;
-}
-
-std::shared_ptr<TagDataEntry> MakeDescription(const QString& name, int icc_version) {
+std::wstring ToDescription(const QString& name, int icc_version) {
+  std::wstring text = name.toStdWString();
   if (icc_version == CalibrationTarget::kIccVersion2) {
-    auto p_entry = std::make_shared<TextDescriptionDataEntry>("desc");
-    p_entry->SetDescription(ToAscii(name));
-    return p_entry;
+    std::ranges::replace_if(
+        text, [](wchar_t character) { return character >= 0x80; }, L'?');
   }
-  auto p_entry = std::make_shared<MultiLocalizedUnicodeDataEntry>("mluc");
-  p_entry->SetRecords({{"en", "US", name.toStdWString()}});
-  return p_entry;
+  return text;
 }
 
 }  // namespace
@@ -82,8 +73,8 @@ ErrorCode CalibrationDelegate::SaveICCProfile(const QString& icc_profile_path,
   qDebug() << "======= Enter =======";
   qDebug() << "icc profile name: " << icc_profile_name << ". path: " << icc_profile_path;
   IccProfile profile = p_calibration_manager_->GetIccProfile();
-  ErrorCode code = profile.AddTag(
-      "desc", MakeDescription(icc_profile_name, calibration_target_.GetIccVersion()));
+  ErrorCode code =
+      profile.SetText("desc", ToDescription(icc_profile_name, calibration_target_.GetIccVersion()));
   if (code == ErrorCode::Success) code = profile.Write(icc_profile_path.toStdWString());
   qDebug() << "Write ICC profile returns: " << static_cast<int>(code);
   qDebug() << "======= Leave =======";
