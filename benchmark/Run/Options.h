@@ -1,0 +1,17 @@
+// The benchmark's command line.
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+#include "benchmark/Run/RunSettings.h"
+
+struct Options {
+  // Nothing for a bad command line; `error` then says what is wrong, and how to use the program.
+  [[nodiscard]] static std::optional<Options> Parse(const QStringList& arguments, QString& error);
+
+  QString bench_path;
+  RunSettings settings;
+  int seed_count = 1;
+  QString profile_path;  // Empty when no profile is wanted.
+};
