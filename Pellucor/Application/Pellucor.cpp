@@ -113,6 +113,11 @@ void Pellucor::Init() {
 
 void Pellucor::ShowFirstDialog() { p_dialog_manager_->ShowStartDialog(p_form_loading_); }
 
+void Pellucor::Quit() {
+  p_calibration_delegate_->Cancel();
+  QCoreApplication::quit();
+}
+
 void Pellucor::OnAppQuit() {
   is_quitting_ = true;
   p_calibration_delegate_->ShutDown();

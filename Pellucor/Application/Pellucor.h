@@ -48,6 +48,10 @@ class Pellucor : public QObject {
   // take the monitor and the instrument away from the engine.
   void OnNativeEvent(EventType type, const std::string& name);
 
+  // Ends the event loop. A run is cancelled first, since its reading may be keeping the loop
+  // waiting.
+  void Quit();
+
  public slots:
   void OnAppQuit();
 

@@ -20,14 +20,14 @@ void OnSignal(int /*signal*/) {
 
 }  // namespace
 
-void QuitOnTerminationSignal() {
+void QuitOnTerminationSignal(const std::function<void()>& quit) {
   quit_descriptor = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   if (quit_descriptor < 0) return;
   auto* p_notifier =
       new QSocketNotifier(quit_descriptor, QSocketNotifier::Read, QCoreApplication::instance());
-  QObject::connect(p_notifier, &QSocketNotifier::activated, [p_notifier] {
+  QObject::connect(p_notifier, &QSocketNotifier::activated, [p_notifier, quit] {
     p_notifier->setEnabled(false);
-    QCoreApplication::quit();
+    quit();
   });
 
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {

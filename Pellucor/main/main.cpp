@@ -52,7 +52,8 @@ int Run() {
   pellucor.Init();
   pellucor.ShowFirstDialog();
   pellucor.SetOSDStatusOfAllMonitors(false);
-  QuitOnTerminationSignal();
+  QuitOnTerminationSignal([&pellucor] { pellucor.Quit(); });
+  qDebug() << "The start-up is complete.";
   return QApplication::exec();
 }
 

@@ -53,7 +53,8 @@ TEST(ControlHelper, StoresValidBasicChoicesInTheBasicWindowsRecordOnly) {
   EXPECT_TRUE(rig.helper.ChangeCalModeBasicMode(CalModeType::Cal3));
   EXPECT_TRUE(rig.helper.ChangeLuminanceBasicMode(LuminanceType::Cd200));
   for (const int mode : {-1, 3}) EXPECT_FALSE(rig.helper.ChangeCalModeBasicMode(CalModeType{mode}));
-  for (const int row : {-1, 8}) EXPECT_FALSE(rig.helper.ChangeLuminanceBasicMode(LuminanceType{row}));
+  for (const int row : {-1, 8})
+    EXPECT_FALSE(rig.helper.ChangeLuminanceBasicMode(LuminanceType{row}));
 
   const CalibrationData& basic = rig.targets.GetCurrentDataBasicMode();
   EXPECT_EQ(std::tuple(basic.calibration_mode, basic.basic_luminance, basic.luminance),

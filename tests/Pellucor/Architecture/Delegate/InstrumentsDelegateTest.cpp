@@ -61,7 +61,8 @@ TEST(InstrumentsDelegate, KeepsTheCurrentInstrumentWhenANamedOneIsNotThere) {
 }
 
 TEST(InstrumentsDelegate, RepairsAResetWheelOnlyFromItsOwnFactoryCalibration) {
-  for (const auto& [serial, is_known] : {std::pair{"KZR220800113", true}, {"KZR000000001", false}}) {
+  for (const auto& [serial, is_known] :
+       {std::pair{"KZR220800113", true}, {"KZR000000001", false}}) {
     Bench::BenchFile file = BenchWith({"Lumidex Wheel"});
     file.sensors[0].serial = serial;
     OnBench bench(file);

@@ -45,8 +45,8 @@ CalibrationData CustomTarget(const std::string& name, const Xy& white, const Pri
                              double gamma, int luminance) {
   const auto xyz = [](const Xy& xy) { return TL::xyz(xy[0], xy[1], 1 - xy[0] - xy[1]); };
   CalibrationData record(name, LuminanceType::Custom, WhitePointType::Custom, GammaType::Custom,
-                         GamutType::Custom, 0, CalModeType::Cal1, 0, 0, 0, 0,
-                         LuminanceType::Custom, 0, false);
+                         GamutType::Custom, 0, CalModeType::Cal1, 0, 0, 0, 0, LuminanceType::Custom,
+                         0, false);
   record.custom_white = xyz(white);
   record.custom_primaries = {xyz(primaries[0]), xyz(primaries[1]), xyz(primaries[2])};
   record.custom_gamut = Gamut(xyz(primaries[0]), xyz(primaries[1]), xyz(primaries[2]),
