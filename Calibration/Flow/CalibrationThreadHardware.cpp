@@ -51,7 +51,7 @@ CalibrationThread::Outcome CalibrationThread::RunHardwareCalibration() {
   SetCalibrationTime("when finished");
   qDebug() << QDateTime::currentDateTime();
   LogStepBanner("Save calibration record");
-  calibration_target_.brightness_ = model.panel.last_found_brightness_;
+  calibration_target_.brightness_ = model.panel.accepted_brightness_;
   FillRecord(refine_matrix, model.panel.WhiteLuminance(), model.panel.BlackLuminance());
   return Outcome::kDone;
 }

@@ -62,7 +62,7 @@ CalibrationThread::Outcome CalibrationThread::RunSoftwareCalibration() {
   if (!MakeVerification().SWCalibrationVerification(white) || control_.IsCancelled()) {
     return Outcome::kVerificationStopped;
   }
-  calibration_target_.brightness_ = panel.last_found_brightness_;
+  calibration_target_.brightness_ = panel.accepted_brightness_;
   FillRecord(Matrix3x3<double>::Zero(), panel.WhiteLuminance(), panel.BlackLuminance());
   return Outcome::kDone;
 }

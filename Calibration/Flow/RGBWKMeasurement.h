@@ -45,6 +45,8 @@ class RGBWKMeasurement {
   RGBWKMeasureData measure_data_;
   Matrix3x3<double> target_gamut_matrix_;  // The actual target's RGB to XYZ, white at Y = 1.
   int last_found_brightness_ = 100;
+  // What the monitor really has: the value found, unless it has refused that.
+  int accepted_brightness_ = 100;
 
  private:
   struct Search;
