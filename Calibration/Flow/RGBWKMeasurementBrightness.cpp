@@ -276,8 +276,7 @@ void RGBWKMeasurement::SetMonitorBrightness(int value) {
   const auto write = [brightness](const auto& p_road) {
     return p_road && p_road->SetBrightness(brightness);
   };
-  if (is_hardware_ ? write(HubOf(p_monitor_manager_))
-                     : write(FunctionerOf(p_monitor_manager_))) {
+  if (is_hardware_ ? write(HubOf(p_monitor_manager_)) : write(FunctionerOf(p_monitor_manager_))) {
     accepted_brightness_ = brightness;
   } else {
     qWarning() << "Failed to set brightness value" << value << "via"

@@ -1,0 +1,109 @@
+// Single steps of a calibration, against arithmetic done by hand.
+#include <gmock/gmock.h>
+
+#include "Calibration/Flow/RGBGammaMeasurement.h"
+#include "Calibration/Flow/RGBWKMeasurement.h"
+#include "Calibration/Flow/RefinePostGamma.h"
+#include "tests/Calibration/Flow/ObservedRun.h"
+#include "tests/support/Engine/ScriptedSensor.h"
+
+namespace {
+
+using namespace testing;
+
+struct StepTest : Test, ScriptedSensor {
+  StepTest() {
+    patterns.FillRGBWKPatterns();
+    patterns.FillGammaPatterns();
+  }
+
+  CalibrationPatternData patterns;
+  CalibrationTarget target = kHardwareRun.ToTarget();
+};
+
+// A real monitor control, under a sensor that sees any function of the brightness.
+struct BrightnessSearch : StepTest {
+  void See(const std::function<double(int)>& luminance) {
+    light = [this, luminance](const RGBPattern&) {
+      seen.push_back(run.Monitor().State().brightness);
+      return TL::XYZ(0, luminance(seen.back()), 0);
+    };
+  }
+
+  ObservedRun run{ShippedBench("office.ini")};
+  std::vector<int> seen;
+  RGBWKMeasurement panel{nullptr, &control, &callback, target, &patterns, false, run.p_monitors};
+};
+
+TEST_F(BrightnessSearch, TakesFullStepsAndThenHalfStepsOnABentControl) {
+  // Gradient 2 predicts 50; the errors there and after are −20, +12 and +2.
+  See([](int b) {
+    return std::map<int, double>{{0, 20}, {100, 220}, {50, 100}, {60, 132}, {57, 122}}[b];
+  });
+  ASSERT_TRUE(panel.EstimateTargetBrightness({1, 1, 1}));
+  EXPECT_THAT(seen, ElementsAre(0, 100, 50, 60, 57));
+  EXPECT_EQ(panel.last_found_brightness_, 57);
+}
+
+TEST_F(BrightnessSearch, WritesItsPredictionWhenTheLastSearchLeftNoError) {
+  See([](int b) { return 0.5 + 2.5 * b; });
+  ASSERT_TRUE(panel.EstimateTargetBrightness({1, 1, 1}));
+  ASSERT_TRUE(panel.EstimateTargetBrightness({0.9, 1.25, 1}));
+  EXPECT_THAT(seen, ElementsAre(0, 100, 48, 0, 100));
+  EXPECT_EQ(run.Monitor().State().brightness, 60);
+}
+
+TEST_F(BrightnessSearch, EndsItsFineTuningBetweenTwoValuesOrAfterThirtyPasses) {
+  See([](int b) { return b <= 57 ? 117.0 : 124.0; });
+  panel.SetMonitorBrightness(57);
+  ASSERT_TRUE(panel.FineTuneLastBrightness(57));
+  EXPECT_THAT(seen, ElementsAre(57, 57, 58, 57));
+
+  seen.clear();
+  See([](int) { return 300.0; });
+  ASSERT_TRUE(panel.FineTuneLastBrightness(57));
+  EXPECT_EQ(seen.size(), 31U);
+  EXPECT_EQ(panel.last_found_brightness_, run.Monitor().State().brightness);
+}
+
+TEST_F(StepTest, LimitsATargetThatIsWiderThanThePanelToWhatBothShare) {
+  target = RunSettings{.gamut = GamutTable::kAdobeRgb}.ToTarget();
+  const Gamut wanted = target.GetUserTargetColorSpace();
+  RGBWKMeasurement panel(nullptr, &control, &callback, target, &patterns, true, nullptr);
+  ASSERT_TRUE(panel.Measure());
+  ASSERT_TRUE(panel.ComputeActualTarget());
+  EXPECT_TRUE(target.is_overlap_);
+  EXPECT_EQ(target.GetUserTargetColorSpace(), wanted);
+  EXPECT_NEAR(TL::xyz(target.GetActualTargetColorSpace().green).x, 0.30, 1e-3);
+  EXPECT_NEAR(panel.target_gamut_matrix_(1, 1), 0.7152, 1e-3);
+}
+
+TEST_F(StepTest, TopsOfTheRampsReplaceThePanelsReadingsOnlyWithATargetLuminance) {
+  for (const double luminance : {0.0, 120.0}) {
+    RGBWKMeasureData panel;
+    for (MeasureContext* p_slot : {panel.p_red, panel.p_green, panel.p_blue}) p_slot->xyz.Y = 50;
+    RGBGammaMeasurement ramps(nullptr, &control, &callback, &patterns, luminance, &panel);
+    ASSERT_TRUE(ramps.Measure());
+    const auto& points = ramps.Ramp(PatternColorType::Green).points;
+    EXPECT_EQ(points.at(0).level, 1);
+    EXPECT_NEAR(points.at(18).luminance, luminance == 0 ? 50 : 71.515, 1e-3);
+    EXPECT_EQ(panel.p_green->xyz.Y, points.at(18).luminance);
+  }
+}
+
+TEST_F(StepTest, RefinementFilesEachReadingUnderTheLevelThatWasShown) {
+  CurveTable curve;
+  for (const int level : {0, 43, 95, 147, 195, 255}) {
+    curve.x.push_back(level / 255.0);
+    curve.y.push_back(std::pow(level / 255.0, 2.2));
+  }
+  RefinePostGamma refinement(nullptr, &callback, target, nullptr, {21.26729, 0, 0}, 0);
+  const int position = refinement.FindGainPosition(PatternColorType::Red, curve, 0.8);
+  EXPECT_NEAR(position, std::pow(0.8, 1 / 2.2) * 16368, 3);
+  ASSERT_GT(curve.x.size(), 6U);
+  for (std::size_t i = 0; i < curve.x.size(); ++i) {
+    EXPECT_NEAR(curve.y[i], std::pow(curve.x[i], 2.2), 1e-9);
+  }
+}
+
+}  // namespace
