@@ -1,5 +1,6 @@
 #include "Pellucor/Architecture/Controller/PatternDialogController.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <cmath>
 #include <utility>
@@ -124,6 +125,9 @@ TL::XYZ PatternDialogController::Measure() {
   std::optional<TL::XYZ> reading = Read("first measure error");
   for (int retry = 0; retry < kMaximumRetries; ++retry) {
     if (reading && !IsSame(*reading, last_xyz_)) break;
+    // The retries can take half a minute, in which the user may cancel or quit.
+    QCoreApplication::processEvents();
+    if (is_cancelled_) return {};
     reading = ReadAgain(retry, reading);
   }
   if (!reading) {

@@ -72,6 +72,11 @@ bool ControlHelper::StartWithCurrentInstrument(QWidget* p_parent, SenderDialogCo
                                       "Please plug it before program execution."));
     return false;
   }
+  if (instruments.IsSensorReset()) {
+    ShowMessage(p_parent, QObject::tr("The colorimeter has lost its factory calibration and would "
+                                      "measure wrong colors. Please use another colorimeter."));
+    return false;
+  }
   instruments.GetModelParameter(GetCurrentMonitorModelName());
   const InstrumentData instrument{instruments.GetCurrentInstKind(),
                                   instruments.GetCurrentInstName(), instruments.GetSerialNumber()};

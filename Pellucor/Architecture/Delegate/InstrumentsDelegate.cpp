@@ -97,7 +97,7 @@ void InstrumentsDelegate::CheckAndFixSensor() {
     qDebug() << static_cast<int>(kind);
     MakeCurrent(kind);
     const QString name = QString::fromStdString(DisplayName(kind));
-    if (p_instruments_manager_->IsCurrentSensorReset()) {
+    if (IsSensorReset()) {
       qDebug() << "\033[31mSensor" << name << "is reset!\033[0m";
       RestoreFactoryCalibration();
     } else {
@@ -176,6 +176,10 @@ bool InstrumentsDelegate::NeedsCalibration() const {
 
 bool InstrumentsDelegate::IsSpectrometer() const {
   return p_instruments_manager_->IsCurrentSpectrometer();
+}
+
+bool InstrumentsDelegate::IsSensorReset() const {
+  return p_instruments_manager_->IsCurrentSensorReset();
 }
 
 void InstrumentsDelegate::GetModelParameter(const std::string& model) {

@@ -44,6 +44,8 @@ class InstrumentsDelegate {
   [[nodiscard]] bool IsConnected() const;
   [[nodiscard]] bool NeedsCalibration() const;
   [[nodiscard]] bool IsSpectrometer() const;
+  // True for a wheel sensor that CheckAndFixSensor could not repair; its readings are far off.
+  [[nodiscard]] bool IsSensorReset() const;
 
   // Lets an i1 Display Pro use the display-type calibration for that monitor model.
   void GetModelParameter(const std::string& model);

@@ -1,5 +1,6 @@
 #include "Pellucor/Architecture/Delegate/ControlHelper.h"
 
+#include "Bench/Wheel/WheelBridge.h"
 #include "tests/Pellucor/Architecture/Delegate/DelegateTest.h"
 
 namespace {
@@ -32,6 +33,28 @@ TEST(ControlHelper, SaysWhatIsMissingForARun) {
   EXPECT_FALSE(rig.Calibrate());
   EXPECT_THAT(OnlyMessage(rig), StartsWith("The monitor firmware is not supported"));
   EXPECT_TRUE(rig.window.isVisible());
+}
+
+TEST(ControlHelper, RefusesOnlyAWheelThatIsResetAndCouldNotBeRepaired) {
+  for (const auto& [serial, is_reset, starts] : {std::tuple{"KZR000000001", true, false},
+                                                 {"KZR000000001", false, true},
+                                                 {"KZR220800113", true, true}}) {
+    SCOPED_TRACE(testing::Message() << serial << (is_reset ? " reset" : ""));
+    Bench::BenchFile file = ShippedBench("wide.ini");
+    file.sensors[0].serial = serial;
+    Rig rig(file);
+    if (is_reset) rig.bench.GetWheel().Sensor().EraseCalibration();
+    ASSERT_TRUE(rig.p_instruments_delegate->InitAll());
+
+    for (const bool is_verification : {false, true}) {
+      ASSERT_EQ(is_verification ? rig.Verify() : rig.Calibrate(), starts);
+      if (starts) {
+        rig.CancelAndGetTarget();
+      } else {
+        EXPECT_THAT(OnlyMessage(rig), testing::HasSubstr("lost its factory calibration"));
+      }
+    }
+  }
 }
 
 TEST(ControlHelper, ChoosesTheDisplayTypeBeforeAVerificationToo) {
