@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "Pellucor/Data/CalibrationData.h"
+
 class AdvancedDialog;
 class CalibrationDataCenter;
 class CalibrationDelegate;
@@ -16,10 +18,12 @@ class ControlHelper;
 class InstrumentsDelegate;
 class MonitorManager;
 class MoreSettingDialog;
+class QComboBox;
 class QGraphicsScene;
 class Setting;
 struct AdvancedDialogUi;
 struct CieDiagramImageSetting;
+struct TargetGamutInfo;
 
 class AdvancedDialogController : public QObject {
   Q_OBJECT
@@ -92,9 +96,40 @@ class AdvancedDialogController : public QObject {
   void UpdateCalMode();
 
  private:
+  // The editing copy while a target is added or edited.
+  [[nodiscard]] CalibrationData& CurrentRecord() const;
+  // Offers the current monitor's targets and selects the first.
   bool UpdateCalibrationData();
   bool UpdateCalibrationUi(bool update_by_switch, bool update_by_profile_change);
+  bool UpdateCalibrationSettings();
+  bool UpdateCalibrationControls(bool update_by_switch, bool restore_custom_values,
+                                 bool update_by_profile_change);
+  bool UpdateLuminanceValueUi();
+  bool UpdateWhitePointValueUi();
+  bool UpdateGammaValueUi();
+  bool UpdateCustomValueWidgets();
+  void ShowChoices();
+  void ShowCustomRows();
+  void ShowCustomValues();
+  void ShowCustomLuminance();
+  void ShowCustomWhite();
+  void UpdateEditState();
+  void UpdateCustomButtons();
+  void SetCustomWhitePointControlsEnabled(bool is_enabled);
+  // The entry of a uniformity box that holds: a grid that cannot be measured goes back to "Off".
+  [[nodiscard]] int SettleUniformityGrid(QComboBox* p_box, int index);
+
+  [[nodiscard]] static int GetColorSpaceClass(const MonitorCalibrationInfo& monitor);
+  [[nodiscard]] bool IsColorSpaceSupported(GamutType gamut) const;
+  // A custom gamut takes the record's primaries after a change of target, otherwise the editors'.
+  void UpdatePrimaryValues(bool update_by_profile_change);
+  void SetPrimaryEditors(CustomChromaticity primaries);
   void OnPrimaryChanged();
+  // Also stores the editors' values as the record's primaries.
+  [[nodiscard]] Gamut GetCustomGamutFromUi();
+  void ShowPrimaryPage(bool with_editors);
+  void SetPrimaryControlsEnabled(bool is_enabled);
+  void SetPrimaryValuesVisible(bool is_visible);
 
   // The user's own targets.
  private slots:
@@ -103,6 +138,15 @@ class AdvancedDialogController : public QObject {
   void OnCalibrationEditClicked();
   void OnCalibrationCancelClicked();
   void OnCalibrationSaveClicked();
+
+ private:
+  // These two tell the user what keeps the editing copy from being saved.
+  [[nodiscard]] bool CheckEditedName(const QString& name);
+  [[nodiscard]] bool CheckEditedSettings();
+  [[nodiscard]] bool CheckIsSameProfileSetting(const QString& name,
+                                               const QString& excepted_name) const;
+  [[nodiscard]] QString MakeUniqueProfileName(const QString& base) const;
+  void ShowCustomTargetsNotWritten();
 
   // The verification's settings.
  private slots:
@@ -115,6 +159,10 @@ class AdvancedDialogController : public QObject {
   // Refills the list of targets and selects the entry of the one in force.
   bool UpdateProfileCombobox();
   bool UpdateVerificationTarget(bool from_profile);
+  void ChooseVerificationRecord(int index);
+  void BrowseProfile();
+  // All zero for a profile that cannot serve. The user is told when its content is the reason.
+  [[nodiscard]] static Gamut ComputeVerificationTarget(const QString& path, double* p_luminance);
 
   // The chromaticity diagrams.
  private slots:
@@ -122,7 +170,9 @@ class AdvancedDialogController : public QObject {
   void OnRadioCie1976Clicked();
 
  private:
+  // The calibration page's two: the current record, or with the flag the browsed profile.
   void UpdateChromaticityDiagram(bool verification_target);
+  void UpdateVerificationDiagram(const TargetGamutInfo& target);
 
   const AdvancedDialogUi* p_ui_;
   std::shared_ptr<AdvancedDialog> p_dialog_;
