@@ -41,6 +41,8 @@ QString ObjectIn(const QDBusMessage& reply) {
   return QDBusReply<QDBusObjectPath>(reply).value().path();
 }
 
+QByteArray Digest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Md5); }
+
 // The name under which a desktop registers the same file at login, so that the association holds:
 // the profile's own ID, or the digest of a file that has none.
 QString ProfileName(const QByteArray& content) {
@@ -49,7 +51,7 @@ QString ProfileName(const QByteArray& content) {
   const QByteArray id = content.mid(kIdOffset, kIdSize);
   const bool has_id = id.count('\0') != id.size();
   return "icc-" +
-         (has_id ? id : QCryptographicHash::hash(content, QCryptographicHash::Md5)).toHex();
+         (has_id ? id : Digest(content)).toHex();
 }
 
 }  // namespace
@@ -159,17 +161,22 @@ QString Colord::FindOrCreateProfile(const QString& path) const {
     return {};
   }
   const QString name = ProfileName(file.readAll());
-  // The daemon may not look into the user's folders, so it gets the open file.
-  file.seek(0);
-  const QDBusMessage reply =
-      Call(kManager, kService, "CreateProfileWithFd",
-           {name, kScope, QVariant::fromValue(QDBusUnixFileDescriptor(file.handle())),
-            QVariant::fromValue(Properties{{"Filename", path}})});
-  // We have made it before, or a desktop that watches the colour folder was quicker.
-  if (reply.errorName().endsWith("AlreadyExists")) {
-    return ObjectIn(Call(kManager, kService, "FindProfileById", {name}));
+  // A copy of a known profile needs a name of its own, or the daemon would report the other file.
+  for (const QString& id : {name, name + '-' + Digest(path.toUtf8()).toHex()}) {
+    // The daemon may not look into the user's folders, so it gets the open file.
+    file.seek(0);
+    const QDBusMessage reply =
+        Call(kManager, kService, "CreateProfileWithFd",
+             {id, kScope, QVariant::fromValue(QDBusUnixFileDescriptor(file.handle())),
+              QVariant::fromValue(Properties{{"Filename", path}})});
+    if (!reply.errorName().endsWith("AlreadyExists")) {
+      return Succeeded(reply) ? ObjectIn(reply) : QString();
+    }
+    QString profile = ObjectIn(Call(kManager, kService, "FindProfileById", {id}));
+    if (FileOf(QDBusObjectPath(profile)) == path) return profile;
   }
-  return Succeeded(reply) ? ObjectIn(reply) : QString();
+  qWarning() << "colord knows the profile" << path << "only under another file name";
+  return {};
 }
 
 }  // namespace Platform

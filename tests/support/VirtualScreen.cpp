@@ -6,13 +6,21 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <vector>
 
-VirtualScreen::VirtualScreen() {
+VirtualScreen::VirtualScreen() : VirtualScreen({"Xvfb", "-screen", "0", "1920x1080x24", "-dpi", "96"}) {}
+
+VirtualScreen::VirtualScreen(QByteArrayList command) {
   int ends[2];
   if (pipe(ends) != 0) {
     return;
   }
-  const QByteArray write_end = QByteArray::number(ends[1]);
+  command << "-displayfd" << QByteArray::number(ends[1]) << "-noreset" << "-nolisten" << "tcp";
+  std::vector<char*> arguments;
+  for (QByteArray& word : command) {
+    arguments.push_back(word.data());
+  }
+  arguments.push_back(nullptr);
   server_ = fork();
   if (server_ == 0) {
     // The server must not outlive a test that crashes.
@@ -20,8 +28,7 @@ VirtualScreen::VirtualScreen() {
     const int nowhere = open("/dev/null", O_WRONLY);
     dup2(nowhere, STDOUT_FILENO);
     dup2(nowhere, STDERR_FILENO);
-    execlp("Xvfb", "Xvfb", "-displayfd", write_end.constData(), "-screen", "0", "1920x1080x24",
-           "-dpi", "96", "-noreset", "-nolisten", "tcp", nullptr);
+    execvp(arguments[0], arguments.data());
     _exit(1);
   }
   close(ends[1]);

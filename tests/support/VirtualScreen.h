@@ -1,13 +1,17 @@
-// An Xvfb server of 1920 × 1080 pixels at 96 dpi that lives as long as this object.
+// An X server that lives as long as this object.
 #pragma once
 
 #include <sys/types.h>
 
 #include <QByteArray>
+#include <QByteArrayList>
 
 class VirtualScreen {
  public:
+  // Xvfb with 1920 × 1080 pixels at 96 dpi.
   VirtualScreen();
+  // Another server: its program and its own arguments.
+  explicit VirtualScreen(QByteArrayList command);
   ~VirtualScreen();
 
   VirtualScreen(const VirtualScreen&) = delete;
