@@ -8,6 +8,7 @@
 #include "tests/Platform/Desktop/OnDesktop.h"
 #include "tests/Platform/Desktop/OtherClient.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/EventLoop.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ using Platform::DeviceEvent;
 using Platform::GammaRamp;
 using testing::Contains;
 using testing::HasSubstr;
-
-constexpr int kPatienceMs = 60000;
 
 // Red is linear, green half of that, and blue the square.
 GammaRamp TestRamp() {
@@ -88,7 +87,7 @@ TEST_F(OnDesktop, HoldsTheScreenSaverBackWhileARequestStands) {
     RunTool("xset", {"s", "1"});
     EXPECT_FALSE(QTest::qWaitFor(is_saving, 2000));
   }
-  EXPECT_TRUE(QTest::qWaitFor(is_saving, kPatienceMs));
+  EXPECT_TRUE(QTest::qWaitFor(is_saving, 60000));
 }
 
 TEST(DesktopWithoutX, FailsSoftly) {
@@ -129,7 +128,7 @@ TEST_F(OnTwoOutputs, SwitchingOneOffRaisesADisplayEvent) {
                                    event.name == "DUMMY1";
                    });
   RunTool("xrandr", {"--output", "DUMMY1", "--off"});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return is_removed; }, kPatienceMs));
+  ASSERT_TRUE(RunEventsUntil([&] { return is_removed; }));
   EXPECT_EQ(Displays()->List().size(), 1U);
   EXPECT_FALSE(Displays()->SetGammaRamp("DUMMY1", TestRamp()));
 }

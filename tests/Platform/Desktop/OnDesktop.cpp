@@ -57,5 +57,7 @@ void OnTwoOutputs::SetUp() {
         "--output DUMMY0 --primary --mode m --pos 0x0 --output DUMMY1 --mode m --pos 1920x0"}) {
     RunTool("xrandr", QString(arguments).split(' '));
   }
+  // The driver reports an output as connected only when it is probed with a mode set.
+  RunTool("xrandr", {"--query"});
   StartDesktop();
 }
