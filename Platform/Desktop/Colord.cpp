@@ -41,7 +41,9 @@ QString ObjectIn(const QDBusMessage& reply) {
   return QDBusReply<QDBusObjectPath>(reply).value().path();
 }
 
-QByteArray Digest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Md5); }
+QByteArray Digest(const QByteArray& bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+}
 
 // The name under which a desktop registers the same file at login, so that the association holds:
 // the profile's own ID, or the digest of a file that has none.
@@ -50,8 +52,7 @@ QString ProfileName(const QByteArray& content) {
   constexpr int kIdSize = 16;
   const QByteArray id = content.mid(kIdOffset, kIdSize);
   const bool has_id = id.count('\0') != id.size();
-  return "icc-" +
-         (has_id ? id : Digest(content)).toHex();
+  return "icc-" + (has_id ? id : Digest(content)).toHex();
 }
 
 }  // namespace

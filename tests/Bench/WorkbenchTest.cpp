@@ -129,9 +129,9 @@ TEST(Workbench, RaisesOneEventForEachChangeOfACable) {
   const OnBench bench;
   std::vector<std::pair<DeviceEvent::Kind, DeviceEvent::Action>> events;
   const QObject connections;
-  QObject::connect(&Platform::DeviceEvents::Instance(), &Platform::DeviceEvents::SignalDeviceEvent,
-                   &connections,
-                   [&](const DeviceEvent& event) { events.emplace_back(event.kind, event.action); });
+  QObject::connect(
+      &Platform::DeviceEvents::Instance(), &Platform::DeviceEvents::SignalDeviceEvent, &connections,
+      [&](const DeviceEvent& event) { events.emplace_back(event.kind, event.action); });
   bench.GetSensor().SetPlugged(false);
   bench.GetSensor().SetPlugged(false);
   EXPECT_FALSE(bench.GetSensor().Read());

@@ -8,14 +8,17 @@
 #include <csignal>
 #include <vector>
 
-VirtualScreen::VirtualScreen() : VirtualScreen({"Xvfb", "-screen", "0", "1920x1080x24", "-dpi", "96"}) {}
+VirtualScreen::VirtualScreen()
+    : VirtualScreen({"Xvfb", "-screen", "0", "1920x1080x24", "-dpi", "96"}) {}
 
 VirtualScreen::VirtualScreen(QByteArrayList command) {
   int ends[2];
   if (pipe(ends) != 0) {
     return;
   }
-  command << "-displayfd" << QByteArray::number(ends[1]) << "-noreset" << "-nolisten" << "tcp";
+  command << "-displayfd" << QByteArray::number(ends[1]) << "-noreset"
+          << "-nolisten"
+          << "tcp";
   std::vector<char*> arguments;
   for (QByteArray& word : command) {
     arguments.push_back(word.data());

@@ -102,7 +102,8 @@ class ScalerFormat : public testing::TestWithParam<bool> {
     return functioner_.WritePreGammaToScalar(SquareTable(is_compact_), kSlot, is_compact_);
   }
   bool WritePostGamma() {
-    return functioner_.WritePostGammaToScalar(RootTable(is_compact_, 1), RootTable(is_compact_, 0.8),
+    return functioner_.WritePostGammaToScalar(RootTable(is_compact_, 1),
+                                              RootTable(is_compact_, 0.8),
                                               RootTable(is_compact_, 0.5), kSlot, is_compact_);
   }
   void WriteAll() {
@@ -238,7 +239,8 @@ TEST_P(HubCommands, StoreATimeInEachSlot) {
   ASSERT_TRUE(p_hub_->SetCalibrationTime(1, time));
   const auto stored = [&](int slot) {
     const std::tm read = functioner_.GetCalibrationTime(slot);
-    return std::array{read.tm_year, read.tm_mon, read.tm_mday, read.tm_hour, read.tm_min, read.tm_sec};
+    return std::array{read.tm_year, read.tm_mon, read.tm_mday,
+                      read.tm_hour, read.tm_min, read.tm_sec};
   };
   EXPECT_EQ(stored(1), (std::array{123, 11, 31, 23, 59, 0}));
   EXPECT_EQ(stored(3), (std::array<int, 6>{}));

@@ -65,10 +65,10 @@ TEST(MonitorManager, DecidesSupportByModelFirmwareAndHub) {
     int major, minor;
     bool hub, hardware, uniformity;
   } cases[] = {
-      {"QX5111-4K", 0, 0, true, true, true},       {"QX5111-4K", 1, 0, false, false, false},
-      {"QX5102", 2, 0, true, true, false},         {"QX5102", 1, 9, true, false, false},
-      {"QX5106 SERIES", 6, 1, true, true, true},   {"QX5106 SERIES", 6, 0, true, false, false},
-      {"QX5101", 9, 0, true, false, false},        {"OTHER", 9, 0, true, false, false},
+      {"QX5111-4K", 0, 0, true, true, true},     {"QX5111-4K", 1, 0, false, false, false},
+      {"QX5102", 2, 0, true, true, false},       {"QX5102", 1, 9, true, false, false},
+      {"QX5106 SERIES", 6, 1, true, true, true}, {"QX5106 SERIES", 6, 0, true, false, false},
+      {"QX5101", 9, 0, true, false, false},      {"OTHER", 9, 0, true, false, false},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(testing::Message() << each.model << ' ' << each.major << '.' << each.minor);
@@ -114,7 +114,8 @@ TEST(MonitorManager, GivesEveryMonitorANameAndASerialOfItsOwn) {
   MonitorManager manager;
   manager.filter_supported_monitors_ = false;
   ASSERT_TRUE(manager.InitMonitor(true));
-  EXPECT_THAT(manager.GetAllMonitorName(), ElementsAre("TWIN", "TWIN (2)", "OTHER", "DP-4", "DP-5"));
+  EXPECT_THAT(manager.GetAllMonitorName(),
+              ElementsAre("TWIN", "TWIN (2)", "OTHER", "DP-4", "DP-5"));
   EXPECT_THAT(Serials(manager), ElementsAre("S", "S-3", "S-2", "77", "DP-5"));
 
   MonitorInfo info;

@@ -127,9 +127,9 @@ TEST_F(WithColord, MakesTheProfileTheDefaultOfTheDisplay) {
 
 TEST_F(WithColord, UsesTheDeviceThatTheDesktopMade) {
   RunTool("dbus-send", {"--system", "--print-reply", "--dest=org.freedesktop.ColorManager",
-                        "/org/freedesktop/ColorManager", "org.freedesktop.ColorManager.CreateDevice",
-                        "string:xrandr-Maker-Model", "string:normal",
-                        "dict:string:string:Kind,display,XRANDR_name,screen"});
+                        "/org/freedesktop/ColorManager",
+                        "org.freedesktop.ColorManager.CreateDevice", "string:xrandr-Maker-Model",
+                        "string:normal", "dict:string:string:Kind,display,XRANDR_name,screen"});
   const QString path = InstallOwnProfile("own.icc", InstallProfile("sRGB.icc"), 0x22);
   ASSERT_TRUE(Colors()->Associate("screen", path));
   EXPECT_THAT(Colormgr("device-get-default-profile xrandr-Maker-Model"), HasSubstr("own.icc"));

@@ -5,8 +5,8 @@
 #include <span>
 #include <stdexcept>
 
-#define ASK(request, ...)                                                                 \
-  std::shared_ptr<request##_reply_t>(                                                     \
+#define ASK(request, ...)             \
+  std::shared_ptr<request##_reply_t>( \
       request##_reply(p_x_.get(), request(p_x_.get(), __VA_ARGS__), nullptr), &std::free)
 
 OtherClient::OtherClient()
@@ -25,10 +25,9 @@ std::array<std::vector<int>, 3> OtherClient::Ramps(const std::string& output) co
 
 void OtherClient::SetEdid(const std::string& output, const std::vector<std::uint8_t>& edid) const {
   const xcb_atom_t name = ASK(xcb_intern_atom, 0, 4, "EDID")->atom;
-  std::free(xcb_request_check(
-      p_x_.get(),
-      xcb_randr_change_output_property_checked(p_x_.get(), Find(output).id, name, XCB_ATOM_INTEGER, 8,
-                                               XCB_PROP_MODE_REPLACE, edid.size(), edid.data())));
+  std::free(xcb_request_check(p_x_.get(), xcb_randr_change_output_property_checked(
+                                              p_x_.get(), Find(output).id, name, XCB_ATOM_INTEGER,
+                                              8, XCB_PROP_MODE_REPLACE, edid.size(), edid.data())));
 }
 
 bool OtherClient::IsScreenSaverOn() const {
