@@ -76,14 +76,16 @@ bool MonitorTool::GetSelectedMonitorGlobalAvailableGeometry(const std::string& d
   return true;
 }
 
-void MonitorTool::CentreOnMonitor(QWidget& window, const std::string& device_name) {
+bool MonitorTool::CentreOnMonitor(QWidget& window, const std::string& device_name) {
   const QScreen* p_default_screen = QGuiApplication::primaryScreen();
-  if (p_default_screen == nullptr) return;
+  if (p_default_screen == nullptr) return false;
   QRect area = p_default_screen->availableGeometry();
   QSize screen_size;
-  if (!GetSelectedMonitorGlobalAvailableGeometry(device_name, area, screen_size)) {
+  const bool is_found = GetSelectedMonitorGlobalAvailableGeometry(device_name, area, screen_size);
+  if (!is_found) {
     qWarning() << "Failed to get selected monitor global available geometry.";
     area = p_default_screen->availableGeometry();
   }
   window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), area));
+  return is_found;
 }

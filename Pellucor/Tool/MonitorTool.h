@@ -33,6 +33,6 @@ class MonitorTool {
       const std::string& device_name, QRect& rect, QSize& size,
       const std::vector<Screen>& screens = ListScreens());
 
-  // Centres the window on the screen with that name, else on the default screen.
-  static void CentreOnMonitor(QWidget& window, const std::string& device_name);
+  // Centres the window on the screen with that name, else (false) on the default screen.
+  static bool CentreOnMonitor(QWidget& window, const std::string& device_name);
 };

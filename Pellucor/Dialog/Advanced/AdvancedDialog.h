@@ -76,7 +76,7 @@ class AdvancedDialog : public MainWindow {
   void BlueXChanged(double value);
   void BlueYChanged(double value);
   void GammaChanged(double value);
-  // At every show: a run or an import may have changed the slot's time in the meantime.
+  // At every show and after an import: the slot's time may have changed in the meantime.
   void UpdateCalMode();
   void RetranslateProfileCombobox();
 

@@ -92,7 +92,8 @@ struct CalibrationPageUi {
 
  private:
   void AddPresetBar(QBoxLayout* row);
-  void AddLuminanceAndWhitePoint(QBoxLayout* column);
+  void AddLuminance(QBoxLayout* column);
+  void AddWhitePoint(QBoxLayout* column);
   void AddPrimaryValues(QWidget* page);
   void AddPrimaryEditors(QWidget* page);
   void AddColorSpaceAndGamma(QBoxLayout* column);
