@@ -1,5 +1,6 @@
 #include "Pellucor/UiComponent/MainWindow.h"
 
+#include <QComboBox>
 #include <QIcon>
 #include <algorithm>
 
@@ -20,6 +21,11 @@ std::vector<MenuItem> MainWindow::MainMenuItems(MenuSystem& menus, const std::st
   menus.Enter(menu);
   menus.GetItems(items);
   return items;
+}
+
+void MainWindow::FillBox(QComboBox* box, const QStringList& texts) {
+  const QSignalBlocker blocker(box);
+  for (const QString& text : texts) box->addItem(text, box->count());
 }
 
 bool MainWindow::SetMenuToRegion(RegionAbstract& region, const std::vector<MenuItem>& items) {

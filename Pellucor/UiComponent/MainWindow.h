@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Pellucor/UiComponent/WindowDrag.h"
 
 class MenuSystem;
+class QComboBox;
 class RegionAbstract;
 
 class MainWindow : public QWidget {
@@ -19,6 +21,18 @@ class MainWindow : public QWidget {
   // The entries of the menu model's "basic" or "advance".
   [[nodiscard]] static std::vector<MenuItem> MainMenuItems(MenuSystem& menus,
                                                            const std::string& menu);
+
+  // A region over the panel, ready to be filled.
+  template <typename Region>
+  [[nodiscard]] static std::shared_ptr<Region> MakeRegion(QWidget* panel) {
+    auto p_region = std::make_shared<Region>(panel);
+    p_region->Init();
+    p_region->Connect();
+    return p_region;
+  }
+
+  // Without a signal. Each row's data is its number.
+  static void FillBox(QComboBox* box, const QStringList& texts);
 
   // These three give true, but for a negative index.
   static bool SetMenuToRegion(RegionAbstract& region, const std::vector<MenuItem>& items);

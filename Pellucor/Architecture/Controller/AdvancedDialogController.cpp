@@ -54,8 +54,9 @@ AdvancedDialogController::AdvancedDialogController(
       p_monitor_manager_(std::move(p_monitor_manager)),
       p_calibration_delegate_(std::move(p_calibration_delegate)),
       p_instruments_delegate_(std::move(p_instruments_delegate)),
-      p_control_helper_(std::make_shared<ControlHelper>(
-          p_monitor_manager_, p_calibration_delegate_, p_instruments_delegate_, p_calibration_data)),
+      p_control_helper_(std::make_shared<ControlHelper>(p_monitor_manager_, p_calibration_delegate_,
+                                                        p_instruments_delegate_,
+                                                        p_calibration_data)),
       p_calibration_data_(std::move(p_calibration_data)),
       p_more_setting_dialog_(
           std::make_shared<MoreSettingDialog>(p_calibration_data_, p_setting, p_dialog_.get())),
@@ -191,8 +192,9 @@ bool AdvancedDialogController::UpdateMonitorMenu() {
     std::string text;
     p_control_helper_->GetMonitorManufacturerName(name, text);
     text += " " + name;
-    items.push_back(p_control_helper_->MakeMonitorMenuItem(
-        static_cast<int>(items.size()) + 1, text, p_monitor_manager_->GetMonitorSnByUniqueName(name)));
+    items.push_back(
+        p_control_helper_->MakeMonitorMenuItem(static_cast<int>(items.size()) + 1, text,
+                                               p_monitor_manager_->GetMonitorSnByUniqueName(name)));
   }
   p_dialog_->SetMonitorMenuItems(items);
   if (items.empty()) return false;
@@ -206,7 +208,8 @@ void AdvancedDialogController::UpdateColorimeterMenu() {
   p_dialog_->SetColorimeterMenuItems(items);
   if (items.empty()) {
     qDebug() << "Empty Instruments list, early return.";
-  } else if (!p_dialog_->SetColorimeterMenuCurrent(p_instruments_delegate_->GetCurrentInstIndex())) {
+  } else if (!p_dialog_->SetColorimeterMenuCurrent(
+                 p_instruments_delegate_->GetCurrentInstIndex())) {
     qWarning() << "Failed to set current colorimeter menu, return.";
   } else {
     p_dialog_->ShowColorimeterPicture(p_instruments_delegate_->GetCurrentInstName());
@@ -256,7 +259,8 @@ bool AdvancedDialogController::CheckColorimeterUniformity(int index) {
   if (name != "SpyderX") return true;
 
   EDID edid;
-  const int width = p_monitor_manager_->GetCurrentMonitorEDID(edid) ? edid.GetMaxHorizontalImageSize() : 0;
+  const int width =
+      p_monitor_manager_->GetCurrentMonitorEDID(edid) ? edid.GetMaxHorizontalImageSize() : 0;
   const bool fits_5x5 = width >= kSpyderXWidthFor5x5Cm;
   const bool fits_7x3 = width >= kSpyderXWidthFor7x3Cm;
   if ((index == kGrid5x5 && !fits_5x5) || (index == kGrid7x3 && !fits_7x3)) {

@@ -50,12 +50,24 @@ struct AdvancedDialog::ActionRow {
 
 // In the order of Action.
 const AdvancedDialog::ActionRow AdvancedDialog::kActions[] = {
-    {&AdvancedDialogUi::pushbutton_more_settings, FormParts::kSettingsPictures, &AdvancedDialog::OnMoreSettingsPressed, &AdvancedDialog::OnMoreSettingsHoverEnter, &AdvancedDialog::OnMoreSettingsHoverLeave},
-    {&AdvancedDialogUi::pushbutton_start_calibration, FormParts::kStartPictures, &AdvancedDialog::OnStartCalibrationPressed, &AdvancedDialog::OnStartCalibrationHoverEnter, &AdvancedDialog::OnStartCalibrationHoverLeave},
-    {&AdvancedDialogUi::pushbutton_start_verification, FormParts::kStartPictures, &AdvancedDialog::OnStartVerificationPressed, &AdvancedDialog::OnStartVerificationHoverEnter, &AdvancedDialog::OnStartVerificationHoverLeave},
-    {&AdvancedDialogUi::pushbutton_view_detail, FormParts::kDetailPictures, &AdvancedDialog::OnViewDetailPressed, &AdvancedDialog::OnViewDetailHoverEnter, &AdvancedDialog::OnViewDetailHoverLeave},
-    {&AdvancedDialogUi::pushbutton_import_cal, FormParts::kImportPictures, &AdvancedDialog::OnImportCalPressed, &AdvancedDialog::OnImportCalHoverEnter, &AdvancedDialog::OnImportCalHoverLeave},
-    {&AdvancedDialogUi::pushbutton_delete_history, FormParts::kDeletePictures, &AdvancedDialog::OnDeleteHistoryPressed, &AdvancedDialog::OnDeleteHistoryHoverEnter, &AdvancedDialog::OnDeleteHistoryHoverLeave},
+    {&AdvancedDialogUi::pushbutton_more_settings, FormParts::kSettingsPictures,
+     &AdvancedDialog::OnMoreSettingsPressed, &AdvancedDialog::OnMoreSettingsHoverEnter,
+     &AdvancedDialog::OnMoreSettingsHoverLeave},
+    {&AdvancedDialogUi::pushbutton_start_calibration, FormParts::kStartPictures,
+     &AdvancedDialog::OnStartCalibrationPressed, &AdvancedDialog::OnStartCalibrationHoverEnter,
+     &AdvancedDialog::OnStartCalibrationHoverLeave},
+    {&AdvancedDialogUi::pushbutton_start_verification, FormParts::kStartPictures,
+     &AdvancedDialog::OnStartVerificationPressed, &AdvancedDialog::OnStartVerificationHoverEnter,
+     &AdvancedDialog::OnStartVerificationHoverLeave},
+    {&AdvancedDialogUi::pushbutton_view_detail, FormParts::kDetailPictures,
+     &AdvancedDialog::OnViewDetailPressed, &AdvancedDialog::OnViewDetailHoverEnter,
+     &AdvancedDialog::OnViewDetailHoverLeave},
+    {&AdvancedDialogUi::pushbutton_import_cal, FormParts::kImportPictures,
+     &AdvancedDialog::OnImportCalPressed, &AdvancedDialog::OnImportCalHoverEnter,
+     &AdvancedDialog::OnImportCalHoverLeave},
+    {&AdvancedDialogUi::pushbutton_delete_history, FormParts::kDeletePictures,
+     &AdvancedDialog::OnDeleteHistoryPressed, &AdvancedDialog::OnDeleteHistoryHoverEnter,
+     &AdvancedDialog::OnDeleteHistoryHoverLeave},
 };
 
 AdvancedDialog::AdvancedDialog(std::shared_ptr<MenuSystem> p_menu_system,

@@ -36,16 +36,36 @@ struct AdvancedDialog::EditorRow {
 
 // In the order of Editor.
 const AdvancedDialog::EditorRow AdvancedDialog::kEditors[] = {
-    {&AdvancedDialogUi::slider_cct, &AdvancedDialogUi::spinbox_cct, &AdvancedDialog::OnCctChangedSlider, &AdvancedDialog::OnCctChangedSpinBox, &AdvancedDialog::CctCustomChanged},
-    {&AdvancedDialogUi::slider_white_point_x, &AdvancedDialogUi::spinbox_white_point_x, &AdvancedDialog::OnWhitePointXChangedSlider, &AdvancedDialog::OnWhitePointXChangedSpinBox, &AdvancedDialog::WhitePointXChanged},
-    {&AdvancedDialogUi::slider_white_point_y, &AdvancedDialogUi::spinbox_white_point_y, &AdvancedDialog::OnWhitePointYChangedSlider, &AdvancedDialog::OnWhitePointYChangedSpinBox, &AdvancedDialog::WhitePointYChanged},
-    {&AdvancedDialogUi::slider_red_x, &AdvancedDialogUi::spinbox_red_x, &AdvancedDialog::OnRedXChangedSlider, &AdvancedDialog::OnRedXChangedSpinBox, &AdvancedDialog::RedXChanged},
-    {&AdvancedDialogUi::slider_red_y, &AdvancedDialogUi::spinbox_red_y, &AdvancedDialog::OnRedYChangedSlider, &AdvancedDialog::OnRedYChangedSpinBox, &AdvancedDialog::RedYChanged},
-    {&AdvancedDialogUi::slider_green_x, &AdvancedDialogUi::spinbox_green_x, &AdvancedDialog::OnGreenXChangedSlider, &AdvancedDialog::OnGreenXChangedSpinBox, &AdvancedDialog::GreenXChanged},
-    {&AdvancedDialogUi::slider_green_y, &AdvancedDialogUi::spinbox_green_y, &AdvancedDialog::OnGreenYChangedSlider, &AdvancedDialog::OnGreenYChangedSpinBox, &AdvancedDialog::GreenYChanged},
-    {&AdvancedDialogUi::slider_blue_x, &AdvancedDialogUi::spinbox_blue_x, &AdvancedDialog::OnBlueXChangedSlider, &AdvancedDialog::OnBlueXChangedSpinBox, &AdvancedDialog::BlueXChanged},
-    {&AdvancedDialogUi::slider_blue_y, &AdvancedDialogUi::spinbox_blue_y, &AdvancedDialog::OnBlueYChangedSlider, &AdvancedDialog::OnBlueYChangedSpinBox, &AdvancedDialog::BlueYChanged},
-    {&AdvancedDialogUi::slider_gamma, &AdvancedDialogUi::spinbox_gamma, &AdvancedDialog::OnGammaChangedSlider, &AdvancedDialog::OnGammaChangedSpinBox, &AdvancedDialog::GammaChanged},
+    {&AdvancedDialogUi::slider_cct, &AdvancedDialogUi::spinbox_cct,
+     &AdvancedDialog::OnCctChangedSlider, &AdvancedDialog::OnCctChangedSpinBox,
+     &AdvancedDialog::CctCustomChanged},
+    {&AdvancedDialogUi::slider_white_point_x, &AdvancedDialogUi::spinbox_white_point_x,
+     &AdvancedDialog::OnWhitePointXChangedSlider, &AdvancedDialog::OnWhitePointXChangedSpinBox,
+     &AdvancedDialog::WhitePointXChanged},
+    {&AdvancedDialogUi::slider_white_point_y, &AdvancedDialogUi::spinbox_white_point_y,
+     &AdvancedDialog::OnWhitePointYChangedSlider, &AdvancedDialog::OnWhitePointYChangedSpinBox,
+     &AdvancedDialog::WhitePointYChanged},
+    {&AdvancedDialogUi::slider_red_x, &AdvancedDialogUi::spinbox_red_x,
+     &AdvancedDialog::OnRedXChangedSlider, &AdvancedDialog::OnRedXChangedSpinBox,
+     &AdvancedDialog::RedXChanged},
+    {&AdvancedDialogUi::slider_red_y, &AdvancedDialogUi::spinbox_red_y,
+     &AdvancedDialog::OnRedYChangedSlider, &AdvancedDialog::OnRedYChangedSpinBox,
+     &AdvancedDialog::RedYChanged},
+    {&AdvancedDialogUi::slider_green_x, &AdvancedDialogUi::spinbox_green_x,
+     &AdvancedDialog::OnGreenXChangedSlider, &AdvancedDialog::OnGreenXChangedSpinBox,
+     &AdvancedDialog::GreenXChanged},
+    {&AdvancedDialogUi::slider_green_y, &AdvancedDialogUi::spinbox_green_y,
+     &AdvancedDialog::OnGreenYChangedSlider, &AdvancedDialog::OnGreenYChangedSpinBox,
+     &AdvancedDialog::GreenYChanged},
+    {&AdvancedDialogUi::slider_blue_x, &AdvancedDialogUi::spinbox_blue_x,
+     &AdvancedDialog::OnBlueXChangedSlider, &AdvancedDialog::OnBlueXChangedSpinBox,
+     &AdvancedDialog::BlueXChanged},
+    {&AdvancedDialogUi::slider_blue_y, &AdvancedDialogUi::spinbox_blue_y,
+     &AdvancedDialog::OnBlueYChangedSlider, &AdvancedDialog::OnBlueYChangedSpinBox,
+     &AdvancedDialog::BlueYChanged},
+    {&AdvancedDialogUi::slider_gamma, &AdvancedDialogUi::spinbox_gamma,
+     &AdvancedDialog::OnGammaChangedSlider, &AdvancedDialog::OnGammaChangedSpinBox,
+     &AdvancedDialog::GammaChanged},
 };
 
 void AdvancedDialog::FillChoices() const {
@@ -68,9 +88,7 @@ void AdvancedDialog::FillChoices() const {
        {"IEC_61966_4", "ISO_12646", "Pantone Solid Coated", "RGB Gamma"}},
       {ui_.combobox_uniformity, grids},
   };
-  for (const auto& [box, texts] : lists) {
-    for (const QString& text : texts) box->addItem(text, box->count());
-  }
+  for (const auto& [box, texts] : lists) FillBox(box, texts);
 }
 
 void AdvancedDialog::SetUpCalibrationControls() {
@@ -122,8 +140,8 @@ void AdvancedDialog::FollowSpinBox(Editor editor, double value) {
 void AdvancedDialog::FollowSlider(Editor editor, int position) {
   const EditorRow& row = kEditors[editor];
   QDoubleSpinBox* box = ui_.*row.box;
-  SetQuietly(box, box->minimum() + position * (box->maximum() - box->minimum()) /
-                                       (ui_.*row.slider)->maximum());
+  SetQuietly(box, box->minimum() +
+                      position * (box->maximum() - box->minimum()) / (ui_.*row.slider)->maximum());
   // The box has rounded it to its decimals.
   emit(this->*row.signal)(box->value());
 }

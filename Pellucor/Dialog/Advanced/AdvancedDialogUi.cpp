@@ -90,8 +90,8 @@ void AddMenuColumn(QBoxLayout* row) {
 // Gives the cell that makes up for the first entry's growth.
 QLabel* AddArrowColumn(QBoxLayout* row) {
   const QString white = Background(kWhite);
-  QBoxLayout* column =
-      AddNestedColumn(row, {"widget_menu_arrow", 4, Width(14), white}, "layout_menu_arrow_vertical");
+  QBoxLayout* column = AddNestedColumn(row, {"widget_menu_arrow", 4, Width(14), white},
+                                       "layout_menu_arrow_vertical");
   Add<QLabel>(column, "label_menu_arrow_buffer", CellLimits(kLogoHeight), white);
   Add<QWidget>(column, "widget_icon_white_line", kRuleLimits, Background(kAccent) + kOutset);
   QLabel* extra_cell = nullptr;
@@ -136,8 +136,8 @@ void AddHeader(QBoxLayout* column) {
 }
 
 void SetUpHomePage(QWidget* page) {
-  QBoxLayout* column = AddColumn(Column(page, "verticalLayout_26"),
-                                 {"widget_home", 27, {}, {}, {10, 20, 0, 0}, 20});
+  QBoxLayout* column =
+      AddColumn(Column(page, "verticalLayout_26"), {"widget_home", 27, {}, {}, {10, 20, 0, 0}, 20});
   Add<QLabel>(column, "label_home1", {}, "font: 19px Calibri; font-weight: bold;");
   Add<QLabel>(column, "label_home2", {}, kTipSheet);
   AddStretch(column, 20, 537);

@@ -13,13 +13,23 @@ struct Caption {
 
 constexpr Caption kCaptions[] = {
     {"label_home1", QT_TRANSLATE_NOOP("widget_advanced_mode", "Welcome to Tolvane Pellucor+")},
-    {"label_home2", QT_TRANSLATE_NOOP("widget_advanced_mode", "Please select your Monitor and Measurement device before Setting Monitor Calibration.")},
+    {"label_home2",
+     QT_TRANSLATE_NOOP(
+         "widget_advanced_mode",
+         "Please select your Monitor and Measurement device before Setting Monitor Calibration.")},
 
-    {"label_monitor_tip", QT_TRANSLATE_NOOP("widget_advanced_mode", "Please select your monitor. For best results, we recommend warming up the monitor at least 30 minutes before measuring.")},
-    {"label_sw_support_tip_text", QT_TRANSLATE_NOOP("widget_advanced_mode", "Supports software calibration")},
-    {"label_hw_support_tip_text", QT_TRANSLATE_NOOP("widget_advanced_mode", "Supports hardware calibration")},
+    {"label_monitor_tip",
+     QT_TRANSLATE_NOOP("widget_advanced_mode",
+                       "Please select your monitor. For best results, we recommend warming up the "
+                       "monitor at least 30 minutes before measuring.")},
+    {"label_sw_support_tip_text",
+     QT_TRANSLATE_NOOP("widget_advanced_mode", "Supports software calibration")},
+    {"label_hw_support_tip_text",
+     QT_TRANSLATE_NOOP("widget_advanced_mode", "Supports hardware calibration")},
     {"label_no_support_tip_text", QT_TRANSLATE_NOOP("widget_advanced_mode", "Not supported")},
-    {"label_colorimeter_tip", QT_TRANSLATE_NOOP("widget_advanced_mode", "Please connect one of the supported measurement device.")},
+    {"label_colorimeter_tip",
+     QT_TRANSLATE_NOOP("widget_advanced_mode",
+                       "Please connect one of the supported measurement device.")},
     {"label_colorimeter_tip_text", QT_TRANSLATE_NOOP("widget_advanced_mode", "Colorimeter")},
     {"label_spectrometer_tip_text", QT_TRANSLATE_NOOP("widget_advanced_mode", "Spectrometer")},
 
@@ -28,7 +38,8 @@ constexpr Caption kCaptions[] = {
     {"pushbutton_calibration_cancel", QT_TRANSLATE_NOOP("widget_advanced_mode", "Cancel")},
     {"pushbutton_calibration_edit", QT_TRANSLATE_NOOP("widget_advanced_mode", "Edit")},
     {"label_luminance_2", QT_TRANSLATE_NOOP("widget_advanced_mode", "Luminance:")},
-    {"label_luminance_custom", QT_TRANSLATE_NOOP("widget_advanced_mode", "Target Luminance(cd/m2)")},
+    {"label_luminance_custom",
+     QT_TRANSLATE_NOOP("widget_advanced_mode", "Target Luminance(cd/m2)")},
     {"label_whitepoint", QT_TRANSLATE_NOOP("widget_advanced_mode", "White point:")},
     {"label_gamut", QT_TRANSLATE_NOOP("widget_advanced_mode", "Color Space:")},
     {"label_red_x", QT_TRANSLATE_NOOP("widget_advanced_mode", "Red x:")},
@@ -39,13 +50,15 @@ constexpr Caption kCaptions[] = {
     {"label_blue_y", QT_TRANSLATE_NOOP("widget_advanced_mode", "Blue y:")},
     {"label_gamma1", QT_TRANSLATE_NOOP("widget_advanced_mode", "Gamma:")},
     {"label_gamma_custom", QT_TRANSLATE_NOOP("widget_advanced_mode", "Gamma:")},
-    {"label_uniformity_correction", QT_TRANSLATE_NOOP("widget_advanced_mode", "Uniformity correction:")},
+    {"label_uniformity_correction",
+     QT_TRANSLATE_NOOP("widget_advanced_mode", "Uniformity correction:")},
     {"label_saveto", QT_TRANSLATE_NOOP("widget_advanced_mode", "Save to:")},
     {"label_lastcalibration", QT_TRANSLATE_NOOP("widget_advanced_mode", "Last calibration:")},
     {"radiobutton_cie1931", QT_TRANSLATE_NOOP("widget_advanced_mode", "CIE1931 xyY")},
     {"radiobutton_cie1976", QT_TRANSLATE_NOOP("widget_advanced_mode", "CIE1976u'v'")},
     {"pushbutton_more_settings", QT_TRANSLATE_NOOP("widget_advanced_mode", "More Settings")},
-    {"pushbutton_start_calibration", QT_TRANSLATE_NOOP("widget_advanced_mode", "Start Calibration")},
+    {"pushbutton_start_calibration",
+     QT_TRANSLATE_NOOP("widget_advanced_mode", "Start Calibration")},
 
     {"label_profile", QT_TRANSLATE_NOOP("widget_advanced_mode", "Profile:")},
     {"label_test_pattern", QT_TRANSLATE_NOOP("widget_advanced_mode", "Test Pattern:")},
@@ -61,7 +74,8 @@ constexpr Caption kCaptions[] = {
     {"label_white_point_green_y", QT_TRANSLATE_NOOP("widget_advanced_mode", "y:")},
     {"label_white_point_blue_x", QT_TRANSLATE_NOOP("widget_advanced_mode", "Blue x:")},
     {"label_white_point_blue_y", QT_TRANSLATE_NOOP("widget_advanced_mode", "y:")},
-    {"pushbutton_start_verification", QT_TRANSLATE_NOOP("widget_advanced_mode", "Start Verification")},
+    {"pushbutton_start_verification",
+     QT_TRANSLATE_NOOP("widget_advanced_mode", "Start Verification")},
 
     {"label_list_all_history", QT_TRANSLATE_NOOP("widget_advanced_mode", "List All Saved History")},
     {"label_selected_monitor", QT_TRANSLATE_NOOP("widget_advanced_mode", "Selected Monitor Only")},
@@ -97,7 +111,8 @@ void AdvancedDialogUi::retranslateUi(QWidget* window) const {
   label_profile_name->clear();
   // Not from the window down: its dialogs have widgets of the same names.
   for (const Caption& caption : kCaptions) {
-    widget_middle->findChild<QWidget*>(caption.widget)->setProperty("text", Translated(caption.text));
+    widget_middle->findChild<QWidget*>(caption.widget)
+        ->setProperty("text", Translated(caption.text));
   }
 
   QStringList titles;

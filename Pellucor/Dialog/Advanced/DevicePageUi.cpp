@@ -117,8 +117,13 @@ void DevicePageUi::AddInstrumentBlock(QBoxLayout* column) {
   const Box frame{"widget_colorimeter_menu_block", 25, {}, {}, {0, 10, 0, 10}};
   widget_colorimeter_menu = AddEntryList(middle, kind, frame, 11, 26);
   label_colorimeter_picture = AddPicture(middle, kind, 30, 0, QSizePolicy::Preferred);
-  AddNotations(
-      block, kind, 31,
-      {{{"widget_colorimeter_pic_tip", 33}, "label_colorimeter_tip", "Icon_Colorimeter", Width(110)},
-       {{"widget_spectrometer_tip", 32}, "label_spectrometer_tip", "Icon_Spectrometer", Width(110)}});
+  AddNotations(block, kind, 31,
+               {{{"widget_colorimeter_pic_tip", 33},
+                 "label_colorimeter_tip",
+                 "Icon_Colorimeter",
+                 Width(110)},
+                {{"widget_spectrometer_tip", 32},
+                 "label_spectrometer_tip",
+                 "Icon_Spectrometer",
+                 Width(110)}});
 }

@@ -35,7 +35,8 @@ QBoxLayout* AddColumn(QBoxLayout* parent, const Box& box);
 
 QWidget* AddPage(QStackedWidget* stack, const QString& name);
 
-// Makes `widget_calibra_line<number>` in the middle of a block of that height; gives the block's row.
+// Makes `widget_calibra_line<number>` in the middle of a block of that height; gives the block's
+// row.
 QBoxLayout* AddDarkRule(QBoxLayout* column, int number, int layout_number, int height);
 
 // `picture_set` is the name of its pictures without the ending "_G.png".

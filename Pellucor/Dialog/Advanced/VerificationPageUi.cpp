@@ -76,7 +76,8 @@ void VerificationPageUi::AddVerificationOptions(QBoxLayout* column) {
 void VerificationPageUi::AddTargetValues(QBoxLayout* column) {
   QBoxLayout* white =
       AddColumn(column, {"widget_white_point", 20, AtMost(kUnlimited, 130), {}, {}, 4});
-  AddHeading(white, {"widget_white_point_block", 55, {}, {}, {0, 12, 0, 2}}, "label_white_point", 0);
+  AddHeading(white, {"widget_white_point_block", 55, {}, {}, {0, 12, 0, 2}}, "label_white_point",
+             0);
   label_white_point_cct_value = AddValue(white, "cct", 56);
   label_white_point_x_value = AddValue(white, "x", 53);
   label_white_point_y_value = AddValue(white, "y", 54);

@@ -16,20 +16,6 @@ namespace {
 constexpr char kMenuName[] = "basic";
 constexpr int kMonitorStepId = 4;
 
-template <typename Region>
-std::shared_ptr<Region> MakeRegion(QWidget* panel) {
-  auto p_region = std::make_shared<Region>(panel);
-  p_region->Init();
-  p_region->Connect();
-  return p_region;
-}
-
-// Each row's data is its number.
-void FillBox(QComboBox* box, const QStringList& texts) {
-  const QSignalBlocker blocker(box);
-  for (const QString& text : texts) box->addItem(text, box->count());
-}
-
 void SelectSilently(QComboBox* box, int row) {
   const QSignalBlocker blocker(box);
   box->setCurrentIndex(row);
