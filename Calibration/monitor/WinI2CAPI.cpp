@@ -3,6 +3,7 @@
 #include <mutex>
 #include <utility>
 
+#include "Calibration/Tool/ErrorPrint.h"
 #include "Calibration/Tool/Logger.h"
 #include "Platform/DdcCi.h"
 
@@ -17,7 +18,7 @@ bool Perform(const Platform::Display& display, const std::string& what, Call cal
   RETURN_FALSE_IF_NULL(p_ddc);
   const std::lock_guard lock(ddc_mutex);
   const std::error_code error = call(*p_ddc);
-  if (error) LOG_RED_LINE("Failed to ", what, " on ", display.name, ": ", error.message());
+  if (error) Tool::ErrorPrint(what + " on " + display.name, error.value());
   return !error;
 }
 
@@ -29,7 +30,7 @@ bool WinI2CAPI::Open() { return Platform::DdcCiSeam().Get() != nullptr; }
 
 bool WinI2CAPI::GetVCP(VcpCode code, int& value) {
   Platform::VcpValue answer;
-  const bool is_read = Perform(display_, "get VCP " + ToString(code), [&](Platform::DdcCi& ddc) {
+  const bool is_read = Perform(display_, "GetVcp " + ToString(code), [&](Platform::DdcCi& ddc) {
     return ddc.GetVcp(display_, static_cast<std::uint8_t>(code), answer);
   });
   if (is_read) value = answer.current;
@@ -38,12 +39,12 @@ bool WinI2CAPI::GetVCP(VcpCode code, int& value) {
 
 bool WinI2CAPI::SetVCP(VcpCode code, int value) {
   RETURN_FALSE_IF_FAILED(std::in_range<std::uint16_t>(value));
-  return Perform(display_, "set VCP " + ToString(code), [&](Platform::DdcCi& ddc) {
+  return Perform(display_, "SetVcp " + ToString(code), [&](Platform::DdcCi& ddc) {
     return ddc.SetVcp(display_, static_cast<std::uint8_t>(code), static_cast<std::uint16_t>(value));
   });
 }
 
 bool WinI2CAPI::GetCapabilityString(std::string& capabilities) {
-  return Perform(display_, "get the capability string",
+  return Perform(display_, "GetCapabilities",
                  [&](Platform::DdcCi& ddc) { return ddc.GetCapabilities(display_, capabilities); });
 }

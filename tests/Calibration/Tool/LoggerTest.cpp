@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "Calibration/Tool/ErrorPrint.h"
 #include "tests/support/FullDisk.h"
 
 // Outside the anonymous namespace, which would be part of the logged names.
@@ -127,6 +128,12 @@ TEST(LoggerText, CutsClassAndMethodOutOfASignature) {
         {"A::Run(int)::<lambda(bool)>", "A::Run::<lambda>"}}) {
     EXPECT_EQ(Logger::FunctionName(signature), name);
   }
+}
+
+TEST_F(LoggerTest, ErrorPrintNamesTheCallTheCodeAndTheSystemsText) {
+  Tool::ErrorPrint("open", EACCES);
+  EXPECT_THAT(Lines(), ElementsAre(MatchesRegex(".* Tool::ErrorPrint:[0-9]+\topen failed with "
+                                                "error 13: Permission denied\033\\[m")));
 }
 
 }  // namespace
