@@ -34,6 +34,11 @@ std::optional<uint32_t> EnumDevice(const std::string& serial, uint16_t vid, uint
 
 }  // namespace
 
+void BusyWaitMicroseconds(uint32_t microseconds) {
+  const std::chrono::microseconds duration(static_cast<int32_t>(microseconds));
+  if (duration.count() > 0) Platform::GetClock()->Spin(duration);
+}
+
 TessalineCommanderI2C::~TessalineCommanderI2C() {
   if (IsOpen()) CloseDevice();
 }
@@ -101,18 +106,12 @@ bool TessalineCommanderI2C::GetTimeoutSetting(TimeoutSetting& setting) {
 bool TessalineCommanderI2C::SetAutoReadResponse(bool enable) {
   SmbusConfig config;
   if (HidSmbus_GetSmbusConfig(device_, config) != HID_SMBUS_SUCCESS) return false;
-  Pause(kSettleUs);
+  BusyWaitMicroseconds(kSettleUs);
   config.auto_read_respond = enable;
   const bool accepted = HidSmbus_SetSmbusConfig(device_, config) == HID_SMBUS_SUCCESS;
-  Pause(kSettleUs);
+  BusyWaitMicroseconds(kSettleUs);
   if (accepted) is_auto_read_response_ = enable;
   return accepted;
-}
-
-// A duration counts as signed, and a negative one is no pause.
-void TessalineCommanderI2C::Pause(uint32_t microseconds) {
-  const std::chrono::microseconds duration(static_cast<int32_t>(microseconds));
-  if (duration.count() > 0) Platform::GetClock()->Spin(duration);
 }
 
 bool TessalineCommanderI2C::IsOpen() const {
@@ -133,9 +132,9 @@ void TessalineCommanderI2C::InstallResponseTimeout() {
 // Takes a byte that may have been left in the mailbox, where it would pass for the next answer.
 void TessalineCommanderI2C::ProbeDataByte() {
   AddressReadRequest(Mailbox::kDataCommand);
-  Pause(timeout_setting_.address_read_delay_us);
+  BusyWaitMicroseconds(timeout_setting_.address_read_delay_us);
   ForceReadResponse();
-  Pause(timeout_setting_.force_read_delay_us);
+  BusyWaitMicroseconds(timeout_setting_.force_read_delay_us);
   ReadResponse response;
   GetReadResponse(response);
   Log("Read byte:", ToHexString(response.bytes[0]));
@@ -144,7 +143,7 @@ void TessalineCommanderI2C::ProbeDataByte() {
 BridgeStatus TessalineCommanderI2C::ConcludeRequest(std::string_view call, BridgeStatus status,
                                                     uint32_t pause_us) {
   Log(call, " returns ", GetStatusName(status));
-  if (status == HID_SMBUS_SUCCESS) Pause(pause_us);
+  if (status == HID_SMBUS_SUCCESS) BusyWaitMicroseconds(pause_us);
   return status;
 }
 
@@ -195,7 +194,7 @@ BridgeStatus TessalineCommanderI2C::WriteRequest2(const Frame& frame, uint32_t& 
     sent =
         sent || HidSmbus_WriteRequest(device_, Mailbox::kSlaveAddress, frame) == HID_SMBUS_SUCCESS;
     if (sent) {
-      Pause(kSettleUs);
+      BusyWaitMicroseconds(kSettleUs);
       HidSmbus_TransferStatusRequest(device_);
       TransferStatus transfer;
       // Without an answer only the question is repeated: the frame has most likely arrived, and the
@@ -205,7 +204,7 @@ BridgeStatus TessalineCommanderI2C::WriteRequest2(const Frame& frame, uint32_t& 
     }
     sent = false;
     HidSmbus_CancelTransfer(device_);
-    Pause(kSettleUs);
+    BusyWaitMicroseconds(kSettleUs);
   }
   step = WriteStep::kAttemptsExhausted;
   return sent ? kOutcomeUnknown : HID_SMBUS_WRITE_ERROR;
@@ -228,7 +227,7 @@ BridgeStatus TessalineCommanderI2C::ReadResponseWithTimeout(uint8_t command, uin
       Log("Exit ReadByte due to ForceReadRequest fails,", GetStatusName(status));
       return status;
     }
-    Pause(timeout_setting_.fetch_delay_us);
+    BusyWaitMicroseconds(timeout_setting_.fetch_delay_us);
     ReadResponse response;
     status = GetReadResponse(response);
     if (status == HID_SMBUS_SUCCESS && response.status0 == kTransferComplete &&
@@ -239,7 +238,7 @@ BridgeStatus TessalineCommanderI2C::ReadResponseWithTimeout(uint8_t command, uin
     if (status == HID_SMBUS_READ_TIMED_OUT) step = ReadStep::kTimedOut;
     Log("GetReadResponse ", status == HID_SMBUS_READ_TIMED_OUT ? "timeout" : "fail");
     HidSmbus_CancelTransfer(device_);
-    Pause(kSettleUs);
+    BusyWaitMicroseconds(kSettleUs);
   }
   step = ReadStep::kAttemptsExhausted;
   return HID_SMBUS_READ_ERROR;

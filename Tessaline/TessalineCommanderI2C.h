@@ -16,6 +16,9 @@
 
 namespace Tessaline {
 
+// The duration counts as signed, and a negative one is no pause.
+void BusyWaitMicroseconds(uint32_t microseconds);
+
 // A byte handed out by reference keeps its value when its read fails.
 class TessalineCommanderI2C {
  public:
@@ -91,8 +94,6 @@ class TessalineCommanderI2C {
 
   // The confirmed write gave up without learning whether its frame arrived.
   static constexpr BridgeStatus kOutcomeUnknown = HID_SMBUS_UNKNOWN_ERROR;
-
-  static void Pause(uint32_t microseconds);
 
   bool IsOpen() const;
   void InstallResponseTimeout();
