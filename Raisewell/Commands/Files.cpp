@@ -47,6 +47,19 @@ bool RemoveEntry(const Descriptor& folder, const char* name) {
   return unlinkat(folder.Get(), name, AT_REMOVEDIR) == 0;
 }
 
+// "missing/.." names nothing, though shortening it as a text would give the folder above.
+bool ClimbsOutOfNowhere(const fs::path& path) {
+  fs::path walked;
+  for (const fs::path& step : path) {
+    std::error_code error;
+    if (step == ".." && !fs::is_directory(walked, error)) {
+      return true;
+    }
+    walked /= step;
+  }
+  return false;
+}
+
 bool WriteAll(int output, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(output, bytes.data(), bytes.size());
@@ -88,7 +101,7 @@ std::optional<fs::path> Locate(std::string path) {
   }
   std::error_code error;
   const fs::path whole = fs::absolute(path, error);
-  if (path.empty() || error) {
+  if (path.empty() || error || ClimbsOutOfNowhere(whole)) {
     return std::nullopt;
   }
   const bool ends_in_name = whole.filename() != "." && whole.filename() != "..";

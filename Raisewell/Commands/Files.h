@@ -33,8 +33,8 @@ class Descriptor {
 // Not empty, "." or "..", and without slash or backslash.
 [[nodiscard]] bool IsPlainName(std::string_view name);
 
-// The absolute path with everything but its last name resolved. Nothing for an empty path and for
-// the root of the file system.
+// The absolute path with everything but its last name resolved. Nothing for an empty path, for
+// the root of the file system, and for ".." after something that is no folder.
 [[nodiscard]] std::optional<std::filesystem::path> Locate(std::string path);
 
 [[nodiscard]] Descriptor OpenFolder(const std::filesystem::path& folder);

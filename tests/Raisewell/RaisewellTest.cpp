@@ -57,7 +57,7 @@ class RaisewellProcess : public testing::Test {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(root_.path());
-    process.start(program, arguments);
+    process.start("sh", QStringList{"-c", limits_ + "exec \"$@\"", "sh", program} + arguments);
     QEventLoop loop;
     QObject::connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop,
                      &QEventLoop::quit);
@@ -70,7 +70,11 @@ class RaisewellProcess : public testing::Test {
     return Execute(BuildPath("bin/Raisewell"), arguments);
   }
 
+  // From now on a write fails once its file has reached 8 KiB.
+  void FillDisk() { limits_ = "trap '' XFSZ; ulimit -f 16; "; }
+
   QTemporaryDir root_;
+  QString limits_;
 };
 
 TEST_F(RaisewellProcess, CopyLeavesOnlyTheMovedFileInTheFolder) {
@@ -85,6 +89,14 @@ TEST_F(RaisewellProcess, CopyLeavesOnlyTheMovedFileInTheFolder) {
   EXPECT_EQ(Raisewell({"copy", "a/b/c/newer", "folder-link/", "precious"}), 0);
   EXPECT_EQ(Snapshot()["folder-link"], "folder");
   EXPECT_EQ(ReadFile(Path("outside/precious")), "keep");
+}
+
+TEST_F(RaisewellProcess, CopyKeepsTheSourceWhenTheDiskIsFull) {
+  WriteFile(Path("source"), QByteArray(1 << 16, 'x'));
+  const Tree expected = Without(Snapshot(), "target/");
+  FillDisk();
+  EXPECT_EQ(Raisewell({"copy", "source", "target/", "new"}), 2);
+  EXPECT_TRUE(Snapshot() == expected);
 }
 
 TEST_F(RaisewellProcess, DeleteRemovesLinksButNothingBehindThem) {
@@ -120,6 +132,8 @@ TEST_F(RaisewellProcess, ARefusedCommandTouchesNothing) {
       {{"copy", "outside", "target/", "new"}, 2},
       {{"delete"}, 1},
       {{"delete", ""}, 1},
+      {{"delete", "target/missing/.."}, 1},
+      {{"delete", "missing/../target"}, 1},
       {{"delete", "source"}, 2},
       {{"sw_update", "target/Pellucor"}, 1},
       {{"sw_update", "target/Pellucor", "../source"}, 1},
@@ -199,6 +213,15 @@ TEST_F(RaisewellUpdate, InstallsASignedPackageButNotThroughALink) {
   EXPECT_EQ(Snapshot(), expected);
   EXPECT_EQ(InstalledMode(), S_IFREG | 0755);
   EXPECT_EQ(QDir::temp().entryList(), temporary_before);
+}
+
+TEST_F(RaisewellUpdate, KeepsTheOldFileWhenTheDiskIsFull) {
+  const auto [package, signature] = Sign("lib #1", QByteArray(1 << 16, 'x'));
+  const Tree before = Snapshot();
+  FillDisk();
+  EXPECT_EQ(Update(package, signature), 2);
+  EXPECT_EQ(server_.requests.size(), 2) << "the package itself fits";
+  EXPECT_TRUE(Snapshot() == before);
 }
 
 TEST_F(RaisewellUpdate, InstallsNothingElse) {
