@@ -73,3 +73,5 @@ TlLumidexWheelErrMsg TlLumidexWheel::SetApplicationMatrix(
 }
 
 bool TlLumidexWheel::IsSensorReset() { return p_implement_->IsSensorReset(); }
+
+bool TlLumidexWheel::IsRepairUnfinished() { return p_implement_->IsRepairUnfinished(); }

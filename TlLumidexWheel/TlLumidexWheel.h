@@ -71,6 +71,9 @@ class TL_LUMIDEX_WHEEL_API TlLumidexWheel {
       const std::vector<std::vector<double>>& rows);
   // Whether no cell of the application matrix, as last read or written, exceeds the identity's.
   [[nodiscard]] bool IsSensorReset();
+  // Whether the last cell is still as a reset leaves it. A repair that broke off has written the
+  // cells before it, so IsSensorReset no longer shows that the sensor reads wrongly.
+  [[nodiscard]] bool IsRepairUnfinished();
 
  protected:
   [[nodiscard]] TlLumidexWheelImplement* GetImplementPtr() const;

@@ -51,7 +51,10 @@ bool TlLumidexWheelFactory::GetSensorList(std::vector<SensorHandle>& list, std::
       list, std::array{TlLumidexWheelLibHIDInfo{vid, pid, kCallersBridgeType}});
 }
 
-Result TlLumidexWheelFactory::MeasureTrig() { return GetImplementPtr()->Trigger(); }
+Result TlLumidexWheelFactory::MeasureTrig() {
+  RETURN_IF_ERROR(GetImplementPtr()->Trigger());
+  return GetImplementPtr()->ConfirmLastWrite(TriggerFailed);
+}
 
 Result TlLumidexWheelFactory::WaitDataReady(double timeout_us) {
   return GetImplementPtr()->WaitDataReady(timeout_us);
@@ -84,7 +87,8 @@ Result TlLumidexWheelFactory::GetIntegrationTime(unsigned char& time) const {
 }
 
 Result TlLumidexWheelFactory::SetIntegrationTime(unsigned char time) {
-  return GetImplementPtr()->WriteIntegrationTime(time);
+  RETURN_IF_ERROR(GetImplementPtr()->WriteIntegrationTime(time));
+  return GetImplementPtr()->ConfirmLastWrite(WriteIntegrationTimeFailed);
 }
 
 Result TlLumidexWheelFactory::GetConversionMode(CoversionMode& mode) const {
@@ -97,9 +101,10 @@ Result TlLumidexWheelFactory::GetConversionMode(CoversionMode& mode) const {
 
 Result TlLumidexWheelFactory::SetConversionMode(CoversionMode mode) {
   if (mode < CoversionMode::Mode0 || mode > CoversionMode::OneShot) return ConversionModeFailed;
-  return GetImplementPtr()->Call(ConversionModeFailed,
-                                 &TessalineI2C::WriteConfigurationMeasurementMode,
-                                 static_cast<TessalineI2CEnum::MeasurementMode>(mode));
+  RETURN_IF_ERROR(GetImplementPtr()->Call(ConversionModeFailed,
+                                          &TessalineI2C::WriteConfigurationMeasurementMode,
+                                          static_cast<TessalineI2CEnum::MeasurementMode>(mode)));
+  return GetImplementPtr()->ConfirmLastWrite(ConversionModeFailed);
 }
 
 Result TlLumidexWheelFactory::GetNormGain(Gain& gain) const {

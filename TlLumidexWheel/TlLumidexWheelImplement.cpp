@@ -45,13 +45,6 @@ Result ConfigurationFailure(TessalineI2CEnum::ErrorCode error) {
   return error == TessalineI2CEnum::READ_WAIT_WRITABLE_OTHER ? OpenFailed : ConfigureFailed;
 }
 
-// A sensor that missed the value of a write takes the next frame for it, and the pointer of another
-// write would set the reset bits of its configuration. This read sends a harmless 0 and then fails.
-bool TookLastWrite(TessalineI2C& i2c) {
-  std::uint8_t ignored = 0;
-  return i2c.ReadFromAddress(0, ignored);
-}
-
 // Calls probe(round) until the sensor answers it.
 template <typename Probe>
 Result WaitForRestart(const Stopwatch& since_start, Probe probe) {
@@ -109,9 +102,10 @@ Result TlLumidexWheelImplement::InitSensor() {
   if (!i2c_.WriteConfigurationMeasurementMode(TessalineI2CEnum::MODE_ONE_SHOT, error)) {
     return ConfigurationFailure(error);
   }
-  if (!TookLastWrite(i2c_)) return ConfigureFailed;
+  RETURN_IF_ERROR(ConfirmLastWrite(ConfigureFailed));
   DelayMicroseconds(kConfigurationPauseUs);
-  if (!i2c_.WriteLEDConfig(0) || !TookLastWrite(i2c_)) return OpenFailed;
+  if (!i2c_.WriteLEDConfig(0)) return OpenFailed;
+  RETURN_IF_ERROR(ConfirmLastWrite(OpenFailed));
   DelayMicroseconds(kConfigurationPauseUs);
   RETURN_IF_ERROR(WriteIntegrationTime(kUsualIntegrationTime));
   DelayMicroseconds(kConfigurationPauseUs);
@@ -184,6 +178,13 @@ Result TlLumidexWheelImplement::FactoryReset(std::uint32_t guard) {
   return result;
 }
 
+// A sensor that missed the value of a write takes the next frame for it, and the pointer of another
+// write would set the reset bits of its configuration. This read sends a harmless 0 and then fails.
+Result TlLumidexWheelImplement::ConfirmLastWrite(Result failure) {
+  std::uint8_t ignored = 0;
+  return SuccessOr(i2c_.ReadFromAddress(0, ignored), failure);
+}
+
 Result TlLumidexWheelImplement::ReadGain(Gain& gain) {
   TessalineI2CEnum::GAIN code = TessalineI2CEnum::GAIN_1X;
   RETURN_IF_ERROR(Call(ReadGainFailed, &TessalineI2C::ReadConfigurationGain, code));
@@ -195,7 +196,7 @@ Result TlLumidexWheelImplement::WriteGain(Gain gain) {
   if (!GainFactor(static_cast<int>(gain))) return WriteGainFailed;
   RETURN_IF_ERROR(Call(WriteGainFailed, &TessalineI2C::WriteConfigurationGain,
                        static_cast<TessalineI2CEnum::GAIN>(gain)));
-  if (!TookLastWrite(i2c_)) return WriteGainFailed;
+  RETURN_IF_ERROR(ConfirmLastWrite(WriteGainFailed));
   gain_ = gain;
   return Success;
 }

@@ -61,6 +61,9 @@ class TlLumidexWheelImplement {
   [[nodiscard]] Result SoftwareReset();
   [[nodiscard]] Result FactoryReset(std::uint32_t guard);
 
+  // For a register write that another write may follow: `failure` when its value did not arrive.
+  [[nodiscard]] Result ConfirmLastWrite(Result failure);
+
   [[nodiscard]] Result ReadGain(Gain& gain);
   [[nodiscard]] Result WriteGain(Gain gain);
   [[nodiscard]] Result WriteIntegrationTime(std::uint8_t time);
@@ -77,6 +80,7 @@ class TlLumidexWheelImplement {
   [[nodiscard]] Result ReadNIRScale(TlMatrix& scales);
   [[nodiscard]] Result WriteNIRScale(const TlMatrix& scales);
   [[nodiscard]] bool IsSensorReset() const;
+  [[nodiscard]] bool IsRepairUnfinished() const;
 
   // Each channel goes into `data` as soon as it is read.
   [[nodiscard]] Result ReadRaw(std::span<const Registers::RawChannel> channels, RawData& data);

@@ -134,3 +134,9 @@ bool TlLumidexWheelImplement::IsSensorReset() const {
   }
   return true;
 }
+
+// A reset leaves the identity, zeros or no numbers. No sensor's own last cell is any of these.
+bool TlLumidexWheelImplement::IsRepairUnfinished() const {
+  const double last_cell = calibration_matrix_[kCellCount - 1];
+  return last_cell == 1.0 || !(last_cell > 0.0);
+}

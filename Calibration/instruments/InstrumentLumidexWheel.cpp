@@ -79,7 +79,9 @@ void InstrumentLumidexWheel::Disconnect() {
 bool InstrumentLumidexWheel::Measure() { return Succeeded("Measure", sdk_.Measure(reading_)); }
 
 // Without a sensor the SDK holds no matrix of one, and would call that reset.
-bool InstrumentLumidexWheel::IsSensorReset() { return connected_ && sdk_.IsSensorReset(); }
+bool InstrumentLumidexWheel::IsSensorReset() {
+  return connected_ && (sdk_.IsSensorReset() || sdk_.IsRepairUnfinished());
+}
 
 bool InstrumentLumidexWheel::SetApplicationMatrix(const std::vector<std::vector<double>>& rows) {
   return Succeeded("SetApplicationMatrix", sdk_.SetApplicationMatrix(rows));

@@ -120,6 +120,23 @@ TEST(WheelFailures, EachFailingSensorStepGivesItsOwnCode) {
   }
 }
 
+// The sensor would take the pointer of the following write for the value, as a factory reset.
+TEST(WheelFailures, ASettingWhoseValueIsLostFailsAndErasesNothing) {
+  const std::tuple<Operation, int, int> cases[] = {
+      {Do(&Sdk::MeasureTrig), 2, 1},
+      {Do(&Sdk::SetConversionMode, Sdk::CoversionMode::Mode1), 2, 51},
+      {Do(&Sdk::SetGain, Sdk::Gain::X1), 2, 49},
+      {Do(&Sdk::SetIntegrationTime, 30), 1, 48}};
+  for (const auto& [operation, frames_before_value, code] : cases) {
+    SCOPED_TRACE(code);
+    WheelRig rig;
+    rig.Sensor().FailFrames(frames_before_value);
+    EXPECT_EQ(operation(rig), code);
+    EXPECT_EQ(Code(rig.sdk.SetIntegrationTime(25)), 0);
+    EXPECT_EQ(rig.Sensor().FloatCoefficient(kApplicationCell), 1.17163F);
+  }
+}
+
 TEST(WheelFailures, ASensorThatNeverAnswersCountsAsNotOpened) {
   WheelRig rig;
   rig.Sensor().SetSilent(true);

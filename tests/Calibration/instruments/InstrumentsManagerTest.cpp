@@ -202,6 +202,20 @@ TEST(InstrumentLumidexWheel, AResetSensorReadsWronglyUntilItsFactoryValuesAreWri
   EXPECT_EQ(desk.bench.GetWheel().Sensor().FloatCoefficient(52), 40);
 }
 
+TEST(InstrumentLumidexWheel, ASensorWhoseRepairBrokeOffStillCountsAsReset) {
+  constexpr int kFramesPerCell = 10;
+  for (const int cells_written : {1, 8}) {
+    Desk desk{{kWheel, "KZR220800113"}};
+    Bench::WheelSensor& sensor = desk.bench.GetWheel().Sensor();
+    sensor.EraseCalibration();
+    sensor.FailFrames(cells_written * kFramesPerCell, 10);
+    ASSERT_FALSE(desk.manager.SetCurrentApplicationMatrix({{1.2, 0, 0}, {0, 1.1, 0}, {0, 0, 2.6}}));
+    ASSERT_EQ(sensor.FloatCoefficient(16), 1.2F);
+    desk.Detect();
+    EXPECT_TRUE(desk.manager.IsCurrentSensorReset()) << cells_written;
+  }
+}
+
 TEST(InstrumentLumidexWheel, ASensorThatCannotBeInitialisedIsNotConnected) {
   Desk desk{{kWheel, "1"}};
   desk.bench.GetWheel().Sensor().SetSilent(true);
