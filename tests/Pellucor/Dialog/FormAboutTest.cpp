@@ -1,0 +1,84 @@
+#include "Pellucor/Dialog/FormAbout.h"
+
+#include <gmock/gmock.h>
+
+#include <QCoreApplication>
+
+#include "Pellucor/Tool/Setting.h"
+#include "tests/support/Gui/Child.h"
+#include "tests/support/Gui/ModalScript.h"
+#include "tests/support/QtPrinters.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Answer = UpdateSource::Answer;
+
+QString LanguageInUse() { return QCoreApplication::translate("LanguageName", "English"); }
+
+TEST(FormAbout, StoresTheStartPageAndTheStartUpCheckAsTheyChange) {
+  const auto setting = std::make_shared<Setting>();
+  setting->SetDefaultMode(7);
+  setting->SetCheckVersion(true);
+  FormAbout page(setting);
+  auto& start_page = Child<QComboBox>(page, "combobox_select_page");
+  auto& check = Child<QCheckBox>(page, "checkbox_version");
+  EXPECT_EQ(start_page.currentIndex(), -1);
+  EXPECT_EQ(setting->GetDefaultMode(), 7);
+  EXPECT_TRUE(check.isChecked());
+
+  start_page.setCurrentText("Basic Page");
+  check.click();
+  EXPECT_EQ(setting->GetDefaultMode(), Setting::kBasicMode);
+  EXPECT_FALSE(setting->GetCheckVersion());
+}
+
+TEST(FormAbout, AppliesALanguageAtOnceKeepsTheStartPageAndStoresTheLanguageWithOk) {
+  const auto setting = std::make_shared<Setting>();
+  setting->SetDefaultMode(Setting::kAdvancedMode);
+  FormAbout page(setting);
+  page.show();
+  auto& languages = Child<QComboBox>(page, "combobox_select_language");
+  EXPECT_EQ(languages.currentText(), "English");
+
+  languages.setCurrentText("日本語");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(LanguageInUse(), "日本語");
+  EXPECT_EQ(Child<QComboBox>(page, "combobox_select_page").currentIndex(), 2);
+  EXPECT_EQ(setting->GetDefaultMode(), Setting::kAdvancedMode);
+  EXPECT_EQ(setting->GetLanguage(), "en");
+
+  Child(page, "pushbutton_ok_small").click();
+  EXPECT_FALSE(page.isVisible());
+  EXPECT_EQ(setting->GetLanguage(), "jp");
+
+  const FormAbout again(setting);
+  auto& languages_again = Child<QComboBox>(again, "combobox_select_language");
+  EXPECT_EQ(languages_again.currentText(), "日本語");
+  languages_again.setCurrentText("English");
+  EXPECT_EQ(LanguageInUse(), "English");
+}
+
+TEST(FormAbout, SaysUpToDateOnlyAfterACompletedCheckThatFoundNothing) {
+  Answer answer{};
+  // Without a download page no browser can start.
+  FormAbout page(std::make_shared<Setting>(UpdateSource{[&] { return answer; }, {}}));
+  ModalScript user;
+  const auto check = [&](Answer next) {
+    answer = next;
+    Child(page, "pushbutton_check_for_update").click();
+    return user.TakeMessages();
+  };
+  const QString offer = "A new software version is available. Would you like to update?";
+
+  EXPECT_THAT(check(Answer::NothingNewer), ElementsAre("Software is already up to date."));
+  EXPECT_THAT(check(Answer::CheckFailed), ElementsAre("Could not check for a newer version."));
+  user.Answer(QMessageBox::No);
+  EXPECT_THAT(check(Answer::Newer), ElementsAre(offer));
+  user.Answer(QMessageBox::Yes);
+  EXPECT_THAT(
+      check(Answer::Newer),
+      ElementsAre(offer, "A newer version is available, but its download page did not open."));
+}
+
+}  // namespace
