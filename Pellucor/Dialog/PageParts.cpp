@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "Pellucor/UiComponent/LinkLabel.h"
 #include "Pellucor/UiComponent/PictureButton.h"
 #include "Pellucor/UiComponent/Theme.h"
 
@@ -13,6 +14,22 @@ QString CopyrightLine() {
 
 void AddBand(QBoxLayout* column, const QString& name, int height, const char* color) {
   Form::Add<QWidget>(column, name, Form::Height(height), Theme::Background(color));
+}
+
+void AddLogoHeader(QBoxLayout* column) {
+  AddBand(column, "widget_top_red_line", 3, Theme::kRed);
+  auto* header =
+      Form::Add<QWidget>(column, "widget_top", Form::Height(85), Theme::Background(Theme::kWhite));
+  auto* row = Form::Row(header, "horizontalLayout");
+  Form::SetScaledPicture(Form::Add<QLabel>(row, "label_pellucor_logo", Form::Width(220),
+                                           "padding:18px 0px 18px 26px;"),
+                         ":/Image/Pellucor logo_B.png");
+  Form::AddStretch(row);
+  Form::Add<QWidget>(row, "widget_space", Form::AtLeast(20));
+  Form::SetScaledPicture(
+      Form::Add<LinkLabel>(row, "label_tol_vane", Form::Width(224), "padding:25px 18px 25px 0px;"),
+      ":/Image/04_Standard_H_Colors.png");
+  AddBand(column, "widget_top_blue_line", 1, Theme::kAccent);
 }
 
 QHBoxLayout* AddRow(QBoxLayout* layout, const QString& name, const QString& row_name,

@@ -1,4 +1,4 @@
-// What the forms of the auxiliary pages have in common.
+// What the forms of the pages have in common.
 #pragma once
 
 #include <QBoxLayout>
@@ -13,6 +13,9 @@ namespace PageParts {
 
 // A band of one colour across a column.
 void AddBand(QBoxLayout* column, const QString& name, int height, const char* color);
+
+// The program's and the maker's logo on white, between a red and a blue line.
+void AddLogoHeader(QBoxLayout* column);
 
 // Makes a widget at the end of a layout, and returns the row inside it.
 QHBoxLayout* AddRow(QBoxLayout* layout, const QString& name, const QString& row_name,

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "Pellucor/Dialog/PageParts.h"
-#include "Pellucor/UiComponent/LinkLabel.h"
 #include "Pellucor/UiComponent/StyleMethods.h"
 #include "Pellucor/UiComponent/UiAddressTable.h"
 
@@ -33,20 +32,6 @@ constexpr Mode kAdvanced{
     "verticalLayout_2",
     {":/Image/Icon_Advanced Mode_W_landing.png", ":/Image/Icon_Advanced Mode_B_landing.png",
      ":/Image/Icon_Advanced Mode_WB_landing.png"}};
-
-void AddHeader(QBoxLayout* column) {
-  auto* header =
-      Form::Add<QWidget>(column, "widget_top", Form::Height(85), Theme::Background(Theme::kWhite));
-  auto* row = Form::Row(header, "horizontalLayout");
-  Form::SetScaledPicture(Form::Add<QLabel>(row, "label_pellucor_logo", Form::Width(220),
-                                           "padding:18px 0px 18px 26px;"),
-                         ":/Image/Pellucor logo_B.png");
-  Form::AddStretch(row, 577, 20);
-  Form::Add<QWidget>(row, "widget_space", Form::AtLeast(20));
-  Form::SetScaledPicture(
-      Form::Add<LinkLabel>(row, "label_tol_vane", Form::Width(224), "padding:25px 18px 25px 0px;"),
-      ":/Image/04_Standard_H_Colors.png");
-}
 
 template <typename Button, typename Method>
 Button* AddModeButton(QBoxLayout* column, const Mode& mode, const char* kind, Form::Limits limits) {
@@ -79,9 +64,7 @@ void SelectDialogUi::setupUi(QWidget* window) {
   Form::Configure(window, "widget_pellucor_select");
   window->resize(1024, 768);
   auto* column = Form::Column(window, "verticalLayout");
-  PageParts::AddBand(column, "widget_top_red_line", 3, Theme::kRed);
-  AddHeader(column);
-  PageParts::AddBand(column, "widget_top_blue_line", 1, Theme::kAccent);
+  PageParts::AddLogoHeader(column);
   auto* middle = Form::Column(
       Form::Add<QWidget>(column, "widget_middle", {}, Theme::Background(Theme::kWhite)),
       "verticalLayout_4", Form::kDefaultMargins, Form::kDefault);

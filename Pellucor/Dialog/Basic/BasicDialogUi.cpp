@@ -6,8 +6,8 @@
 #include <QStackedWidget>
 #include <utility>
 
+#include "Pellucor/Dialog/PageParts.h"
 #include "Pellucor/UiComponent/Form.h"
-#include "Pellucor/UiComponent/LinkLabel.h"
 #include "Pellucor/UiComponent/PictureButton.h"
 #include "Pellucor/UiComponent/TrackedWidgets.h"
 
@@ -150,19 +150,6 @@ void AddPicturePage(QStackedWidget* stack, const QString& kind, int page_layout,
   AddStretch(column, 20, 40);
 }
 
-void AddHeader(QBoxLayout* column) {
-  Add<QWidget>(column, "widget_top_red_line", Height(3), Theme::Background(Theme::kRed));
-  auto* row = Row(Add<QWidget>(column, "widget_top", Height(85), Theme::Background(Theme::kWhite)),
-                  "horizontalLayout");
-  SetScaledPicture(
-      Add<QLabel>(row, "label_pellucor_logo", Width(220), "padding:18px 0px 18px 26px;"),
-      ":/Image/Pellucor logo_B.png");
-  AddStretch(row);
-  SetScaledPicture(Add<LinkLabel>(row, "label_tol_vane", Width(224), "padding:25px 18px 25px 0px;"),
-                   ":/Image/04_Standard_H_Colors.png");
-  Add<QWidget>(column, "widget_top_blue_line", Height(1), Theme::Background(Theme::kAccent));
-}
-
 BasicDialogUi::ValueRow AddValueRow(QBoxLayout* column, const QString& name, int layout) {
   auto* widget = Add<QWidget>(column, "widget_" + name);
   auto* row = NumberedRow(widget, layout, {}, kDefault);
@@ -199,7 +186,7 @@ void BasicDialogUi::setupUi(QWidget* window) {
   auto* column = Column(window, "verticalLayout");
   column->setSizeConstraint(QLayout::SetMinimumSize);
 
-  AddHeader(column);
+  PageParts::AddLogoHeader(column);
   widget_middle = Add<QWidget>(column, "widget_middle", {}, Theme::Background(Theme::kWhite));
   auto* middle = NumberedRow(widget_middle, 2);
   AddLeftColumn(middle);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "Pellucor/Tool/Setting.h"
+#include "Platform/Core/Module.h"
 #include "tests/support/Gui/Child.h"
 #include "tests/support/Gui/ModalScript.h"
 #include "tests/support/QtPrinters.h"
@@ -15,6 +16,12 @@ using testing::ElementsAre;
 using Answer = UpdateSource::Answer;
 
 QString LanguageInUse() { return QCoreApplication::translate("LanguageName", "English"); }
+
+TEST(FormAbout, ShowsTheVersionThatIsMarkedInTheProgram) {
+  [[gnu::used]] static constexpr char kMark[] = PELLUCOR_VERSION_MARK_PREFIX "4.3.2.1";
+  const FormAbout page(std::make_shared<Setting>());
+  EXPECT_EQ(Child<QLabel>(page, "label_application_version").text(), "4.3.2.1");
+}
 
 TEST(FormAbout, StoresTheStartPageAndTheStartUpCheckAsTheyChange) {
   const auto setting = std::make_shared<Setting>();

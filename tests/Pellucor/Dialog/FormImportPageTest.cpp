@@ -120,7 +120,8 @@ TEST_F(FormImportPageTest, StopsAtAFailedWriteUnlocksTheMenuAndInstallsNothing) 
     EXPECT_LT(Import(), 100);
     EXPECT_THAT(user.TakeMessages(), ElementsAre(Says("Writing to the monitor failed")));
 
-    const auto received = monitor.Received();
+    auto received = monitor.Received();
+    std::erase_if(received, [](const auto& sent) { return sent.command == Command::ReadMatrix; });
     ASSERT_GE(received.size(), 2U);
     EXPECT_EQ(received[received.size() - 2].command, command);
     EXPECT_FALSE(monitor.State().osd_locked);

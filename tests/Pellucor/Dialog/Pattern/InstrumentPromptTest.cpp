@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QThreadPool>
+#include <QTimer>
+#include <deque>
+
+#include "Bench/OtherInstrument.h"
+#include "Pellucor/Dialog/Pattern/PatternDialog.h"
+#include "tests/support/App/AppParts.h"
+#include "tests/support/QtPrinters.h"
+
+namespace {
+
+constexpr char kFirst[] = "<p>Please calibration first.</p>";
+constexpr char kDialToZero[] = "<p>Please turn to calibrate-zero mode .</p>";
+constexpr char kDialBack[] = "Please turn to measure mode then click next.";
+constexpr char kProbe[] =
+    "Please do zero-calibrate CA310 first manually ,then click OK to calibrate monitor.";
+constexpr char kFailed[] =
+    "The instrument could not be calibrated. Please check it and start again.";
+
+// In place of a button's caption: the button on the instrument itself.
+constexpr char kPress[] = "press";
+
+struct Step {
+  QString text;
+  QStringList actions;
+};
+
+Bench::BenchFile BenchWith(InstName kind) {
+  Bench::BenchFile file = ShippedBench("wide.ini");
+  file.sensors[0].kind = DriverName(kind);
+  return file;
+}
+
+struct Prompt {
+  explicit Prompt(InstName kind) : app(BenchWith(kind)) {
+    int unused = 0;
+    window.Init(unused, unused, kind, 0, 0, 1920, 1080);
+  }
+
+  void Act(QMessageBox& box, const QString& action) {
+    if (action == kPress) return app.bench.GetOtherInstrument().PressButton();
+    for (QAbstractButton* p_button : box.buttons()) {
+      if (p_button->text() == action) return p_button->click();
+    }
+    ADD_FAILURE() << "No such button: " << action.toStdString();
+    box.reject();
+  }
+
+  // Expects exactly these boxes, and does each one's actions.
+  bool Run(std::deque<Step> steps) {
+    QString last_text;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+      auto* p_box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!p_box || p_box->text() == last_text) return;
+      last_text = p_box->text();
+      // The main window is hidden at this point.
+      EXPECT_FALSE(p_box->testAttribute(Qt::WA_QuitOnClose));
+      if (steps.empty() || steps.front().text != last_text) {
+        ADD_FAILURE() << "Unexpected box: " << last_text.toStdString();
+        return p_box->reject();
+      }
+      for (const QString& action : steps.front().actions) Act(*p_box, action);
+      steps.pop_front();
+    });
+    user.start(5);
+    const bool may_start = window.CalibrateInstrument(app.p_instruments_delegate);
+    EXPECT_EQ(steps.size(), 0U);
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(60'000));
+    return may_start;
+  }
+
+  AppParts app;
+  PatternDialog window{app.p_monitor_manager};
+};
+
+TEST(InstrumentPrompt, LetsARunStartOnlyWithACalibratedInstrument) {
+  using enum InstName;
+  const struct {
+    InstName kind;
+    std::deque<Step> steps;
+    bool may_start;
+    int calibrations;
+    bool calibration_fails = false;
+  } cases[] = {
+      {i1DisplayPro, {}, true, 0},
+      {i1Pro2, {{kFirst, {"&Calibrate"}}}, true, 1},
+      {i1Pro2, {{kFirst, {"Cancel"}}}, false, 0},
+      {i1Pro3, {{kFirst, {kPress}}}, true, 1},
+      {i1Pro3, {{kFirst, {kPress}}, {kFailed, {"OK"}}}, false, 1, true},
+      {SpyderX, {{kFirst, {"&Yes"}}}, true, 1},
+      {SpyderX, {{kFirst, {"Cancel"}}}, false, 0},
+      {ColorMunki, {{kDialToZero, {kPress}}, {kDialBack, {"Next"}}}, true, 1},
+      {ColorMunki, {{kDialToZero, {"Cancel"}}}, false, 0},
+      {ColorMunki, {{kDialToZero, {"&Calibrate"}}, {kFailed, {"OK"}}}, false, 1, true},
+      // A press that comes together with the click must not answer the second step.
+      {ColorMunki, {{kDialToZero, {kPress, "&Calibrate"}}, {kDialBack, {"Cancel"}}}, false, 1},
+      {CA310, {{kProbe, {"OK"}}}, true, 1},
+      {CA310, {{kProbe, {"OK"}}, {kFailed, {"OK"}}}, false, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    Prompt prompt(c.kind);
+    Bench::OtherInstrument& instrument = prompt.app.bench.GetOtherInstrument();
+    const int before = instrument.CalibrationCount();
+    if (c.calibration_fails) instrument.FailCalibrations();
+    EXPECT_EQ(prompt.Run(c.steps), c.may_start);
+    EXPECT_EQ(instrument.CalibrationCount() - before, c.calibrations);
+  }
+}
+
+TEST(InstrumentPrompt, WatchesTheButtonAgainAfterAStopRequestThatCameTooLate) {
+  Prompt prompt(InstName::i1Pro2);
+  prompt.app.p_instruments_delegate->StopWaitForButton();
+  // Time enough for a stale request to end the watch.
+  QTimer::singleShot(200, &prompt.window,
+                     [&] { prompt.app.bench.GetOtherInstrument().PressButton(); });
+  QTimer::singleShot(30'000, &prompt.window, [] { QApplication::activeModalWidget()->close(); });
+  EXPECT_TRUE(prompt.Run({{kFirst, {}}}));
+  EXPECT_FALSE(prompt.app.bench.GetOtherInstrument().TakeButtonPress());
+}
+
+}  // namespace
