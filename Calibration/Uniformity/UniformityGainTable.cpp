@@ -1,6 +1,7 @@
 #include "Calibration/Uniformity/UniformityGainTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "Calibration/Algorithm/UniformityGrid.h"
@@ -21,7 +22,7 @@ double WhiteLuminance(const FograMeasurementData& position) {
 std::pair<int, int> CellBlocks(int cell, int cell_count, int block_count, int offset) {
   const double pitch = static_cast<double>(block_count - kExtraBlocks) / cell_count;
   const double margin = static_cast<double>(offset) / kBlockPixels + (pitch - kCellBlocks) * 0.5;
-  const int first = static_cast<int>((margin + cell * pitch) + 0.5);
+  const int first = static_cast<int>(std::trunc((margin + cell * pitch) + 0.5));
   return {std::max(first, 0), std::min(first + kCellBlocks, block_count)};
 }
 
