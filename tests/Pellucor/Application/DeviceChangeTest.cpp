@@ -1,7 +1,10 @@
 // Plugging and unplugging while no run is under way.
 #include <gmock/gmock.h>
 
-#include "Pellucor/UiComponent/TrackedWidgets.h"
+#include <QPushButton>
+#include <QRegularExpression>
+#include <algorithm>
+
 #include "tests/support/RunningApp/RunningApp.h"
 
 namespace {
