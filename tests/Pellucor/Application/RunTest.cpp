@@ -69,6 +69,10 @@ TEST(Run, GoesOnUndisturbedByEventsAndEndsInASavedProfile) {
   const auto records = CalibrationRecordTool().GetCalibrationRecords();
   ASSERT_EQ(records.size(), 1U);
   EXPECT_EQ(records[0].sensor_name, "Lumidex® Wheel");
+
+  // Nothing that the run has left behind keeps the program from ending.
+  QMetaObject::invokeMethod(app.p_basic_dialog_.get(), "close", Qt::QueuedConnection);
+  EXPECT_EQ(QApplication::exec(), 0);
 }
 
 TEST(Run, ClosingTheCancelMessageBringsTheWindowBackAndDoesNotEndTheProgram) {

@@ -62,7 +62,10 @@ FormNewResultPage* RunningApp::ResultPage() {
 std::vector<QWidget*> RunningApp::VisibleWindows() {
   std::vector<QWidget*> windows;
   for (QWidget* p_window : QApplication::topLevelWidgets()) {
-    if (p_window->isVisible()) windows.push_back(p_window);
+    // A widget inside a graphics scene counts as a window too.
+    if (p_window->isVisible() && !p_window->testAttribute(Qt::WA_DontShowOnScreen)) {
+      windows.push_back(p_window);
+    }
   }
   return windows;
 }
