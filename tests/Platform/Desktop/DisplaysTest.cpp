@@ -91,7 +91,7 @@ TEST_F(OnDesktop, HoldsTheScreenSaverBackWhileARequestStands) {
 }
 
 TEST(DesktopWithoutX, FailsSoftly) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM", "minimal");
   int argument_count = 0;
   const QGuiApplication application(argument_count, nullptr);
   const Platform::Desktop desktop;
