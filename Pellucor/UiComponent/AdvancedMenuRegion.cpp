@@ -60,11 +60,12 @@ bool AdvancedMenuRegion::Connect() {
   return true;
 }
 
-bool AdvancedMenuRegion::SetTextButtonNameWithId(int id, QString name) {
+bool AdvancedMenuRegion::SetTextButtonNameWithId(int id, const QString& name) {
   return SetTranslatedName(id, name);
 }
 
-bool AdvancedMenuRegion::SetIconButtonImageWithId(int id, QString name, QString path) {
+bool AdvancedMenuRegion::SetIconButtonImageWithId(int id, const QString& name,
+                                                  const QString& path) {
   return MenuRegion::SetIconButtonImageWithId(id, QObject::tr(name.toUtf8().constData()), path);
 }
 

@@ -13,8 +13,8 @@ class AdvancedMenuRegion : public MenuRegion {
   bool Init() override;
   bool Connect() override;
   // The caption is translated in this class's context, the tool tip in that of QObject.
-  bool SetTextButtonNameWithId(int id, QString name) override;
-  bool SetIconButtonImageWithId(int id, QString name, QString path) override;
+  bool SetTextButtonNameWithId(int id, const QString& name) override;
+  bool SetIconButtonImageWithId(int id, const QString& name, const QString& path) override;
   bool HideUnusedItems(int count) override;
   void ForceTurnOnButton(int id) override { UpdateDecorationWithId(id); }
   // Shows the item as the selected page.

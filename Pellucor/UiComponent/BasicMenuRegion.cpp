@@ -35,7 +35,7 @@ bool BasicMenuRegion::Connect() {
   return true;
 }
 
-bool BasicMenuRegion::SetTextButtonNameWithId(int id, QString name) {
+bool BasicMenuRegion::SetTextButtonNameWithId(int id, const QString& name) {
   return SetTranslatedName(id, name);
 }
 

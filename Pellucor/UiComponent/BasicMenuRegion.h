@@ -16,7 +16,7 @@ class BasicMenuRegion : public MenuRegion {
   bool Init() override;
   bool Connect() override;
   // The name is translated in this class's context.
-  bool SetTextButtonNameWithId(int id, QString name) override;
+  bool SetTextButtonNameWithId(int id, const QString& name) override;
   bool HideUnusedItems(int /*count*/) override { return false; }
   void ForceTurnOnButton(int /*id*/) override {}
   // Shows the step as the current one.

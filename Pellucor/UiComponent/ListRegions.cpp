@@ -5,7 +5,7 @@
 
 #include "Pellucor/UiComponent/StyleMethods.h"
 
-bool AdvancedMonitorMenuRegion::SetTextButtonNameWithId(int id, QString name) {
+bool AdvancedMonitorMenuRegion::SetTextButtonNameWithId(int id, const QString& name) {
   auto* button = FindWithId<TrackedTextButton>(id);
   if (!button) return false;
   // The font comes from the button's style sheet, which Qt otherwise reads at the first show.
@@ -16,7 +16,7 @@ bool AdvancedMonitorMenuRegion::SetTextButtonNameWithId(int id, QString name) {
   return true;
 }
 
-bool BasicMonitorMenuRegion::SetTextButtonNameWithId(int id, QString name) {
+bool BasicMonitorMenuRegion::SetTextButtonNameWithId(int id, const QString& name) {
   auto* button = FindWithId<TrackedTwoLineTextButton>(id);
   if (button) button->setText(name);
   return button != nullptr;

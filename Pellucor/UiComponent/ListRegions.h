@@ -11,7 +11,7 @@ class AdvancedMonitorMenuRegion : public ListMenuRegion {
       : ListMenuRegion(root, "monitor", 3, HoverLines::AboveAndBelow) {}
 
   // Elides the name to the button's width; a cut name becomes the tool tip.
-  bool SetTextButtonNameWithId(int id, QString name) override;
+  bool SetTextButtonNameWithId(int id, const QString& name) override;
 };
 
 class AdvancedColorimeterMenuRegion : public ListMenuRegion {
@@ -30,7 +30,7 @@ class BasicMonitorMenuRegion : public ListMenuRegion {
       : ListMenuRegion(root, "monitor", 5, HoverLines::Below) {}
 
   // Sets the entry's first line.
-  bool SetTextButtonNameWithId(int id, QString name) override;
+  bool SetTextButtonNameWithId(int id, const QString& name) override;
   // Sets the entry's second line, elided; a cut text becomes the tool tip.
   bool SetElidedTextWithId(int id, const QString& text);
   // Chooses the entry that holds the widget, without emitting.

@@ -5,13 +5,13 @@
 
 #include "Calibration/Tool/Logger.h"
 
-bool RegionAbstract::SetTextButtonNameWithId(int id, QString name) {
+bool RegionAbstract::SetTextButtonNameWithId(int id, const QString& name) {
   auto* button = FindWithId<TrackedTextButton>(id);
   if (button) button->setText(name);
   return button != nullptr;
 }
 
-bool RegionAbstract::SetIconButtonImageWithId(int id, QString name, QString path) {
+bool RegionAbstract::SetIconButtonImageWithId(int id, const QString& name, const QString& path) {
   auto* button = FindWithId<TrackedIconButton>(id);
   if (!button) return false;
   button->setIcon(QIcon(path));
@@ -19,7 +19,7 @@ bool RegionAbstract::SetIconButtonImageWithId(int id, QString name, QString path
   return true;
 }
 
-bool RegionAbstract::SetIconButtonVariantWithId(int id, MethodType type, QString path) {
+bool RegionAbstract::SetIconButtonVariantWithId(int id, MethodType type, const QString& path) {
   auto* button = FindWithId<TrackedIconButton>(id);
   if (!button) return false;
   if (QVariant* value = button->method_ ? button->method_->Value(type) : nullptr) *value = path;

@@ -22,10 +22,10 @@ class RegionAbstract {
 
   // These three work on the first button under the root that carries the id, so they need no Init
   // where another region has numbered the panel. False when there is no such button.
-  virtual bool SetTextButtonNameWithId(int id, QString name);
-  virtual bool SetIconButtonImageWithId(int id, QString name, QString path);
+  virtual bool SetTextButtonNameWithId(int id, const QString& name);
+  virtual bool SetIconButtonImageWithId(int id, const QString& name, const QString& path);
   // The picture shows at the item's next change to that state.
-  virtual bool SetIconButtonVariantWithId(int id, MethodType type, QString path);
+  virtual bool SetIconButtonVariantWithId(int id, MethodType type, const QString& path);
 
   // Hides the last `count` items and shows the others; false for a negative count.
   virtual bool HideUnusedItems(int count);
