@@ -109,8 +109,13 @@ Bytes CalibrationAlgorithm::CalculatePreGammaData(const std::shared_ptr<Gamma>& 
   std::vector<int> entries;
   std::array<unsigned char, 2> segment_ends{};
   std::size_t segment = 0;
+  // The DICOM curve starts at the panel's black. The table holds only the light above it, because
+  // the panel adds its black by itself.
+  const bool includes_black = dynamic_cast<const DICOMGamma*>(p_target_gamma.get()) != nullptr;
+  const double black = includes_black ? p_target_gamma->Decode(0.0, 0) : 0.0;
   for (int i = 0; i <= format.intervals; ++i) {
-    const double light = p_target_gamma->Decode(static_cast<double>(i) / format.intervals, 0);
+    const double signal = static_cast<double>(i) / format.intervals;
+    const double light = (p_target_gamma->Decode(signal, 0) - black) / (1.0 - black);
     // The first segment cannot be empty: its end would be -1.
     if (i > 0 && segment < segment_ends.size() &&
         Quantize(light, format.scales[segment]) > format.limit) {

@@ -114,7 +114,8 @@ QString TargetsApp::Calibrate(const QString& profile_name) {
 double TargetsApp::Verify() {
   FormNewResultPage& page = Run(ui.pushbutton_start_verification);
   bool is_number = false;
-  const double mean = page.findChild<QLabel*>("label_average_measured")->text().toDouble(&is_number);
+  const double mean =
+      page.findChild<QLabel*>("label_average_measured")->text().toDouble(&is_number);
   EXPECT_TRUE(is_number);
   page.close();
   return mean;

@@ -249,6 +249,7 @@ TEST_P(OwnProfile, VerifiesRightAfterItsCalibration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HardwareAndSoftware, OwnProfile,
-                         testing::Combine(testing::Values("wide", "office"), testing::Values(0, 1)));
+                         testing::Combine(testing::Values("wide", "office"),
+                                          testing::Values(0, 1)));
 
 }  // namespace
