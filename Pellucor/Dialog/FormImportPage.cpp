@@ -78,6 +78,7 @@ void FormImportPage::InitUi() {
 void FormImportPage::SetCalibrationRecord(Record record, MonitorCalibrationInfo monitor_info) {
   calibration_record_ = std::move(record);
   monitor_info_ = std::move(monitor_info);
+  monitor_sn_ = monitor_manager_->GetCurrentMonitorSN();
   ShowQuestion();
 }
 
@@ -110,6 +111,11 @@ void FormImportPage::on_pushbutton_import_yes_clicked(bool /*is_checked*/) {
 }
 
 void FormImportPage::ImportCalibrationToCal(Record record, CalibrationEnum::CalibrationMode slot) {
+  // A monitor that is unplugged while the page waits leaves another one current.
+  if (monitor_manager_->GetCurrentMonitorSN() != monitor_sn_) {
+    ShowMessage(this, tr("The monitor of this record is no longer connected. Nothing was written."));
+    return;
+  }
   if (!QFileInfo(record.record_name).isFile()) {
     ShowMessage(this, tr("The icc profile was lost, you can't import this record."));
     return;

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <string>
 
 #include "Calibration/Record/CalibrationRecordTool.h"
 #include "Pellucor/Dialog/FormImportPageUi.h"
@@ -42,6 +43,7 @@ class FormImportPage : public QDialog {
   FormImportPageUi ui_;
   Record calibration_record_;
   MonitorCalibrationInfo monitor_info_;
+  std::string monitor_sn_;  // Of the monitor that was current when the record was set.
   std::shared_ptr<ProfileInstallerInterface> profile_installer_;
   std::shared_ptr<MonitorManager> monitor_manager_;
 };
