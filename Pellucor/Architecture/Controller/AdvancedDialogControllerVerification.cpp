@@ -42,8 +42,6 @@ void ShowProfileName(const AdvancedDialogUi& ui, const QString& name) {
   QLabel* p_label = ui.label_profile_name;
   const int width = ui.widget_verification_top->width() + ui.widget_verification_top->x() -
                     ui.widget_cie->layout()->contentsMargins().right() - p_label->x();
-  // A file's name is no markup.
-  p_label->setTextFormat(Qt::PlainText);
   p_label->setText(p_label->fontMetrics().elidedText(name, Qt::ElideRight, width));
   p_label->setToolTip(p_label->text() == name ? QString() : name);
 }

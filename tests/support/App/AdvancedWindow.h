@@ -5,8 +5,10 @@
 #include <QTest>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "Pellucor/Dialog/Advanced/AdvancedDialog.h"
+#include "Pellucor/UiComponent/TrackedWidgets.h"
 #include "tests/support/App/AppParts.h"
 
 // The entries of the window's main menu.
@@ -24,6 +26,20 @@ inline void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); 
 
 inline void Choose(const AdvancedDialog& window, AdvancedMenu entry) {
   Click(Find(window, QString("button_item%1_text").arg(static_cast<int>(entry))));
+}
+
+inline QString TextOf(const AdvancedDialog& window, const QString& name) {
+  return Find(window, name)->property("text").toString();
+}
+
+// The entries of the "monitor" or "colorimeter" list that are not hidden. The marked one has a star.
+inline std::vector<QString> ListEntries(const AdvancedDialog& window, const QString& kind) {
+  std::vector<QString> entries;
+  const QWidget* list = Find(window, "widget_" + kind + "_menu");
+  for (const TrackedTextButton* entry : list->findChildren<TrackedTextButton*>()) {
+    if (entry->isVisibleTo(list)) entries.push_back((entry->selected_ ? "*" : "") + entry->text());
+  }
+  return entries;
 }
 
 // Without a controller, and hidden.
