@@ -11,11 +11,13 @@
 #include <utility>
 
 #include "Pellucor/Dialog/Advanced/FormParts.h"
+#include "Pellucor/Dialog/PageParts.h"
 #include "Pellucor/UiComponent/Theme.h"
 #include "Pellucor/UiComponent/TrackedWidgets.h"
 
 using namespace Form;
 using namespace FormParts;
+using PageParts::AddActionButton;
 
 namespace {
 
@@ -305,9 +307,7 @@ void CalibrationPageUi::AddCalibrationButtons(QBoxLayout* column) {
   row->setSizeConstraint(QLayout::SetMinAndMaxSize);
   AddSpacer(row, 50, 0, QSizePolicy::Maximum);
   pushbutton_more_settings = AddActionButton(row, "pushbutton_more_settings", kSettingsPictures);
-  pushbutton_more_settings->setFocusPolicy(Qt::NoFocus);
   pushbutton_more_settings->setMouseTracking(false);
   pushbutton_start_calibration =
       AddActionButton(row, "pushbutton_start_calibration", kStartPictures);
-  pushbutton_start_calibration->setFocusPolicy(Qt::NoFocus);
 }

@@ -2,9 +2,7 @@
 
 #include <QStackedWidget>
 
-#include "Pellucor/UiComponent/PictureButton.h"
 #include "Pellucor/UiComponent/Theme.h"
-#include "Pellucor/UiComponent/TrackedWidgets.h"
 
 namespace FormParts {
 namespace {
@@ -38,13 +36,6 @@ QBoxLayout* AddDarkRule(QBoxLayout* column, int number, int layout_number, int h
   QBoxLayout* row = AddRow(column, {name + "_block", layout_number, Form::Height(height)});
   Form::Add<QWidget>(row, name, Form::Height(1), Theme::Background(Theme::kDark));
   return row;
-}
-
-TrackedIconButton* AddActionButton(QBoxLayout* row, const QString& name, const QString& picture_set,
-                                   const Form::Limits& limits) {
-  auto* button = Form::Add<TrackedIconButton>(row, name, limits, PictureButton::Sheet(picture_set));
-  button->setIconSize({32, 32});
-  return button;
 }
 
 }  // namespace FormParts

@@ -6,7 +6,6 @@
 #include "Pellucor/UiComponent/Form.h"
 
 class QStackedWidget;
-class TrackedIconButton;
 
 namespace FormParts {
 
@@ -38,10 +37,6 @@ QWidget* AddPage(QStackedWidget* stack, const QString& name);
 // Makes `widget_calibra_line<number>` in the middle of a block of that height; gives the block's
 // row.
 QBoxLayout* AddDarkRule(QBoxLayout* column, int number, int layout_number, int height);
-
-// `picture_set` is the name of its pictures without the ending "_G.png".
-TrackedIconButton* AddActionButton(QBoxLayout* row, const QString& name, const QString& picture_set,
-                                   const Form::Limits& limits = {});
 
 // The picture sets of the action buttons.
 inline constexpr char kSettingsPictures[] = "Icon_Setting";

@@ -4,11 +4,13 @@
 #include <QGraphicsView>
 
 #include "Pellucor/Dialog/Advanced/FormParts.h"
+#include "Pellucor/Dialog/PageParts.h"
 #include "Pellucor/UiComponent/Theme.h"
 #include "Pellucor/UiComponent/TrackedWidgets.h"
 
 using namespace Form;
 using namespace FormParts;
+using PageParts::AddActionButton;
 
 namespace {
 
@@ -106,7 +108,6 @@ void VerificationPageUi::AddVerificationDiagram(QBoxLayout* column) {
   AddStretch(row, 40, 20);
   pushbutton_start_verification =
       AddActionButton(row, "pushbutton_start_verification", kStartPictures);
-  pushbutton_start_verification->setFocusPolicy(Qt::NoFocus);
   pushbutton_start_verification->setCheckable(true);
   pushbutton_start_verification->setChecked(true);
   AddGap(column, 379, 10);
