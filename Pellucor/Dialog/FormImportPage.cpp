@@ -113,7 +113,8 @@ void FormImportPage::on_pushbutton_import_yes_clicked(bool /*is_checked*/) {
 void FormImportPage::ImportCalibrationToCal(Record record, CalibrationEnum::CalibrationMode slot) {
   // A monitor that is unplugged while the page waits leaves another one current.
   if (monitor_manager_->GetCurrentMonitorSN() != monitor_sn_) {
-    ShowMessage(this, tr("The monitor of this record is no longer connected. Nothing was written."));
+    ShowMessage(this,
+                tr("The monitor of this record is no longer connected. Nothing was written."));
     return;
   }
   if (!QFileInfo(record.record_name).isFile()) {

@@ -103,15 +103,14 @@ void HistoryPageUi::AddHistoryButtons(QBoxLayout* column) {
       column,
       {"widget_bottom_buttons", 381, {}, RoundedButtonSheet(), {kDefault, kDefault, 10, 1}, 8});
   AddStretch(row, 40, 20);
-  pushbutton_view_detail =
-      AddActionButton(row, "pushbutton_view_detail", kDetailPictures);
-  pushbutton_import_cal =
-      AddActionButton(row, "pushbutton_import_cal", kImportPictures);
+  pushbutton_view_detail = AddActionButton(row, "pushbutton_view_detail", kDetailPictures);
+  pushbutton_import_cal = AddActionButton(row, "pushbutton_import_cal", kImportPictures);
   pushbutton_delete_history = AddActionButton(row, "pushbutton_delete_history", kDeletePictures);
   pushbutton_view_detail->setMinimumSize(100, 33);
   pushbutton_import_cal->setMinimumSize(100, 33);
   pushbutton_delete_history->setAcceptDrops(true);
-  for (QWidget* button : {pushbutton_view_detail, pushbutton_import_cal, pushbutton_delete_history}) {
+  for (QWidget* button :
+       {pushbutton_view_detail, pushbutton_import_cal, pushbutton_delete_history}) {
     button->setFocusPolicy(Qt::StrongFocus);
   }
 }

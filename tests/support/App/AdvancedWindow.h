@@ -32,7 +32,8 @@ inline QString TextOf(const AdvancedDialog& window, const QString& name) {
   return Find(window, name)->property("text").toString();
 }
 
-// The entries of the "monitor" or "colorimeter" list that are not hidden. The marked one has a star.
+// The entries of the "monitor" or "colorimeter" list that are not hidden. The marked one has a
+// star.
 inline std::vector<QString> ListEntries(const AdvancedDialog& window, const QString& kind) {
   std::vector<QString> entries;
   const QWidget* list = Find(window, "widget_" + kind + "_menu");

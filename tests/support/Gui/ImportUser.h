@@ -11,7 +11,8 @@
 class ImportUser {
  public:
   // `before_yes` happens while the page waits.
-  explicit ImportUser(const QString& slot, std::function<void()> before_yes = [] {}) {
+  explicit ImportUser(
+      const QString& slot, std::function<void()> before_yes = [] {}) {
     QObject::connect(&timer_, &QTimer::timeout, [this, slot, before_yes = std::move(before_yes)] {
       const QWidget* p_page = QApplication::activeModalWidget();
       if (p_page == nullptr || !p_page->inherits("FormImportPage")) return;

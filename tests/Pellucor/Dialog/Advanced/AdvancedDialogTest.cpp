@@ -225,7 +225,8 @@ TEST_F(AdvancedDialogTest, FollowsALanguageChangeAndKeepsTheBrowsedProfilesName)
   EXPECT_EQ(TextOf(window, "label_whitepoint"), "widget_advanced_mode/White point:");
   EXPECT_EQ(TextOf(window, "pushbutton_import_cal"), "widget_advanced_mode/Import");
   EXPECT_EQ(TextOf(window, "button_item4_text"), "AdvancedMenuRegion/History");
-  EXPECT_EQ(ui.tablewidget_history->horizontalHeaderItem(4)->text(), "widget_advanced_mode/Profile");
+  EXPECT_EQ(ui.tablewidget_history->horizontalHeaderItem(4)->text(),
+            "widget_advanced_mode/Profile");
   EXPECT_EQ(TextOf(window, "label_red"), "Red xy:");
   EXPECT_EQ(ui.combobox_luminance->itemText(6), "Native");
   EXPECT_EQ(ui.label_profile_name->text(), "mine");

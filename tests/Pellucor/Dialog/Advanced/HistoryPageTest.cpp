@@ -207,9 +207,10 @@ TEST(HistoryPage, DoubleClickOpensThatRecordsResultInThePlaceOfTheWindow) {
 
   FormNewResultPage* p_result = nullptr;
   for (QWidget* p_window : QApplication::topLevelWidgets()) {
-    if (p_window->isVisible()) p_result = qobject_cast<FormNewResultPage*>(p_window);
+    if (auto* p_page = qobject_cast<FormNewResultPage*>(p_window)) p_result = p_page;
   }
   ASSERT_NE(p_result, nullptr);
+  EXPECT_TRUE(p_result->isVisible());
   EXPECT_FALSE(page.window.isVisible());
   EXPECT_TRUE(p_result->findChild<QLabel*>("label_achieved_luminance")->text().startsWith("87"));
   EXPECT_FALSE(p_result->findChild<QPushButton*>("pushbutton_save_report")->isEnabled());
@@ -234,8 +235,9 @@ TEST(HistoryPage, NeverImportsIntoAnotherMonitorThanTheRecords) {
   {
     const ImportUser importer("Cal 2", [&] { monitors.SetCurrentMonitorBySN(kFirst); });
     Click(page.ui.pushbutton_import_cal);
-    EXPECT_THAT(page.user.TakeMessages(),
-                ElementsAre("The monitor of this record is no longer connected. Nothing was written."));
+    EXPECT_THAT(
+        page.user.TakeMessages(),
+        ElementsAre("The monitor of this record is no longer connected. Nothing was written."));
   }
   EXPECT_FALSE(page.WasWritten(0) || page.WasWritten(1));
 

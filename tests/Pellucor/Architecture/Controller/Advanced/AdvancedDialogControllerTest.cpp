@@ -45,9 +45,9 @@ struct Controlled : AdvancedWindow {
            QPixmap(":/Image/" + file).toImage();
   }
 
-  AdvancedDialogController controller{p_window,           p_monitor_manager,
-                                      p_calibration_delegate, p_instruments_delegate,
-                                      p_calibration_data, p_setting};
+  AdvancedDialogController controller{
+      p_window,           p_monitor_manager, p_calibration_delegate, p_instruments_delegate,
+      p_calibration_data, p_setting};
   ModalScript user;
 };
 
