@@ -111,7 +111,7 @@ void PatternDialogController::SetProgressMessage(const QString& message, int pro
   p_pattern_dialog_->SetProgressMessage(message, progress_value);
 }
 
-void PatternDialogController::SetColor(QColor color) {
+void PatternDialogController::SetColor(const QColor& color) {
   if (is_cancelled_) return;
   // The same patch may well give the same reading.
   if (color == last_color_) last_xyz_ = {};

@@ -36,7 +36,7 @@ class PatternDialogController : public QObject {
   bool StartCalibration();
   void SetProgressMessage(const QString& message, int progress_value);
   // Returns when the patch has stood for the instrument's settle time.
-  void SetColor(QColor color);
+  void SetColor(const QColor& color);
   // Repeats a reading that fails or still equals the last patch's, and cancels the run when the
   // last try fails. A cancelled run gets zero at once.
   TL::XYZ Measure();

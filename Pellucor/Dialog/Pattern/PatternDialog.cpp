@@ -152,7 +152,7 @@ void PatternDialog::CloseDialog() {
   setWindowState(windowState() & ~Qt::WindowFullScreen);
 }
 
-void PatternDialog::SetColor(QColor color) {
+void PatternDialog::SetColor(const QColor& color) {
   pattern_color_ = color;
   SetCubeColor(color);
   SetColorSensorVisible(false);

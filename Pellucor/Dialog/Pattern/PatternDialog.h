@@ -38,7 +38,7 @@ class PatternDialog : public QWidget {
   void CloseDialog();
 
   // Also takes the outline away: a patch is shown to be measured.
-  void SetColor(QColor color);
+  void SetColor(const QColor& color);
   void SetColorSensorVisible(bool is_visible);
   void SetProgressMessage(const QString& message, int progress_value);
 
