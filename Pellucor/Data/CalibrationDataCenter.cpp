@@ -124,6 +124,7 @@ bool CalibrationDataCenter::EditCustomData(CalibrationData record) {
   return true;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a reference could be to the one erased.
 bool CalibrationDataCenter::RemoveCustomData(CalibrationData record) {
   const auto offered = std::ranges::find(offered_, record);
   if (!record.is_custom || offered == offered_.end() || !offered->is_custom) return false;
