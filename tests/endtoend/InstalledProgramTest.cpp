@@ -1,0 +1,135 @@
+// The installed program as a process of its own, under a window manager and a real pointer.
+//
+// The process tells nobody where its buttons are, so the road is first rehearsed in this process,
+// which notes the place of each click.
+#include <gmock/gmock.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTest>
+
+#include "tests/support/Gui/PatchWindowUser.h"
+#include "tests/support/Paths.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/RunningApp/RunningApp.h"
+
+namespace {
+
+constexpr int kLimitMs = 240'000;
+
+// A window is known by its size.
+struct Click {
+  QSize window;
+  QPoint position;
+};
+
+// The mode, the monitor, the colorimeter, a preset, Start, Next and Save.
+std::vector<Click> Rehearse() {
+  std::vector<Click> clicks;
+  const auto note = [&](QWidget& window, const char* name) {
+    auto* p_widget = window.findChild<QWidget*>(name);
+    clicks.push_back({window.size(), p_widget->mapTo(&window, p_widget->rect().center())});
+    return p_widget;
+  };
+  const auto click = [&](QWidget& window, const char* name) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, kLimitMs));
+    QCoreApplication::processEvents();
+    QTest::mouseClick(note(window, name), Qt::LeftButton);
+  };
+
+  RunningApp app(Setting::kSelectMode);
+  const PatchWindowUser patch_user([&](QWidget& window, int /*wait*/) {
+    return note(window, "form_message_next_button") != nullptr;
+  });
+  click(*app.p_select_dialog_, "pushbutton_basic_icon");
+  for (const char* name : {"button_monitor1_text", "button_colorimeter1_text",
+                           "button_calibration2_text", "pushbutton_start_calibration_basic"}) {
+    click(*app.p_basic_dialog_, name);
+  }
+  if (app.WaitForRunEnd() && RunningApp::ResultPage()) {
+    note(*RunningApp::ResultPage(), "pushbutton_save_report");
+  }
+  return clicks;
+}
+
+// Its output; nothing when it fails.
+std::optional<QString> Execute(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  const bool is_good = process.waitForFinished(kLimitMs) &&
+                       process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  return is_good ? std::optional(QString(process.readAllStandardOutput())) : std::nullopt;
+}
+
+bool Xdotool(const QString& command) { return Execute("xdotool", command.split(' ')).has_value(); }
+
+// Waits until the description of the window in front holds the text.
+bool WaitForActiveWindow(const QString& text) {
+  const auto is_in_front = [&] {
+    const auto description =
+        Execute("xdotool", {"getactivewindow", "getwindowname", "getwindowgeometry"});
+    return description && description->contains(text);
+  };
+  return QTest::qWaitFor(is_in_front, kLimitMs);
+}
+
+bool Perform(const Click& click) {
+  return WaitForActiveWindow(
+             QString("Geometry: %1x%2\n").arg(click.window.width()).arg(click.window.height())) &&
+         Xdotool(QString("getactivewindow mousemove --window %1 ") +
+                 QString::number(click.position.x()) + ' ' + QString::number(click.position.y()) +
+                 " click 1");
+}
+
+QStringList FilesNamed(const QString& pattern) {
+  QStringList paths;
+  QDirIterator files(QDir::homePath(), {pattern}, QDir::Files | QDir::Hidden,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) paths << files.next();
+  return paths;
+}
+
+TEST(InstalledProgram, LeadsRealClicksFromItsFirstWindowToASavedProfile) {
+  const std::vector<Click> clicks = Rehearse();
+  ASSERT_EQ(clicks.size(), 7U);
+
+  // Moved after the installation: the tree must run from anywhere.
+  ASSERT_TRUE(
+      Execute("cmake", {"--install", BuildPath(""), "--prefix", QDir::temp().filePath("first")}));
+  ASSERT_TRUE(QDir::temp().rename("first", "moved"));
+  const QString bench = QDir::temp().filePath("bench.ini");
+  WriteFile(bench, ReadFile(SourcePath("Bench/wide.ini")).replace("= real", "= virtual"));
+
+  QProcess window_manager;
+  window_manager.start("openbox", QStringList());
+  ASSERT_TRUE(QTest::qWaitFor([] { return Xdotool("get_desktop"); }, kLimitMs));
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("PELLUCOR_BENCH", bench);
+  program.setProcessEnvironment(environment);
+  program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  program.start(QDir::temp().filePath("moved/bin/Pellucor"), QStringList());
+
+  for (std::size_t step = 0; step < clicks.size(); ++step)
+    ASSERT_TRUE(Perform(clicks[step])) << step;
+  ASSERT_TRUE(WaitForActiveWindow("Save ICC Profile"));
+  ASSERT_TRUE(Xdotool("type studio") && Xdotool("key Return"));
+
+  // The history's index is written last.
+  ASSERT_TRUE(QTest::qWaitFor([] { return !FilesNamed("tl_record.ini").isEmpty(); }, kLimitMs));
+  const QStringList profiles = FilesNamed("studio.icc");
+  ASSERT_EQ(profiles.size(), 1);
+  EXPECT_EQ(ReadFile(profiles[0]).mid(36, 4), "acsp");
+  const QByteArray history = ReadFile(FilesNamed("tl_record.ini").at(0));
+  EXPECT_TRUE(history.contains("studio.icc") && history.contains("sRGB")) << history.data();
+
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished(kLimitMs));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+  window_manager.terminate();
+  window_manager.waitForFinished();
+}
+
+}  // namespace
