@@ -13,6 +13,9 @@
 
 namespace {
 
+// The patch window's cube plays no part here, and OpenGL in software would take most of each run.
+[[maybe_unused]] const bool kIsOpenGlOff = qputenv("QT_XCB_GL_INTEGRATION", "none");
+
 void ExpectReachable(const QWidget* p_widget) {
   EXPECT_TRUE(p_widget->isVisible() && p_widget->isEnabled())
       << p_widget->objectName().toStdString() << " is hidden or disabled.";
