@@ -57,7 +57,8 @@ class CalibrationManager : public QObject {
 
   // For quitting: cancels the run and delivers events until it has ended, without the cancel
   // message and without SignalThreadEnd. When the limit runs out first, it releases the monitor's
-  // on-screen display itself and returns false.
+  // on-screen display itself and returns false; the worker then still runs, and the process must
+  // not destroy its static objects under it.
   bool ShutDown(std::chrono::milliseconds limit = kShutDownLimit);
 
   // From Start until the worker is released, which follows the run's last signal from the worker.

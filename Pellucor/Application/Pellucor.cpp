@@ -118,6 +118,8 @@ void Pellucor::Quit() {
   QCoreApplication::quit();
 }
 
+bool Pellucor::IsRunUnderWay() const { return p_calibration_delegate_->IsRunning(); }
+
 void Pellucor::OnAppQuit() {
   is_quitting_ = true;
   p_calibration_delegate_->ShutDown();

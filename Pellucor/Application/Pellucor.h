@@ -51,6 +51,8 @@ class Pellucor : public QObject {
   // Ends the event loop. A run is cancelled first, since its reading may be keeping the loop
   // waiting.
   void Quit();
+  // After the event loop: whether a run has outlasted the shut-down's wait for it.
+  [[nodiscard]] bool IsRunUnderWay() const;
 
  public slots:
   void OnAppQuit();

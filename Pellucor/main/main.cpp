@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "Bench/Workbench.h"
@@ -46,7 +47,15 @@ void StartLog() {
   qDebug() << "App path:" << program;
 }
 
-int Run() {
+// A worker that is still waiting for the monitor would wake among destroyed objects, Qt's own and
+// the static ones included. The monitors have been released, so the process ends without that.
+[[noreturn]] void ExitUnderWorker(int exit_code, SingleInstanceGuard& guard) {
+  guard.Release();
+  std::fflush(nullptr);
+  std::_Exit(exit_code);
+}
+
+int Run(SingleInstanceGuard& guard) {
   Pellucor pellucor;
   pellucor.CheckVersionAtStart();
   pellucor.Init();
@@ -54,7 +63,9 @@ int Run() {
   pellucor.SetOSDStatusOfAllMonitors(false);
   QuitOnTerminationSignal([&pellucor] { pellucor.Quit(); });
   qDebug() << "The start-up is complete.";
-  return QApplication::exec();
+  const int exit_code = QApplication::exec();
+  if (pellucor.IsRunUnderWay()) ExitUnderWorker(exit_code, guard);
+  return exit_code;
 }
 
 }  // namespace
@@ -81,8 +92,8 @@ int main(int argc, char* argv[]) {
 
   if (bench_file) {
     const Bench::Workbench bench(*bench_file);
-    return Run();
+    return Run(guard);
   }
   const Platform::Desktop desktop;
-  return Run();
+  return Run(guard);
 }
