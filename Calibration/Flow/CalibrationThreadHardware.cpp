@@ -69,12 +69,8 @@ void CalibrationThread::LogTarget() const {
 }
 
 void CalibrationThread::ReadFirmwareVersion() {
-  int major = 0;
-  int minor = 0;
-  if (const auto p_functioner = FunctionerOf(p_monitor_manager_)) {
-    p_functioner->GetFirmwareVersion(major, minor, true);
-  }
-  monitor_info_.firmware_version = QString("%1.%2").arg(major).arg(minor).toDouble();
+  const auto p_functioner = FunctionerOf(p_monitor_manager_);
+  monitor_info_.firmware_version = p_functioner ? p_functioner->ReadFirmwareNumber() : 0.0;
 }
 
 bool CalibrationThread::CalibrationInitialize_HW() {

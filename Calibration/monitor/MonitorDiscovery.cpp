@@ -73,12 +73,8 @@ std::shared_ptr<RealtekHubAPI> OpenHubApi(const MonitorInfo& monitor) {
 
 bool SupportsHardwareCal(const MonitorInfo& monitor) {
   const SupportedModel model = FindModel(monitor.edid);
-  if (!model.supported || !monitor.p_hub_api) return false;
-  // A monitor that does not tell its version counts as 0.0.
-  int major = 0;
-  int minor = 0;
-  MonitorFunctioner(monitor.p_hub_api, {}).GetFirmwareVersion(major, minor, true);
-  return QString("%1.%2").arg(major).arg(minor).toDouble() >= model.minimum_firmware;
+  return model.supported && monitor.p_hub_api &&
+         MonitorFunctioner(monitor.p_hub_api, {}).ReadFirmwareNumber() >= model.minimum_firmware;
 }
 
 bool SupportsUniformityCorrection(const MonitorInfo& monitor) {

@@ -1,5 +1,7 @@
 #include "Calibration/monitor/MonitorFunctioner.h"
 
+#include <QString>
+
 #include "Calibration/Tool/Logger.h"
 #include "Calibration/monitor/Timing.h"
 #include "Calibration/monitor/VcpWrite.h"
@@ -22,6 +24,13 @@ bool MonitorFunctioner::GetFirmwareVersion(int& major, int& minor,
     }
   }
   return false;
+}
+
+double MonitorFunctioner::ReadFirmwareNumber() const {
+  int major = 0;
+  int minor = 0;
+  GetFirmwareVersion(major, minor, true);
+  return QString("%1.%2").arg(major).arg(minor).toDouble();
 }
 
 bool MonitorFunctioner::SetOSDStatus(int status) const { return Write(VcpCode::OSD, status); }

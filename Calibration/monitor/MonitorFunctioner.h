@@ -13,6 +13,9 @@ class MonitorFunctioner {
 
   // Leaves both numbers as they are on failure.
   bool GetFirmwareVersion(int& major, int& minor, bool skip_capability_check = false) const;
+  // As the table of supported models writes it: 1 and 5 give 1.5, 1 and 10 give 1.1. It is 0 when
+  // the monitor does not answer. The capability list is not asked.
+  [[nodiscard]] double ReadFirmwareNumber() const;
   bool SetOSDStatus(int status) const;
   // Turns energy saving off.
   bool SetEnergySaving() const;

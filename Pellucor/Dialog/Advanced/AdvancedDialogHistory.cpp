@@ -60,12 +60,8 @@ void MarkSwitchSide(const HistoryPageUi& ui, bool lists_all) {
 
 // 0 when the monitor does not answer.
 double ReadFirmwareVersion(const MonitorManager& monitors) {
-  int major = 0;
-  int minor = 0;
-  if (const auto p_functioner = monitors.GetMonitorFunctioner()) {
-    p_functioner->GetFirmwareVersion(major, minor, true);
-  }
-  return QString("%1.%2").arg(major).arg(minor).toDouble();
+  const auto p_functioner = monitors.GetMonitorFunctioner();
+  return p_functioner ? p_functioner->ReadFirmwareNumber() : 0.0;
 }
 
 }  // namespace
