@@ -56,11 +56,6 @@ std::vector<Platform::Display> MonitorBackEnd::List() {
   return displays;
 }
 
-std::optional<Platform::GammaRamp> MonitorBackEnd::GetGammaRamp(const std::string& key) {
-  const auto p_monitor = Find(key);
-  return p_monitor ? std::optional(p_monitor->State().ramp) : std::nullopt;
-}
-
 bool MonitorBackEnd::SetGammaRamp(const std::string& key, const Platform::GammaRamp& ramp) {
   const auto p_monitor = Find(key);
   return p_monitor && p_monitor->SetGammaRamp(ramp);

@@ -21,7 +21,6 @@ class MonitorBackEnd final : public Platform::Displays,
   explicit MonitorBackEnd(std::vector<std::shared_ptr<Monitor>> monitors);
 
   std::vector<Platform::Display> List() override;
-  std::optional<Platform::GammaRamp> GetGammaRamp(const std::string& key) override;
   bool SetGammaRamp(const std::string& key, const Platform::GammaRamp& ramp) override;
 
   std::error_code GetVcp(const Platform::Display& display, std::uint8_t code,

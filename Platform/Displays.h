@@ -4,7 +4,6 @@
 #include <QRect>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,8 +35,7 @@ class Displays {
   // The displays that are switched on. Call it on the GUI thread.
   [[nodiscard]] virtual std::vector<Display> List() = 0;
 
-  // These two may be called from any thread.
-  [[nodiscard]] virtual std::optional<GammaRamp> GetGammaRamp(const std::string& key) = 0;
+  // From any thread.
   [[nodiscard]] virtual bool SetGammaRamp(const std::string& key, const GammaRamp& ramp) = 0;
 };
 

@@ -28,8 +28,7 @@ class ProfileInstallerInterface {
   // `path` is empty when the display has no profile.
   virtual bool GetCurrentProfile(int unused, std::wstring& path) = 0;
 
-  // These three may be called from a run's worker.
-  [[nodiscard]] virtual bool GetGammaRamp(GammaRamp& ramp) = 0;
+  // These two may be called from a run's worker.
   [[nodiscard]] virtual bool SetGammaRamp(const GammaRamp& ramp) = 0;
   [[nodiscard]] virtual bool ResetGammaRamp() = 0;
 };

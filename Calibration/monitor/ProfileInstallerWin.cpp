@@ -65,15 +65,6 @@ bool ProfileInstallerWin::GetCurrentProfile(int /*unused*/, std::wstring& path) 
   return true;
 }
 
-bool ProfileInstallerWin::GetGammaRamp(GammaRamp& ramp) {
-  const auto p_displays = Platform::DisplaysSeam().Get();
-  RETURN_FALSE_IF_NULL(p_displays);
-  const auto current_ramp = p_displays->GetGammaRamp(DisplayKey());
-  RETURN_FALSE_IF_FAILED(current_ramp);
-  ramp = *current_ramp;
-  return true;
-}
-
 bool ProfileInstallerWin::SetGammaRamp(const GammaRamp& ramp) {
   const auto p_displays = Platform::DisplaysSeam().Get();
   RETURN_FALSE_IF_NULL(p_displays);

@@ -15,7 +15,6 @@ class ProfileInstallerWin : public ProfileInstallerInterface {
   [[nodiscard]] bool AssociateProfile(const std::wstring& path) override;
   bool DisassociateProfile(const std::wstring& path) override;
   bool GetCurrentProfile(int unused, std::wstring& path) override;
-  [[nodiscard]] bool GetGammaRamp(GammaRamp& ramp) override;
   [[nodiscard]] bool SetGammaRamp(const GammaRamp& ramp) override;
   [[nodiscard]] bool ResetGammaRamp() override;
 

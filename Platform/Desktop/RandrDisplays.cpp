@@ -11,20 +11,21 @@ namespace {
 
 constexpr double kServerFullScale = 65535;
 
-// Stretches a ramp of at least two entries to another length and another full scale.
-void Resample(std::span<const std::uint16_t> from, double from_full_scale,
-              std::span<std::uint16_t> to, double to_full_scale) {
+// Stretches one channel to the server's full scale and to a length of at least two.
+std::vector<std::uint16_t> Resample(std::span<const std::uint16_t> from, std::size_t size) {
   const auto level = [&](std::size_t index) {
-    return std::min(1.0, from[index] / from_full_scale);
+    return std::min(1.0, static_cast<double>(from[index]) / kGammaRampFullScale);
   };
-  for (std::size_t index = 0; index < to.size(); ++index) {
+  std::vector<std::uint16_t> to(size);
+  for (std::size_t index = 0; index < size; ++index) {
     const double place =
-        static_cast<double>(index * (from.size() - 1)) / static_cast<double>(to.size() - 1);
+        static_cast<double>(index * (from.size() - 1)) / static_cast<double>(size - 1);
     const std::size_t below = std::min(static_cast<std::size_t>(place), from.size() - 2);
     const double drive =
         std::lerp(level(below), level(below + 1), place - static_cast<double>(below));
-    to[index] = static_cast<std::uint16_t>(std::lround(drive * to_full_scale));
+    to[index] = static_cast<std::uint16_t>(std::lround(drive * kServerFullScale));
   }
+  return to;
 }
 
 }  // namespace
@@ -44,37 +45,21 @@ std::vector<Display> RandrDisplays::List() {
   return displays;
 }
 
-std::optional<GammaRamp> RandrDisplays::GetGammaRamp(const std::string& key) {
-  const auto loaded = Load(key);
-  if (!loaded) return std::nullopt;
-  GammaRamp ramp;
-  for (std::size_t channel = 0; channel < ramp.size(); ++channel) {
-    Resample(loaded->ramps[channel], kServerFullScale, ramp[channel], kGammaRampFullScale);
-  }
-  return ramp;
-}
-
 bool RandrDisplays::SetGammaRamp(const std::string& key, const GammaRamp& ramp) {
-  auto loaded = Load(key);
-  if (!loaded) return false;
-  for (std::size_t channel = 0; channel < ramp.size(); ++channel) {
-    Resample(ramp[channel], kGammaRampFullScale, loaded->ramps[channel], kServerFullScale);
-  }
-  return p_server_->SetRamps(loaded->output, loaded->ramps);
-}
-
-std::optional<RandrDisplays::LoadedRamps> RandrDisplays::Load(const std::string& key) const {
   if (p_server_->IsWayland()) {
     // Xwayland would take a ramp and never show it.
     qWarning("Gamma ramps are out of reach under Wayland; use an X11 session");
-    return std::nullopt;
+    return false;
   }
   const auto output = p_server_->FindOutput(key);
-  if (!output) return std::nullopt;
-  LoadedRamps loaded{*output, p_server_->GetRamps(*output)};
-  if (loaded.ramps[0].size() >= 2) return loaded;
-  qWarning("The output %s has no gamma ramp", key.c_str());
-  return std::nullopt;
+  if (!output) return false;
+  const std::size_t size = p_server_->RampSize(*output);
+  if (size < 2) {
+    qWarning("The output %s has no gamma ramp", key.c_str());
+    return false;
+  }
+  return p_server_->SetRamps(
+      *output, {Resample(ramp[0], size), Resample(ramp[1], size), Resample(ramp[2], size)});
 }
 
 }  // namespace Platform

@@ -14,18 +14,9 @@ class RandrDisplays final : public Displays {
   explicit RandrDisplays(std::shared_ptr<const XServer> p_server);
 
   std::vector<Display> List() override;
-  std::optional<GammaRamp> GetGammaRamp(const std::string& key) override;
   bool SetGammaRamp(const std::string& key, const GammaRamp& ramp) override;
 
  private:
-  struct LoadedRamps {
-    XServer::Output output;
-    XServer::Ramps ramps;
-  };
-
-  // Logs why a display has no ramps that we can reach.
-  [[nodiscard]] std::optional<LoadedRamps> Load(const std::string& key) const;
-
   std::shared_ptr<const XServer> p_server_;
 };
 

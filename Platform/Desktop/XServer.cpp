@@ -106,16 +106,9 @@ std::optional<XServer::Output> XServer::FindOutput(const std::string& name) cons
   return std::nullopt;
 }
 
-XServer::Ramps XServer::GetRamps(const Output& output) const {
-  const std::lock_guard lock(ramp_mutex_);
-  const auto p_gamma = ASK(xcb_randr_get_crtc_gamma, p_connection_.get(), output.crtc);
-  if (!p_gamma) return {};
-  const auto channel = [&](const std::uint16_t* p_first) {
-    return std::vector(p_first, p_first + p_gamma->size);
-  };
-  return {channel(xcb_randr_get_crtc_gamma_red(p_gamma.get())),
-          channel(xcb_randr_get_crtc_gamma_green(p_gamma.get())),
-          channel(xcb_randr_get_crtc_gamma_blue(p_gamma.get()))};
+std::size_t XServer::RampSize(const Output& output) const {
+  const auto p_reply = ASK(xcb_randr_get_crtc_gamma_size, p_connection_.get(), output.crtc);
+  return p_reply ? p_reply->size : 0;
 }
 
 bool XServer::SetRamps(const Output& output, const Ramps& ramps) const {

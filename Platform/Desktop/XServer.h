@@ -38,8 +38,8 @@ class XServer {
   // Logs when there is none.
   [[nodiscard]] std::optional<Output> FindOutput(const std::string& name) const;
 
-  // Empty lists when the output has no ramp.
-  [[nodiscard]] Ramps GetRamps(const Output& output) const;
+  // 0 when the output has no ramp.
+  [[nodiscard]] std::size_t RampSize(const Output& output) const;
   // They must be as long as the output's own.
   [[nodiscard]] bool SetRamps(const Output& output, const Ramps& ramps) const;
 

@@ -88,7 +88,6 @@ TEST(MonitorManager, DecidesSupportByModelFirmwareAndHub) {
 class FixedDisplays : public Platform::Displays {
  public:
   std::vector<Platform::Display> List() override { return displays; }
-  std::optional<Platform::GammaRamp> GetGammaRamp(const std::string&) override { return {}; }
   bool SetGammaRamp(const std::string&, const Platform::GammaRamp&) override { return false; }
 
   std::vector<Platform::Display> displays;

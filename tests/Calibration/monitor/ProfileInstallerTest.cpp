@@ -80,8 +80,8 @@ TEST_F(ProfileInstaller, LoadsAndResetsTheRampOfItsDisplay) {
   for (auto& channel : ramp) channel.fill(100 * 256);
   ASSERT_TRUE(installer_.SetGammaRamp(ramp));
   EXPECT_EQ(monitor_.TrueLight({255, 0, 7}).Y, grey);
-  ASSERT_TRUE(installer_.ResetGammaRamp() && installer_.GetGammaRamp(ramp));
-  EXPECT_EQ(ramp[2][255], 65280);
+  ASSERT_TRUE(installer_.ResetGammaRamp());
+  EXPECT_EQ(monitor_.State().ramp[2][255], 65280);
 
   monitor_.Fail(Bench::Command::GammaRamp);
   EXPECT_FALSE(installer_.ResetGammaRamp());
