@@ -11,6 +11,8 @@
 namespace Bench {
 namespace {
 
+constexpr int kMaxPixels = 8192;
+
 // "monitor", "monitor.2", and so on.
 QString Section(const QString& name, std::size_t index) {
   return index == 0 ? name : name + '.' + QString::number(index + 1);
@@ -61,7 +63,7 @@ MonitorSettings ReadMonitor(IniReader& ini, std::size_t index) {
   monitor.model = EdidText(ini, "model", std::nullopt);
   monitor.serial = EdidText(ini, "serial", "");
   ReadFirmware(ini, monitor);
-  monitor.pixels = ini.Numbers<int, 2>("pixels", {1, kMaxEdidPixels});
+  monitor.pixels = ini.Numbers<int, 2>("pixels", {1, kMaxPixels});
   monitor.size_cm = ini.Numbers<int, 2>("size_cm", {0, kMaxEdidSize});
   monitor.hub = ini.Choice("hub", "true", "false", false);
   monitor.ddc = ini.Choice("ddc", "true", "false", true);

@@ -12,6 +12,7 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::uint8_t kNameTag = 0xFC;
 constexpr std::uint8_t kSerialTag = 0xFF;
 constexpr std::uint8_t kUnusedTag = 0x10;
+constexpr int kMaxTimingPixels = 4095;
 
 // Keeps the low byte of each value.
 void Append(Bytes& edid, std::initializer_list<int> values) {
@@ -70,7 +71,11 @@ std::vector<std::uint8_t> MakeEdid(const MonitorSettings& settings) {
   AppendChromaticities(edid, settings.panel);
   Append(edid, {0, 0, 0});              // No established timings,
   edid.resize(edid.size() + 16, 0x01);  // and no standard ones.
-  AppendTiming(edid, settings);
+  if (std::ranges::max(settings.pixels) <= kMaxTimingPixels) {
+    AppendTiming(edid, settings);
+  } else {
+    AppendText(edid, kUnusedTag, {});
+  }
   AppendText(edid, kNameTag, settings.model);
   AppendText(edid, kSerialTag, settings.serial);
   AppendText(edid, kUnusedTag, {});

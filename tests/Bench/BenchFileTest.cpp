@@ -23,10 +23,11 @@ TEST(BenchFile, ReadsFurtherDevices) {
   QByteArray second = Shipped("compact.ini");
   second = second.mid(second.indexOf("[monitor]")).replace("]", ".2]").replace("2.0\n", "6.10\n");
   QString error;
-  const auto file = Read(Shipped("wide.ini").replace("real", "virtual") + second, error);
+  const auto file = Read(Shipped("wide.ini").replace("real", "virtual").replace("1920", "5120") + second, error);
   ASSERT_TRUE(file) << error.toStdString();
   EXPECT_TRUE(file->virtual_clock);
   ASSERT_EQ(file->monitors.size(), 2U);
+  EXPECT_EQ(file->monitors[0].pixels[0], 5120);
   EXPECT_EQ(file->monitors[0].panel.bend, (std::array{0.06, 0.03, -0.04}));
   EXPECT_EQ(file->monitors[1].model, "QX5102");
   EXPECT_EQ(file->monitors[1].firmware_minor, 10);

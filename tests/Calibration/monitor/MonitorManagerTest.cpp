@@ -85,6 +85,19 @@ TEST(MonitorManager, DecidesSupportByModelFirmwareAndHub) {
   }
 }
 
+TEST(MonitorManager, KnowsAMonitorWithMorePixelsThanItsEdidCanState) {
+  Bench::BenchFile file = ShippedBench("wide.ini");
+  file.monitors[0].pixels = {4096, 2160};
+  const OnBench bench(file);
+  MonitorManager manager;
+  Start(manager);
+  MonitorInfo monitor;
+  ASSERT_TRUE(manager.GetCurrentMonitorInfo(monitor));
+  EXPECT_TRUE(monitor.supports_hardware_cal);
+  EXPECT_EQ(monitor.width, 4096);
+  EXPECT_EQ(monitor.edid.GetVerticalActivePixels(), 0) << "no timing rather than a wrong one";
+}
+
 class FixedDisplays : public Platform::Displays {
  public:
   std::vector<Platform::Display> List() override { return displays; }
