@@ -67,6 +67,8 @@ class RGBWKMeasurement {
   CalibrationTarget& calibration_target_;
   const CalibrationPatternData* p_pattern_data_;
   std::shared_ptr<MonitorManager> p_monitor_manager_;
+  // In cd/m²: a search that starts with no greater error than this makes no pass.
+  const double max_delta_luminance_ = 1.0;
   // The luminance error that the last search left; the next estimate starts from it.
   double delta_luminance_ = 2.0;
   bool is_hardware_;

@@ -10,6 +10,7 @@
 #include "Calibration/Step/ProgressText.h"
 #include "Calibration/Step/StepSupport.h"
 #include "Calibration/Tool/EventLog.h"
+#include "Calibration/Tool/TlFunctionHelper.h"
 
 namespace {
 
@@ -17,9 +18,8 @@ constexpr int kMaxBrightness = 100;
 constexpr int kMaxPasses = 30;
 constexpr std::chrono::milliseconds kPassPause{100};
 constexpr std::chrono::milliseconds kSettleTime{100};
-// In cd/m²: the estimate is content below the first, the fine tuning up to the second.
+// In cd/m²: the estimate is content with an error below this.
 constexpr double kMinDeltaLuminance = 5.0;
-constexpr double kMaxDeltaLuminance = 1.0;
 // Within this share of the target the fine tuning gives up at the first pass that is no better.
 constexpr double kCloseEnoughShare = 1.0 / 75.0;
 
@@ -129,15 +129,15 @@ bool RGBWKMeasurement::EstimateTargetBrightness(const Matrix3x1<double>& rgb_gai
 }
 
 bool RGBWKMeasurement::ConcludeEstimate(Search& search, double luminance) {
-  const double rounded = std::round(search.delta);
+  const double rounded = TlFunctionHelper::rounding(search.delta, 0);
   qInfo() << "  Initial delta luminance: " << search.delta;
   qInfo("=======> Enter while");
   qInfo() << "  target_luminance: " << luminance
           << " <--> target_brightness: " << search.brightness;
   qInfo() << "  TlFunctionHelper::rounding(delta_luminance): " << rounded
           << ", abs(TlFunctionHelper::rounding(delta_luminance)): " << std::abs(rounded)
-          << ", const delta luminance max: " << kMaxDeltaLuminance;
-  if (luminance != 0.0 && std::abs(rounded) > kMaxDeltaLuminance) {
+          << ", const delta luminance max: " << max_delta_luminance_;
+  if (luminance != 0.0 && std::abs(rounded) > max_delta_luminance_) {
     if (!RunSearch(search, &RGBWKMeasurement::EstimatePass)) return false;
   } else {
     search.found = ClampBrightness(search.brightness);
@@ -163,7 +163,7 @@ bool RGBWKMeasurement::EstimatePass(Search& search) {
                             .arg(measured)
                             .arg(search.goal)
                             .arg(search.delta));
-  if (std::round(error) < kMinDeltaLuminance) {
+  if (TlFunctionHelper::rounding(error, 0) < kMinDeltaLuminance) {
     qInfo() << "  min delta luminance" << kMinDeltaLuminance << "> delta luminance" << search.delta
             << ", set monitor brightness to last found brightness value" << brightness
             << "and break the while-loop";
@@ -204,10 +204,10 @@ bool RGBWKMeasurement::FineTuneLastBrightness(int current_brightness_value) {
   clsEventLog::WriteLog(
       QString("Measured Y: %1, Target: %2, Delta Y: %3").arg(white.Y).arg(goal).arg(search.delta));
   qInfo("=======> Enter while");
-  qInfo() << "  target luminance: " << goal << ", const max delta luminance: " << kMaxDeltaLuminance
+  qInfo() << "  target luminance: " << goal << ", const max delta luminance: " << max_delta_luminance_
           << ", delta luminance: " << search.delta
           << ", min delta luminance: " << search.last_error;
-  if (goal != 0.0 && search.last_error > kMaxDeltaLuminance &&
+  if (goal != 0.0 && search.last_error > max_delta_luminance_ &&
       !RunSearch(search, &RGBWKMeasurement::FineTunePass)) {
     return false;
   }
@@ -246,7 +246,7 @@ bool RGBWKMeasurement::FineTunePass(Search& search) {
     qWarning() << "Start find luminance position" << search.brightness << "> 100 or < 0, break";
     return false;
   }
-  return error > kMaxDeltaLuminance;
+  return error > max_delta_luminance_;
 }
 
 bool RGBWKMeasurement::RunSearch(Search& search, bool (RGBWKMeasurement::*pass)(Search&)) {

@@ -13,7 +13,6 @@ namespace {
 constexpr int kFullPosition = 16368;
 constexpr int kRefinePasses = 2;
 constexpr double kIdentityTolerance = 0.0001;
-constexpr Matrix3x1<double> kWhiteInput(1.0, 1.0, 1.0);
 
 int ToPosition(double drive) {
   return drive < 1.0 ? static_cast<int>(std::lround(std::max(drive, 0.0) * kFullPosition))
@@ -30,9 +29,9 @@ bool HasUnitDiagonal(const Matrix3x3<double>& matrix) {
 }
 
 // Without negative elements, and with a largest row sum of 1: white then drives no channel over.
-Matrix3x3<double> NormalizeForScaler(Matrix3x3<double> matrix) {
+Matrix3x3<double> NormalizeForScaler(Matrix3x3<double> matrix, const Matrix3x1<double>& white) {
   for (double& value : matrix.values) value = std::max(value, 0.0);
-  const Matrix3x1<double> output = MultiplyMatrix3x3Vector(matrix, kWhiteInput);
+  const Matrix3x1<double> output = MultiplyMatrix3x3Vector(matrix, white);
   clsEventLog::WriteLog("newOutput: ", output);
   const double largest = LargestOf(output);
   clsEventLog::WriteLog("newOutput Max: " + QString::number(largest));
@@ -74,7 +73,7 @@ bool RefinePostGamma::CalculateRefineMatrix(const Matrix3x3<double>& move_matrix
   const Matrix3x3<double> corrected = MultiplyMatrix3x3(move_matrix, scaling);
   clsEventLog::WriteLog("newMatrix: ", corrected);
 
-  refine_matrix_ = NormalizeForScaler(corrected);
+  refine_matrix_ = NormalizeForScaler(corrected, white_input_);
   clsEventLog::WriteLog("refine_scalar_matrix_normalize: ", refine_matrix_);
   return IsUsableMatrix(refine_matrix_);
 }

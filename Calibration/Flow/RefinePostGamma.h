@@ -34,4 +34,5 @@ class RefinePostGamma {
   GammaDataStorage* p_gamma_data_;
   std::array<double, 3> top_luminances_;
   double black_luminance_;
+  const Matrix3x1<double> white_input_{1.0, 1.0, 1.0};  // The drive of full white.
 };
