@@ -1,5 +1,8 @@
 // Turns the white luminances of a uniformity grid into one gain for each 64-pixel block of the
 // panel. The dimmest position keeps full drive, and every brighter one is dimmed to it.
+//
+// Each position claims 4 × 4 blocks. Where a grid is too fine for that, as 5 × 5 is on 1080 lines,
+// the later position takes the shared blocks, and the correction is coarser than with 3 × 3.
 #pragma once
 
 #include <set>

@@ -119,6 +119,23 @@ TEST(HardwareRun, EvensOutEachGridAlthoughTheUserStepsBack) {
   }
 }
 
+TEST(HardwareRun, ImprovesAGridThatIsTooFineForThePanelAndReportsWhatRemains) {
+  ObservedRun run;
+  const RunSettings settings = WithGrid(kHardwareRun, Grid5x5);
+  const double before = MeasureAccuracy(run.Monitor(), settings).uniformity_percent;
+  ASSERT_TRUE(run.Run(settings));
+  const double after = MeasureAccuracy(run.Monitor(), settings).uniformity_percent;
+  EXPECT_LT(after, before / 2);
+
+  const UniformityResultData& verified = run.Record().detail.measurement_data.uniformity_result;
+  const double centre = verified.reference_measure_data_.measure_contexts.at(0).xyz.Y;
+  double reported = 0;
+  for (const FograMeasurementData& position : verified.fogra_measure_data_vector_) {
+    reported = std::max(reported, std::abs(position.measure_contexts.at(0).xyz.Y / centre - 1));
+  }
+  EXPECT_NEAR(100 * reported, after, 0.5);
+}
+
 // The worker must stay where it is, however long this takes; a slow machine only weakens the check.
 void ExpectNoReadings(ObservedRun& run) {
   const int count = run.reading_count;
