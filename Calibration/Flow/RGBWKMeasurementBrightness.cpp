@@ -272,7 +272,7 @@ void RGBWKMeasurement::KeepResult(const Search& search, const QString& log_capti
 void RGBWKMeasurement::SetMonitorBrightness(int value) {
   const int brightness = ClampBrightness(value);
   if (brightness != value)
-    qDebug() << "Brightness value is clamped from" << value << "to" << brightness;
+    qDebug() << "Brightness value is clampped from" << value << "to" << brightness;
   const auto write = [brightness](const auto& p_road) {
     return p_road && p_road->SetBrightness(brightness);
   };
