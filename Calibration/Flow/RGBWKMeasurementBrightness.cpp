@@ -204,7 +204,8 @@ bool RGBWKMeasurement::FineTuneLastBrightness(int current_brightness_value) {
   clsEventLog::WriteLog(
       QString("Measured Y: %1, Target: %2, Delta Y: %3").arg(white.Y).arg(goal).arg(search.delta));
   qInfo("=======> Enter while");
-  qInfo() << "  target luminance: " << goal << ", const max delta luminance: " << max_delta_luminance_
+  qInfo() << "  target luminance: " << goal
+          << ", const max delta luminance: " << max_delta_luminance_
           << ", delta luminance: " << search.delta
           << ", min delta luminance: " << search.last_error;
   if (goal != 0.0 && search.last_error > max_delta_luminance_ &&

@@ -23,7 +23,8 @@ TEST(BenchFile, ReadsFurtherDevices) {
   QByteArray second = Shipped("compact.ini");
   second = second.mid(second.indexOf("[monitor]")).replace("]", ".2]").replace("2.0\n", "6.10\n");
   QString error;
-  const auto file = Read(Shipped("wide.ini").replace("real", "virtual").replace("1920", "5120") + second, error);
+  const auto file =
+      Read(Shipped("wide.ini").replace("real", "virtual").replace("1920", "5120") + second, error);
   ASSERT_TRUE(file) << error.toStdString();
   EXPECT_TRUE(file->virtual_clock);
   ASSERT_EQ(file->monitors.size(), 2U);

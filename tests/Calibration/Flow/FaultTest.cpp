@@ -2,8 +2,10 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <random>
 
+#include "Calibration/monitor/Timing.h"
 #include "tests/Calibration/Flow/ObservedRun.h"
 
 namespace {
@@ -203,6 +205,40 @@ TEST_F(StoppedRun, GivesTheOsdBackWhenTheProgramCannotWaitForIt) {
   EXPECT_FALSE(p_engine->ShutDown(std::chrono::milliseconds(0)));
   EXPECT_FALSE(Monitor().State().osd_locked);
   EXPECT_FALSE(Wait());
+}
+
+// Virtual time on which the monitor applies its calibration until the test lets it finish.
+struct SlowApply : Platform::Clock {
+  Duration Now() const override { return time.Now(); }
+  void Spin(Duration duration) override { time.Spin(duration); }
+  void Sleep(Duration duration) override {
+    if (duration == MonitorTiming::kApplyWait) {
+      is_applying = true;
+      is_applying.wait(true);
+    }
+    time.Sleep(duration);
+  }
+
+  Platform::VirtualClock time;
+  std::atomic<bool> is_applying = false;
+};
+
+TEST_F(StoppedRun, GivesTheOsdBackWhenTheProgramQuitsWhileTheMonitorApplies) {
+  const auto p_clock = std::make_shared<SlowApply>();
+  p_clock->time.Sleep(Platform::GetClock()->Now());
+  const Platform::ScopedBackEnd<Platform::Clock> slow(Platform::ClockSeam(), p_clock);
+  Start(kHardwareRun.ToTarget());
+  while (!p_clock->is_applying && p_engine->IsRunning()) QCoreApplication::processEvents();
+
+  EXPECT_FALSE(p_engine->ShutDown(std::chrono::milliseconds(20)));
+  EXPECT_FALSE(Monitor().State().osd_locked);
+  EXPECT_TRUE(p_engine->IsRunning()) << "tells the program not to destroy what the worker uses";
+
+  p_monitors->CloseMonitorFunctioner();
+  p_clock->is_applying = false;
+  p_clock->is_applying.notify_all();
+  EXPECT_FALSE(Wait());
+  ExpectNothingLost();
 }
 
 TEST_F(StoppedRun, DoesNotHoldUpAQuitUnderItsMessage) {
