@@ -87,7 +87,10 @@ Pellucor::~Pellucor() {
 }
 
 void Pellucor::CheckVersionAtStart() {
-  if (p_setting_->GetCheckVersion()) p_setting_->PromptSoftwareUpdate(false);
+  if (!p_setting_->GetCheckVersion()) return;
+  // The question comes before Init has set the language.
+  SetupLanguageSupport();
+  p_setting_->PromptSoftwareUpdate(false);
 }
 
 void Pellucor::Init() {

@@ -39,6 +39,10 @@ bool BasicMenuRegion::SetTextButtonNameWithId(int id, const QString& name) {
   return SetTranslatedName(id, name);
 }
 
+bool BasicMenuRegion::SetIconButtonImageWithId(int id, const QString& name, const QString& path) {
+  return MenuRegion::SetIconButtonImageWithId(id, tr(qUtf8Printable(name)), path);
+}
+
 void BasicMenuRegion::UpdateDecorationWithId(int id) {
   UpdateHighlightWithId<TrackedTwoLineTextButton>(id);
   UpdateHighlightWithId<TrackedIconButton>(id);

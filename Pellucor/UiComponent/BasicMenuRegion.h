@@ -15,8 +15,9 @@ class BasicMenuRegion : public MenuRegion {
 
   bool Init() override;
   bool Connect() override;
-  // The name is translated in this class's context.
+  // Both translate the name in this class's context.
   bool SetTextButtonNameWithId(int id, const QString& name) override;
+  bool SetIconButtonImageWithId(int id, const QString& name, const QString& path) override;
   bool HideUnusedItems(int /*count*/) override { return false; }
   void ForceTurnOnButton(int /*id*/) override {}
   // Shows the step as the current one.

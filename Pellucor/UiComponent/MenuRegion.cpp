@@ -1,5 +1,7 @@
 #include "Pellucor/UiComponent/MenuRegion.h"
 
+#include <QCoreApplication>
+
 void MenuRegion::OnButtonHoverEnter() {
   if (QWidget* widget = SendingWidget()) Light(widget, MethodType::Hovered, __func__);
 }
@@ -62,6 +64,7 @@ void MenuRegion::Light(QWidget* widget, MethodType look, const char* operation) 
 bool MenuRegion::SetTranslatedName(int id, const QString& name) {
   QAbstractButton* button = FindWithId<TrackedTextButton>(id);
   if (!button) button = FindWithId<TrackedMultiLineButton>(id);
-  if (button) button->setText(metaObject()->tr(name.toUtf8().constData(), nullptr));
+  const char* context = metaObject()->className();
+  if (button) button->setText(QCoreApplication::translate(context, qUtf8Printable(name)));
   return button != nullptr;
 }

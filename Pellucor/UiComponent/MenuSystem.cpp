@@ -31,6 +31,16 @@ constexpr Entry kAdvancedEntries[] = {
     {6, QT_TRANSLATE_NOOP("AdvancedMenuRegion", "Switch to Basic Mode"), "Icon_Advanced Mode"},
 };
 
+// The advanced menu shows its names as tool tips too, and looks those up in another context.
+[[maybe_unused]] constexpr const char* kAdvancedToolTips[] = {
+    QT_TRANSLATE_NOOP("QObject", "Device Selection"),
+    QT_TRANSLATE_NOOP("QObject", "Calibration"),
+    QT_TRANSLATE_NOOP("QObject", "Verification"),
+    QT_TRANSLATE_NOOP("QObject", "History"),
+    QT_TRANSLATE_NOOP("QObject", "Application Information"),
+    QT_TRANSLATE_NOOP("QObject", "Switch to Basic Mode"),
+};
+
 std::shared_ptr<MenuComposite> MakeMenu(int id, const char* name, std::span<const Entry> entries,
                                         const char* normal_suffix) {
   auto menu = std::make_shared<MenuComposite>(id, name);

@@ -2,10 +2,977 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>AdvancedDialog</name>
+    <message>
+        <source>Colorimeter SpyderX %1 uniformity correction is not supported.</source>
+        <translation>Colorimeter SpyderX %1 uniformity correction is not supported.</translation>
+    </message>
+    <message>
+        <source>This color space %1 is not supported on this monitor !</source>
+        <translation>This color space %1 is not supported on this monitor !</translation>
+    </message>
+    <message>
+        <source>The colorimeter is not found. Please unplug &amp; replug the colorimeter to retry again.</source>
+        <translation>The colorimeter is not found. Please unplug &amp; replug the colorimeter to retry again.</translation>
+    </message>
+    <message>
+        <source>Date : %1 %2:%3:%4</source>
+        <translation>Date : %1 %2:%3:%4</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedDialogController</name>
+    <message>
+        <source>Only Tolvane QX series monitors are supported, please check if the selected monitor is compliant</source>
+        <translation>Only Tolvane QX series monitors are supported, please check if the selected monitor is compliant</translation>
+    </message>
+    <message>
+        <source>The calibration settings could not be written to disk. This change will be lost.</source>
+        <translation>The calibration settings could not be written to disk. This change will be lost.</translation>
+    </message>
+    <message>
+        <source>The profile name can&apos;t same as all profile name .</source>
+        <translation>The profile name can&apos;t same as all profile name .</translation>
+    </message>
+    <message>
+        <source>Browsing ICC Profile</source>
+        <translation>Browsing ICC Profile</translation>
+    </message>
+    <message>
+        <source>ICC Profile (*.icc;*.icm)</source>
+        <translation>ICC Profile (*.icc;*.icm)</translation>
+    </message>
+    <message>
+        <source>The ICC profile is not supported for verification!</source>
+        <translation>The ICC profile is not supported for verification!</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedMenuRegion</name>
+    <message>
+        <source>Device Selection</source>
+        <translation>Device Selection</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verification</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Application Information</source>
+        <translation>Application Information</translation>
+    </message>
+    <message>
+        <source>Switch to Basic Mode</source>
+        <translation>Switch to Basic Mode</translation>
+    </message>
+</context>
+<context>
+    <name>BasicDialog</name>
+    <message>
+        <source> </source>
+        <translation> </translation>
+    </message>
+</context>
+<context>
+    <name>BasicDialogController</name>
+    <message>
+        <source>Only Tolvane QX series monitors are supported, please check if the selected monitor is compliant</source>
+        <translation>Only Tolvane QX series monitors are supported, please check if the selected monitor is compliant</translation>
+    </message>
+</context>
+<context>
+    <name>BasicMenuRegion</name>
+    <message>
+        <source>Application Information</source>
+        <translation>Application Information</translation>
+    </message>
+    <message>
+        <source>Switch to Advanced Mode</source>
+        <translation>Switch to Advanced Mode</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Colorimeter</source>
+        <translation>Colorimeter</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+</context>
+<context>
+    <name>Calibration</name>
+    <message>
+        <source>Calibration is cancelled !</source>
+        <translation>Calibration is cancelled !</translation>
+    </message>
+    <message>
+        <source>Color sensor position is not correct , please check your color sensor and retry!</source>
+        <translation>Color sensor position is not correct , please check your color sensor and retry!</translation>
+    </message>
+</context>
+<context>
+    <name>CieDiagramImage</name>
+    <message>
+        <source>Target = Native</source>
+        <translation>Target = Native</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Panel Default</source>
+        <translation>Panel Default</translation>
+    </message>
+    <message>
+        <source>Achieved</source>
+        <translation>Achieved</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>Loading.....</source>
+        <translation>Loading.....</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>FormAbout</name>
+    <message>
+        <source>Software is already up to date.</source>
+        <translation>Software is already up to date.</translation>
+    </message>
+    <message>
+        <source>Could not check for a newer version.</source>
+        <translation>Could not check for a newer version.</translation>
+    </message>
+    <message>
+        <source>A newer version is available, but its download page did not open.</source>
+        <translation>A newer version is available, but its download page did not open.</translation>
+    </message>
+    <message>
+        <source>Check for Update Now</source>
+        <translation>Check for Update Now</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Default Select Page:</source>
+        <translation>Default Select Page:</translation>
+    </message>
+    <message>
+        <source>Selection Page</source>
+        <translation>Selection Page</translation>
+    </message>
+    <message>
+        <source>Basic Page</source>
+        <translation>Basic Page</translation>
+    </message>
+    <message>
+        <source>Advance Page</source>
+        <translation>Advance Page</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Check for a newer version at start-up</source>
+        <translation>Check for a newer version at start-up</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FormImportPage</name>
+    <message>
+        <source>Export the calibration result of %1 to %2</source>
+        <translation>Export the calibration result of %1 to %2</translation>
+    </message>
+    <message>
+        <source>The monitor of this record is no longer connected. Nothing was written.</source>
+        <translation>The monitor of this record is no longer connected. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>The icc profile was lost, you can&apos;t import this record.</source>
+        <translation>The icc profile was lost, you can&apos;t import this record.</translation>
+    </message>
+    <message>
+        <source>The calibration data of this record is missing or damaged. Nothing was written to the monitor.</source>
+        <translation>The calibration data of this record is missing or damaged. Nothing was written to the monitor.</translation>
+    </message>
+    <message>
+        <source>Writing to the monitor failed, and Cal %1 may now be incomplete. Please check the USB cable and try again.</source>
+        <translation>Writing to the monitor failed, and Cal %1 may now be incomplete. Please check the USB cable and try again.</translation>
+    </message>
+    <message>
+        <source>The calibration was written to the monitor, but its ICC profile could not be installed.</source>
+        <translation>The calibration was written to the monitor, but its ICC profile could not be installed.</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Export to</source>
+        <translation>Export to</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>FormNewResultPage</name>
+    <message>
+        <source>Native</source>
+        <translation>Native</translation>
+    </message>
+    <message>
+        <source>You have not save the icc profile yet. Do you want to save the icc profile now ? </source>
+        <translation>You have not save the icc profile yet. Do you want to save the icc profile now ? </translation>
+    </message>
+    <message>
+        <source>White Gamma</source>
+        <translation>White Gamma</translation>
+    </message>
+    <message>
+        <source>Red Gamma</source>
+        <translation>Red Gamma</translation>
+    </message>
+    <message>
+        <source>Green Gamma</source>
+        <translation>Green Gamma</translation>
+    </message>
+    <message>
+        <source>Blue Gamma</source>
+        <translation>Blue Gamma</translation>
+    </message>
+    <message>
+        <source>Reference Gamma</source>
+        <translation>Reference Gamma</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>html (*.htm)</source>
+        <translation>html (*.htm)</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open save file.</source>
+        <translation>Couldn&apos;t open save file.</translation>
+    </message>
+    <message>
+        <source>Create ICC profile path failed.</source>
+        <translation>Create ICC profile path failed.</translation>
+    </message>
+    <message>
+        <source>Save ICC Profile</source>
+        <translation>Save ICC Profile</translation>
+    </message>
+    <message>
+        <source>Cancel generate ICC profile and save the record.</source>
+        <translation>Cancel generate ICC profile and save the record.</translation>
+    </message>
+    <message>
+        <source>Save ICC profile fail.</source>
+        <translation>Save ICC profile fail.</translation>
+    </message>
+    <message>
+        <source>Save ICC and record successfully.</source>
+        <translation>Save ICC and record successfully.</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Achieved</source>
+        <translation>Achieved</translation>
+    </message>
+    <message>
+        <source>Color Space</source>
+        <translation>Color Space</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>White Point</source>
+        <translation>White Point</translation>
+    </message>
+    <message>
+        <source>xy</source>
+        <translation>xy</translation>
+    </message>
+    <message>
+        <source>CCT</source>
+        <translation>CCT</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Color Coverage</source>
+        <translation>Color Coverage</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation>Export Report</translation>
+    </message>
+    <message>
+        <source>CIE1931 xyY</source>
+        <translation>CIE1931 xyY</translation>
+    </message>
+    <message>
+        <source>CIE1976 u&apos;v&apos;</source>
+        <translation>CIE1976 u&apos;v&apos;</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Delta E</source>
+        <translation>Delta E</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Uniformity</translation>
+    </message>
+</context>
+<context>
     <name>LanguageName</name>
     <message>
         <source>English</source>
         <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>MoreSettingDialog</name>
+    <message>
+        <source>ICC Profile Setting</source>
+        <translation>ICC Profile Setting</translation>
+    </message>
+    <message>
+        <source>Chromatic Adaptation:</source>
+        <translation>Chromatic Adaptation:</translation>
+    </message>
+    <message>
+        <source>ICC Profile Version:</source>
+        <translation>ICC Profile Version:</translation>
+    </message>
+    <message>
+        <source>Profile Type:</source>
+        <translation>Profile Type:</translation>
+    </message>
+    <message>
+        <source>Test Pattern Setting</source>
+        <translation>Test Pattern Setting</translation>
+    </message>
+    <message>
+        <source>Patches:</source>
+        <translation>Patches:</translation>
+    </message>
+    <message>
+        <source>User default</source>
+        <translation>User default</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PatternDialog</name>
+    <message>
+        <source>Calibration information</source>
+        <translation>Calibration information</translation>
+    </message>
+    <message>
+        <source>Before : </source>
+        <translation>Before : </translation>
+    </message>
+    <message>
+        <source>Verify : </source>
+        <translation>Verify : </translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Please calibration first.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Please calibration first.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Please turn to calibrate-zero mode .&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Please turn to calibrate-zero mode .&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate</source>
+        <translation>&amp;Calibrate</translation>
+    </message>
+    <message>
+        <source>Please turn to measure mode then click next.</source>
+        <translation>Please turn to measure mode then click next.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Please do zero-calibrate CA310 first manually ,then click OK to calibrate monitor.</source>
+        <translation>Please do zero-calibrate CA310 first manually ,then click OK to calibrate monitor.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The instrument could not be calibrated. Please check it and start again.</source>
+        <translation>The instrument could not be calibrated. Please check it and start again.</translation>
+    </message>
+    <message>
+        <source>The color space settings are not correct, please correct your colorspace settings!</source>
+        <translation>The color space settings are not correct, please correct your colorspace settings!</translation>
+    </message>
+    <message>
+        <source>PatternDialog</source>
+        <translation>PatternDialog</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Please put the colorimeter to center screen of monitor , then click Next.</source>
+        <translation>Please put the colorimeter to center screen of monitor , then click Next.</translation>
+    </message>
+    <message>
+        <source>Start Initialize scalar color space.</source>
+        <translation>Start Initialize scalar color space.</translation>
+    </message>
+    <message>
+        <source>Start measure panel default color space.</source>
+        <translation>Start measure panel default color space.</translation>
+    </message>
+    <message>
+        <source>Measure panel default color space.</source>
+        <translation>Measure panel default color space.</translation>
+    </message>
+    <message>
+        <source>Adjust brightness to minimum.</source>
+        <translation>Adjust brightness to minimum.</translation>
+    </message>
+    <message>
+        <source>Adjust brightness to maximum.</source>
+        <translation>Adjust brightness to maximum.</translation>
+    </message>
+    <message>
+        <source>Adjust brightness to target.</source>
+        <translation>Adjust brightness to target.</translation>
+    </message>
+    <message>
+        <source>Measure white pattern.</source>
+        <translation>Measure white pattern.</translation>
+    </message>
+    <message>
+        <source>Measure black pattern.</source>
+        <translation>Measure black pattern.</translation>
+    </message>
+    <message>
+        <source>Measure red pattern.</source>
+        <translation>Measure red pattern.</translation>
+    </message>
+    <message>
+        <source>Measure green pattern.</source>
+        <translation>Measure green pattern.</translation>
+    </message>
+    <message>
+        <source>Measure blue pattern.</source>
+        <translation>Measure blue pattern.</translation>
+    </message>
+    <message>
+        <source>Measure gamma curve.</source>
+        <translation>Measure gamma curve.</translation>
+    </message>
+    <message>
+        <source>Write scalar data.</source>
+        <translation>Write scalar data.</translation>
+    </message>
+    <message>
+        <source>Write scalar gamma data.</source>
+        <translation>Write scalar gamma data.</translation>
+    </message>
+    <message>
+        <source>Write scalar gamma data done.</source>
+        <translation>Write scalar gamma data done.</translation>
+    </message>
+    <message>
+        <source>Apply scalar data.</source>
+        <translation>Apply scalar data.</translation>
+    </message>
+    <message>
+        <source>Uniformity calibration.</source>
+        <translation>Uniformity calibration.</translation>
+    </message>
+    <message>
+        <source>Verify.</source>
+        <translation>Verify.</translation>
+    </message>
+    <message>
+        <source>Start verification.</source>
+        <translation>Start verification.</translation>
+    </message>
+    <message>
+        <source>Verify patterns.</source>
+        <translation>Verify patterns.</translation>
+    </message>
+</context>
+<context>
+    <name>Pellucor</name>
+    <message>
+        <source>Initializing..%1</source>
+        <translation>Initializing..%1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Are you sure to delete this profile ?</source>
+        <translation>Are you sure to delete this profile ?</translation>
+    </message>
+    <message>
+        <source>The detection of USB Hub is not configured correctly. Please unplug &amp; replug the USB cable to retry again.</source>
+        <translation>The detection of USB Hub is not configured correctly. Please unplug &amp; replug the USB cable to retry again.</translation>
+    </message>
+    <message>
+        <source>The detection of Colorimeter is not configured correctly. Please plug it before program execution.</source>
+        <translation>The detection of Colorimeter is not configured correctly. Please plug it before program execution.</translation>
+    </message>
+    <message>
+        <source>The colorimeter has lost its factory calibration and would measure wrong colors. Please use another colorimeter.</source>
+        <translation>The colorimeter has lost its factory calibration and would measure wrong colors. Please use another colorimeter.</translation>
+    </message>
+    <message>
+        <source>The monitor firmware is not supported for calibration, please go to tolvane update the new firmware then retry!</source>
+        <translation>The monitor firmware is not supported for calibration, please go to tolvane update the new firmware then retry!</translation>
+    </message>
+    <message>
+        <source>Pellucor</source>
+        <translation>Pellucor</translation>
+    </message>
+    <message>
+        <source>The color space settings are not correct, please correct your colorspace settings!</source>
+        <translation>The color space settings are not correct, please correct your colorspace settings!</translation>
+    </message>
+    <message>
+        <source>Only supports models with hardware color calibration.</source>
+        <translation>Only supports models with hardware color calibration.</translation>
+    </message>
+    <message>
+        <source>Copyright © Tolvane. All rights reserved.</source>
+        <translation>Copyright © Tolvane. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>Confirm update to new version</source>
+        <translation>Confirm update to new version</translation>
+    </message>
+    <message>
+        <source>A new software version is available. Would you like to update?</source>
+        <translation>A new software version is available. Would you like to update?</translation>
+    </message>
+    <message>
+        <source>Device Selection</source>
+        <translation>Device Selection</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verification</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Application Information</source>
+        <translation>Application Information</translation>
+    </message>
+    <message>
+        <source>Switch to Basic Mode</source>
+        <translation>Switch to Basic Mode</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+</context>
+<context>
+    <name>widget_advanced_mode</name>
+    <message>
+        <source>Welcome to Tolvane Pellucor+</source>
+        <translation>Welcome to Tolvane Pellucor+</translation>
+    </message>
+    <message>
+        <source>Please select your Monitor and Measurement device before Setting Monitor Calibration.</source>
+        <translation>Please select your Monitor and Measurement device before Setting Monitor Calibration.</translation>
+    </message>
+    <message>
+        <source>Please select your monitor. For best results, we recommend warming up the monitor at least 30 minutes before measuring.</source>
+        <translation>Please select your monitor. For best results, we recommend warming up the monitor at least 30 minutes before measuring.</translation>
+    </message>
+    <message>
+        <source>Supports software calibration</source>
+        <translation>Supports software calibration</translation>
+    </message>
+    <message>
+        <source>Supports hardware calibration</source>
+        <translation>Supports hardware calibration</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Not supported</translation>
+    </message>
+    <message>
+        <source>Please connect one of the supported measurement device.</source>
+        <translation>Please connect one of the supported measurement device.</translation>
+    </message>
+    <message>
+        <source>Colorimeter</source>
+        <translation>Colorimeter</translation>
+    </message>
+    <message>
+        <source>Spectrometer</source>
+        <translation>Spectrometer</translation>
+    </message>
+    <message>
+        <source>Calibration Settings:</source>
+        <translation>Calibration Settings:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Luminance:</source>
+        <translation>Luminance:</translation>
+    </message>
+    <message>
+        <source>Target Luminance(cd/m2)</source>
+        <translation>Target Luminance(cd/m2)</translation>
+    </message>
+    <message>
+        <source>White point:</source>
+        <translation>White point:</translation>
+    </message>
+    <message>
+        <source>Color Space:</source>
+        <translation>Color Space:</translation>
+    </message>
+    <message>
+        <source>Red x:</source>
+        <translation>Red x:</translation>
+    </message>
+    <message>
+        <source>Red y:</source>
+        <translation>Red y:</translation>
+    </message>
+    <message>
+        <source>Green x:</source>
+        <translation>Green x:</translation>
+    </message>
+    <message>
+        <source>Green y:</source>
+        <translation>Green y:</translation>
+    </message>
+    <message>
+        <source>Blue x:</source>
+        <translation>Blue x:</translation>
+    </message>
+    <message>
+        <source>Blue y:</source>
+        <translation>Blue y:</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>Gamma:</translation>
+    </message>
+    <message>
+        <source>Uniformity correction:</source>
+        <translation>Uniformity correction:</translation>
+    </message>
+    <message>
+        <source>Save to:</source>
+        <translation>Save to:</translation>
+    </message>
+    <message>
+        <source>Last calibration:</source>
+        <translation>Last calibration:</translation>
+    </message>
+    <message>
+        <source>CIE1931 xyY</source>
+        <translation>CIE1931 xyY</translation>
+    </message>
+    <message>
+        <source>CIE1976u&apos;v&apos;</source>
+        <translation>CIE1976u&apos;v&apos;</translation>
+    </message>
+    <message>
+        <source>More Settings</source>
+        <translation>More Settings</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>Start Calibration</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Profile:</translation>
+    </message>
+    <message>
+        <source>Test Pattern:</source>
+        <translation>Test Pattern:</translation>
+    </message>
+    <message>
+        <source>Uniformity:</source>
+        <translation>Uniformity:</translation>
+    </message>
+    <message>
+        <source>White Point:</source>
+        <translation>White Point:</translation>
+    </message>
+    <message>
+        <source>CCT:</source>
+        <translation>CCT:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>Start Verification</source>
+        <translation>Start Verification</translation>
+    </message>
+    <message>
+        <source>List All Saved History</source>
+        <translation>List All Saved History</translation>
+    </message>
+    <message>
+        <source>Selected Monitor Only</source>
+        <translation>Selected Monitor Only</translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation>ICC Profile</translation>
+    </message>
+    <message>
+        <source>Monitor:</source>
+        <translation>Monitor:</translation>
+    </message>
+    <message>
+        <source>Measurement Device:</source>
+        <translation>Measurement Device:</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Uniformity</source>
+        <translation>Uniformity</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+</context>
+<context>
+    <name>widget_basic_mode</name>
+    <message>
+        <source>Welcome to Tolvane Pellucor+
+Please select your monitor device before setting hardware calibration.</source>
+        <translation>Welcome to Tolvane Pellucor+
+Please select your monitor device before setting hardware calibration.</translation>
+    </message>
+    <message>
+        <source>The monitor is selected.</source>
+        <translation>The monitor is selected.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select your measurement device.&lt;/p&gt;&lt;p&gt;- Colorimeters : &lt;/p&gt;&lt;p&gt;Lumidex&lt;sup&gt;&amp;#xae;&lt;/sup&gt; Wheel&lt;/p&gt;&lt;p&gt;X-Rite i1 Display Pro&lt;/p&gt;&lt;p&gt;Datacolor Spyder X&lt;/p&gt;&lt;p&gt;- Spectrometers :&lt;/p&gt;&lt;p&gt;X-Rite i1 Pro 2&lt;/p&gt;&lt;p&gt;X-Rite i1 Pro 3&lt;/p&gt;&lt;p&gt;X-Rite ColorMunki Photo&lt;/p&gt;&lt;p&gt;X-Rite ColorMunki Design&lt;/p&gt;&lt;p&gt;X-Rite i1Studio&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select your measurement device.&lt;/p&gt;&lt;p&gt;- Colorimeters : &lt;/p&gt;&lt;p&gt;Lumidex&lt;sup&gt;&amp;#xae;&lt;/sup&gt; Wheel&lt;/p&gt;&lt;p&gt;X-Rite i1 Display Pro&lt;/p&gt;&lt;p&gt;Datacolor Spyder X&lt;/p&gt;&lt;p&gt;- Spectrometers :&lt;/p&gt;&lt;p&gt;X-Rite i1 Pro 2&lt;/p&gt;&lt;p&gt;X-Rite i1 Pro 3&lt;/p&gt;&lt;p&gt;X-Rite ColorMunki Photo&lt;/p&gt;&lt;p&gt;X-Rite ColorMunki Design&lt;/p&gt;&lt;p&gt;X-Rite i1Studio&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>White Point:</source>
+        <translation>White Point:</translation>
+    </message>
+    <message>
+        <source>CCT:</source>
+        <translation>CCT:</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>Color space:</source>
+        <translation>Color space:</translation>
+    </message>
+    <message>
+        <source>Red x:</source>
+        <translation>Red x:</translation>
+    </message>
+    <message>
+        <source>Green x:</source>
+        <translation>Green x:</translation>
+    </message>
+    <message>
+        <source>Blue x:</source>
+        <translation>Blue x:</translation>
+    </message>
+    <message>
+        <source>Luminance:</source>
+        <translation>Luminance:</translation>
+    </message>
+    <message>
+        <source>Target to:</source>
+        <translation>Target to:</translation>
+    </message>
+    <message>
+        <source>Last calibration:</source>
+        <translation>Last calibration:</translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation>Start Calibration</translation>
+    </message>
+</context>
+<context>
+    <name>widget_pellucor_select</name>
+    <message>
+        <source>Basic mode</source>
+        <translation>Basic mode</translation>
+    </message>
+    <message>
+        <source>Advanced mode</source>
+        <translation>Advanced mode</translation>
+    </message>
+    <message>
+        <source>Skip this page and jump to selected mode next time.</source>
+        <translation>Skip this page and jump to selected mode next time.</translation>
     </message>
 </context>
 </TS>

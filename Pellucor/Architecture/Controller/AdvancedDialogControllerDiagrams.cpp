@@ -59,7 +59,8 @@ void AdvancedDialogController::OnRadioCie1976Clicked() {
 void AdvancedDialogController::UpdateChromaticityDiagram(bool verification_target) {
   const CalibrationData& record = CurrentRecord();
   p_diagram_setting_->legend_texts[0] =
-      record.gamut == GamutType::Native ? "Target = Native" : "Target";
+      record.gamut == GamutType::Native ? QT_TRANSLATE_NOOP("CieDiagramImage", "Target = Native")
+                                        : QT_TRANSLATE_NOOP("CieDiagramImage", "Target");
 
   auto [gamut, white] = p_control_helper_->GetTargetGamut(record, verification_target);
   if (!verification_target && record.white_point == WhitePointType::Native) white = D65();

@@ -1,5 +1,6 @@
 #include "Pellucor/Dialog/Diagram/CieDiagramImage.h"
 
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -21,6 +22,10 @@ constexpr int kLegendTextPitch = 16;
 
 QPen SolidPen(const QColor& color, int width) {
   return {QBrush(color), static_cast<qreal>(width), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin};
+}
+
+QString Translated(const QString& text) {
+  return QCoreApplication::translate("CieDiagramImage", qUtf8Printable(text));
 }
 
 }  // namespace
@@ -47,7 +52,8 @@ void CieDiagramImage::SetSetting(const std::shared_ptr<CieDiagramImageSetting>& 
   legend_texts_[0] = setting->legend_texts[0];
 }
 
-void CieDiagramImage::ShowIn(QGraphicsView& view) const {
+void CieDiagramImage::ShowIn(QGraphicsView& view) {
+  view.installEventFilter(this);
   if (!p_scene_) return;
   p_scene_->setSceneRect(0, 0, view.width(), view.height());
   view.setRenderHint(QPainter::Antialiasing);
@@ -99,6 +105,11 @@ bool CieDiagramImage::DrawGamutTriangle(int index, ChromaticityPoint red, Chroma
   return true;
 }
 
+bool CieDiagramImage::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && p_legend_text_items_[0]) DrawLegend();
+  return false;
+}
+
 void CieDiagramImage::DrawLegendAt(const LegendPlace& place) {
   if (!p_scene_) return;
   for (int entry = static_cast<int>(legend_texts_.size()) - 1; entry >= 0; --entry) {
@@ -108,7 +119,7 @@ void CieDiagramImage::DrawLegendAt(const LegendPlace& place) {
     delete p_text;
     delete p_line;
 
-    p_text = p_scene_->addText(legend_texts_[entry], QFont("Times", 8));
+    p_text = p_scene_->addText(Translated(legend_texts_[entry]), QFont("Times", 8));
     p_text->setDefaultTextColor(Qt::black);
     p_text->setPos(place.text + QPoint(0, entry * kLegendTextPitch));
     p_text->setZValue(kLegendLayer);

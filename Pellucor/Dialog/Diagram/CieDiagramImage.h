@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QObject>
 #include <QPen>
 #include <QString>
 #include <array>
@@ -24,7 +25,8 @@ class QGraphicsView;
 struct CieDiagramImageSetting {
   std::array<QColor, 3> gamut_line_colors{};
   std::array<QColor, 2> marker_colors{};
-  std::array<QString, 3> legend_texts{};  // Of the triangles; an empty text has no entry.
+  // Of the triangles, as source texts of the context "CieDiagramImage"; an empty one has no entry.
+  std::array<QString, 3> legend_texts{};
 };
 
 // (x, y) on the 1931 diagram, (u′, v′) on the 1976 diagram.
@@ -39,14 +41,10 @@ struct ChromaticityPoint {
   double y;
 };
 
-class CieDiagramImage {
+class CieDiagramImage : public QObject {
  public:
   CieDiagramImage(std::shared_ptr<QGraphicsScene> scene,
                   const std::shared_ptr<CieDiagramImageSetting>& setting);
-  virtual ~CieDiagramImage() = default;
-
-  CieDiagramImage(const CieDiagramImage&) = delete;
-  CieDiagramImage& operator=(const CieDiagramImage&) = delete;
 
   virtual void DrawLegend() = 0;
   [[nodiscard]] virtual std::pair<int, int> ChromaticityToPixel(ChromaticityPoint point) const = 0;
@@ -59,8 +57,8 @@ class CieDiagramImage {
   bool DrawGamutTriangle(int index, ChromaticityPoint red, ChromaticityPoint green,
                          ChromaticityPoint blue);
 
-  // Gives the scene the view's size and shows it there.
-  void ShowIn(QGraphicsView& view) const;
+  // Gives the scene the view's size and shows it there, in the view's language.
+  void ShowIn(QGraphicsView& view);
 
  protected:
   // Where legend entry 0 stands.
@@ -68,6 +66,8 @@ class CieDiagramImage {
     QPoint line_start;
     QPoint text;
   };
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   bool InitScene();
   void DrawLegendAt(const LegendPlace& place);

@@ -85,7 +85,9 @@ void FormNewResultPage::MakeDiagrams() {
   const auto p_setting = std::make_shared<CieDiagramImageSetting>(CieDiagramImageSetting{
       .gamut_line_colors = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 150, 20)},
       .marker_colors = {QColor(0, 0, 0), QColor(255, 0, 255)},
-      .legend_texts = {"Panel Default", "Achieved", "Target"}});
+      .legend_texts = {QT_TRANSLATE_NOOP("CieDiagramImage", "Panel Default"),
+                       QT_TRANSLATE_NOOP("CieDiagramImage", "Achieved"),
+                       QT_TRANSLATE_NOOP("CieDiagramImage", "Target")}});
   p_cie1931_image_ =
       std::make_shared<Cie1931DiagramImage>(std::make_shared<QGraphicsScene>(), p_setting);
   p_cie1976_image_ =

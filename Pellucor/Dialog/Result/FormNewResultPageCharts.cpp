@@ -37,15 +37,17 @@ struct CurveLook {
   QColor color;
 };
 
-const std::array<CurveLook, 4> kMeasuredCurves{{{"White Gamma", QColor(1, 1, 1)},
-                                                {"Red Gamma", Qt::red},
-                                                {"Green Gamma", Qt::green},
-                                                {"Blue Gamma", Qt::blue}}};
+const std::array<CurveLook, 4> kMeasuredCurves{{
+    {QT_TRANSLATE_NOOP("FormNewResultPage", "White Gamma"), QColor(1, 1, 1)},
+    {QT_TRANSLATE_NOOP("FormNewResultPage", "Red Gamma"), Qt::red},
+    {QT_TRANSLATE_NOOP("FormNewResultPage", "Green Gamma"), Qt::green},
+    {QT_TRANSLATE_NOOP("FormNewResultPage", "Blue Gamma"), Qt::blue},
+}};
 
 void AddCurve(QtCharts::QChart& chart, const CurveLook& look,
               const std::map<double, double>& points) {
   auto* p_series = new QtCharts::QLineSeries(&chart);
-  p_series->setName(look.name);
+  p_series->setName(FormNewResultPage::tr(look.name));
   p_series->setPen(QPen(look.color, 2));
   for (const auto& [level, value] : points) {
     if (std::isfinite(level) && std::isfinite(value)) p_series->append(level, value);
@@ -164,7 +166,8 @@ void FormNewResultPage::ShowGammaChart() {
   CalibrationRecordTool::CalibrationRecord& record = calibration_record_;
   const auto p_target =
       CreateTargetGammaInRange(record.target, record.max_luminance, record.min_luminance);
-  AddCurve(*p_chart, {"Reference Gamma", Qt::magenta}, SampleCurve(*p_target));
+  AddCurve(*p_chart, {QT_TRANSLATE_NOOP("FormNewResultPage", "Reference Gamma"), Qt::magenta},
+           SampleCurve(*p_target));
   for (int channel = 0; channel < std::ssize(kMeasuredCurves); ++channel) {
     const std::map<double, double> points = MakeMeasuredToneCurve(Results(), channel);
     const bool is_offered = channel == 0 || points.size() >= kFewestRampPoints;
@@ -173,7 +176,7 @@ void FormNewResultPage::ShowGammaChart() {
     if (is_offered && p_box->isChecked()) AddCurve(*p_chart, kMeasuredCurves[channel], points);
   }
   p_chart->createDefaultAxes();
-  p_chart->setTitle("Gamma");
+  p_chart->setTitle(tr("Gamma"));
   p_chart->setGeometry(QRect({}, kGammaChartSize));
 }
 
