@@ -22,6 +22,7 @@ constexpr qint64 kMaxFileSize = qint64{32} << 20;
 // Tags may share their data, so together they can be larger than the file.
 constexpr qint64 kMaxTotalTagSize = 2 * kMaxFileSize;
 
+constexpr std::array kHeaderSignatureOffsets{12, 16, 20};  // Class and the two colour spaces.
 constexpr int kFlagsOffset = 44;
 constexpr int kIntentOffset = 64;
 constexpr int kIlluminantOffset = 68;
@@ -79,6 +80,15 @@ bool TagsLieInside(const QByteArray& bytes) {
     if (WordAt(bytes, row + 4) + size > bytes.size()) return false;
   }
   return total_size <= kMaxTotalTagSize;
+}
+
+// Signatures are ASCII. Little CMS hands them out as enumerations that cannot hold a 32nd bit.
+bool SignaturesFit(const QByteArray& bytes) {
+  const auto fits = [&](qint64 offset) { return WordAt(bytes, offset) <= INT32_MAX; };
+  for (qint64 tag = 0; tag < WordAt(bytes, kTagCountOffset); ++tag) {
+    if (!fits(kTagTableOffset + tag * kTagTableRowSize)) return false;
+  }
+  return std::ranges::all_of(kHeaderSignatureOffsets, fits);
 }
 
 // The digest leaves out the flags, the rendering intent and the profile ID itself.
@@ -155,7 +165,7 @@ ErrorCode IccProfile::ReadBytes(const QByteArray& bytes) {
   const qint64 size = WordAt(bytes, 0);
   if (size < kTagTableOffset || size > bytes.size()) return ErrorCode::InvalidProfile;
   const QByteArray body = bytes.left(static_cast<int>(size));
-  if (!TagsLieInside(body)) return ErrorCode::InvalidProfile;
+  if (!TagsLieInside(body) || !SignaturesFit(body)) return ErrorCode::InvalidProfile;
 
   const Handle p_profile(cmsOpenProfileFromMem(body.constData(), body.size()), cmsCloseProfile);
   if (!p_profile) return ErrorCode::InvalidProfile;

@@ -119,6 +119,8 @@ TEST(IccProfile, RefusesADamagedFileAndKeepsNoTag) {
       {"cut in the last tag", good.chopped(1)},
       {"cut, with its size adjusted", WithWord(good.chopped(8), 0, good.size() - 8)},
       {"no signature", WithWord(good, 36, 0)},
+      {"device class is no text", WithWord(good, 12, 0xFEFFFFFF)},
+      {"tag signature is no text", WithWord(good, 132, 0xFEFFFFFF)},
       {"endless tag table", WithWord(good, 128, 0xFFFFFFFF)},
       {"tag offset wraps round", WithWord(good, 136, 0xFFFFFFF8)},
       {"endless tag", WithWord(good, 140, 0xFFFFFFFF)},
