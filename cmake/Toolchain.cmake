@@ -28,6 +28,10 @@ if(PELLUCOR_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+if(PELLUCOR_FUZZ)
+  add_compile_options(-O1 -fsanitize=fuzzer-no-link)
+endif()
+
 # Paths relative to the checkout let every checkout share one cache.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
