@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -16,6 +17,12 @@ constexpr qint64 kMaxFileSize = qint64{64} << 20;
 // QSettings takes a text with an unquoted comma for a list.
 QString ToText(const QVariant& value) {
   return value.type() == QVariant::StringList ? value.toStringList().join(", ") : value.toString();
+}
+
+// QSettings decodes such a value as a binary stream and trusts the lengths in it. We write none.
+bool HoldsBinaryValue(const QByteArray& bytes) {
+  static const QRegularExpression kBinaryValue(R"([=,][\s"]*@(Variant|DateTime)\()");
+  return kBinaryValue.match(QString::fromLatin1(bytes.constData(), bytes.size())).hasMatch();
 }
 
 // On a full disk QSettings leaves a cut file and reports success. So it writes only a draft, which
@@ -49,9 +56,9 @@ void MakeNewerThan(const QString& path, const QDateTime& time) {
 }  // namespace
 
 std::optional<IniValues> ReadIniFile(const QString& path) {
-  const QFileInfo file(path);
-  if (!file.exists()) return IniValues();
-  if (!file.isFile() || !file.isReadable() || file.size() > kMaxFileSize) return std::nullopt;
+  if (!QFileInfo::exists(path)) return IniValues();
+  const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxFileSize);
+  if (!bytes || HoldsBinaryValue(*bytes)) return std::nullopt;
   const QSettings settings(path, QSettings::IniFormat);
   IniValues values;
   for (const QString& key : settings.allKeys()) {

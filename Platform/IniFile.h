@@ -11,7 +11,7 @@ namespace Platform {
 using IniValues = QMap<QString, QString>;
 
 // A missing file is empty, and lines that make no sense are passed over. No value when the file is
-// there but cannot be read.
+// there but cannot be read, or holds a value in the binary form of QSettings.
 [[nodiscard]] std::optional<IniValues> ReadIniFile(const QString& path);
 
 // The file's folder must exist. After false the file is as it was.

@@ -7,12 +7,19 @@
 
 #include "Calibration/Tool/Logger.h"
 #include "Platform/UserFolders.h"
+#include "Platform/WholeFile.h"
 #include "SoftwareFirmwareUpdate/VersionTool.h"
 #include "SoftwareFirmwareUpdate/XmlTool.h"
 
 namespace {
 
+constexpr qint64 kMaxFlagFileSize = 1 << 20;
+
 bool ReadFlag(const QString& ini_file, const QString& key) {
+  // QSettings decodes "@Variant(…)" as a binary stream and trusts the lengths in it. Such a stream
+  // needs escapes or zero bytes; a flag needs neither.
+  const std::optional<QByteArray> bytes = Platform::ReadWholeFile(ini_file, kMaxFlagFileSize);
+  if (!bytes || bytes->contains('\\') || bytes->contains('\0')) return false;
   return QSettings(ini_file, QSettings::IniFormat).value(key, false).toBool();
 }
 

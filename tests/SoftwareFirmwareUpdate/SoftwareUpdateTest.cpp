@@ -77,6 +77,11 @@ TEST_F(UpdateCheck, ClaimsNothingWithoutServerOrManifestOrDuringMaintenance) {
   server_.Serve(kManifestPath, "<any>" + Entry("Missing", "1") + "</any>");
   server_.Serve("/Pellucor/_flag.ini", "[SoftwareUpdate]\nmaintenance=FALSE\n");
   EXPECT_EQ(Check(), "update");
+  // A list of two thousand million values, which must not be unpacked.
+  server_.Serve("/Pellucor/_flag.ini",
+                "[SoftwareUpdate]\n"
+                R"(maintenance=\x40Variant(\0\0\0\t\x7f\xff\xff\xff))");
+  EXPECT_EQ(Check(), "update");
 
   server_.requests.clear();
   server_.Serve("/Pellucor/_flag.ini", "[SoftwareUpdate]\nmaintenance=true\n");

@@ -255,4 +255,15 @@ TEST(History, SurvivesAHostileIndexAndFollowsNoNameOutOfItsFolder) {
   EXPECT_FALSE(Store("../outside"));
 }
 
+TEST(History, NeitherUnpacksNorOverwritesAnIndexWithABinaryValue) {
+  // A list of two thousand million values.
+  const QByteArray index =
+      "[odd]\n"
+      R"(sensor_name=@Variant(\0\0\0\t\x7f\xff\xff\xff))";
+  WriteFile(InHistory("tl_record.ini"), index);
+  EXPECT_THAT(ListedTimes(), ElementsAre());
+  EXPECT_FALSE(Store(kFirst));
+  EXPECT_EQ(ReadFile(InHistory("tl_record.ini")), index);
+}
+
 }  // namespace
