@@ -54,10 +54,6 @@ void PutHardNumber(QByteArray& text, QRandomGenerator& random) {
 
 }  // namespace
 
-// Fontconfig keeps its configuration behind offsets, which the leak checker cannot follow.
-// NOLINTNEXTLINE(bugprone-reserved-identifier)
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
-
 extern "C" int LLVMFuzzerInitialize(int* p_argc, char*** p_argv) {
   static const Sandbox kSandbox;
   qputenv("QT_QPA_PLATFORM", "offscreen");

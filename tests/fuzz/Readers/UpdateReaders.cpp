@@ -39,13 +39,14 @@ QByteArrayList ManifestSeeds() {
   return {manifest};
 }
 
-void CheckForUpdate(const QByteArray& manifest) {
+// The bytes serve as the maintenance flag too.
+void CheckForUpdate(const QByteArray& bytes) {
   WebServer server;
   UpdateSettings settings;
   settings.server_base_folder = server.BaseUrl();
-  server.Serve(
-      QString("/%1/%2").arg(settings.software_folder, settings.manifest_file_name).toUtf8(),
-      manifest);
+  for (const QString& file : {settings.flag_file_name, settings.manifest_file_name}) {
+    server.Serve(QString("/%1/%2").arg(settings.software_folder, file).toUtf8(), bytes);
+  }
   SoftwareUpdate update(settings);
   const bool is_offered = update.IsNeedUpdate();
   Require(!is_offered || update.HasComparedVersions(), "an update is offered for a listed file");
