@@ -14,6 +14,7 @@ using enum TlLumidexWheelErrMsg;
 using Result = TlLumidexWheelErrMsg;
 
 constexpr std::uint16_t kMakerUsbVendorId = TL_MAKER_USB_VENDOR_ID;
+// The udev rule in packaging/ lists the same ids.
 constexpr std::array<TlLumidexWheelLibHIDInfo, 2> kAcceptedBridges = {{
     {0x10C4, 0xEA90, 0},  // The CP2112 as it leaves its factory.
     {kMakerUsbVendorId, 0xA018, 1},

@@ -57,6 +57,12 @@ function(pellucor_library name)
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 
+# Installs these headers of the current folder, so that they are included as in the source tree.
+function(pellucor_public_headers)
+  cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+  install(FILES ${ARGN} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder})
+endfunction()
+
 # pellucor_tests(<name> [GUI] [RECURSIVE] [QT_OBJECTS] LINK <lib>...)
 #
 # A test program of the current folder's sources. CTest runs each test in a process of its own;
