@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>Calibration</source>
-        <translation>キャリブレーション</translation>
+        <translation>モニター調整</translation>
     </message>
     <message>
         <source>Verification</source>
@@ -67,11 +67,11 @@
     </message>
     <message>
         <source>Application Information</source>
-        <translation>アプリケーション情報</translation>
+        <translation>アプリ情報</translation>
     </message>
     <message>
         <source>Switch to Basic Mode</source>
-        <translation>基本モードに切り替え</translation>
+        <translation>基本モードへ</translation>
     </message>
 </context>
 <context>
@@ -92,11 +92,11 @@
     <name>BasicMenuRegion</name>
     <message>
         <source>Application Information</source>
-        <translation>アプリケーション情報</translation>
+        <translation>アプリ情報</translation>
     </message>
     <message>
         <source>Switch to Advanced Mode</source>
-        <translation>詳細モードに切り替え</translation>
+        <translation>詳細モードへ</translation>
     </message>
     <message>
         <source>Monitor</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Calibration</source>
-        <translation>キャリブレーション</translation>
+        <translation>モニター調整</translation>
     </message>
 </context>
 <context>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Panel Default</source>
-        <translation>パネル本来</translation>
+        <translation>パネル特性</translation>
     </message>
     <message>
         <source>Achieved</source>
@@ -207,7 +207,8 @@
     <name>FormImportPage</name>
     <message>
         <source>Export the calibration result of %1 to %2</source>
-        <translation>%1 のキャリブレーション結果を %2 に書き込みます</translation>
+        <translation>%1 のキャリブレーション結果を
+%2 に書き込みますか？</translation>
     </message>
     <message>
         <source>The monitor of this record is no longer connected. Nothing was written.</source>
@@ -235,7 +236,7 @@
     </message>
     <message>
         <source>Export to</source>
-        <translation>書き込み先</translation>
+        <translation>保存先</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -471,7 +472,8 @@
     </message>
     <message>
         <source>Please turn to measure mode then click next.</source>
-        <translation>ダイヤルを測定の位置に合わせて、［次へ］をクリックしてください。</translation>
+        <translation>ダイヤルを測定の位置に合わせて、
+［次へ］をクリックしてください。</translation>
     </message>
     <message>
         <source>Next</source>
@@ -507,7 +509,9 @@
     </message>
     <message>
         <source>Please put the colorimeter to center screen of monitor , then click Next.</source>
-        <translation>測色器をモニター画面の中央に置いて、［次へ］をクリックしてください。</translation>
+        <translation>測色器を画面の中央に
+置いて、［次へ］を
+クリックしてください。</translation>
     </message>
     <message>
         <source>Start Initialize scalar color space.</source>
@@ -696,15 +700,17 @@
     </message>
     <message>
         <source>Please select your monitor. For best results, we recommend warming up the monitor at least 30 minutes before measuring.</source>
-        <translation>モニターを選択してください。正確な結果を得るため、測定の前に 30 分以上ウォームアップすることをお勧めします。</translation>
+        <translation>モニターを選択してください。測定の前に 30 分以上のウォームアップをお勧めします。</translation>
     </message>
     <message>
         <source>Supports software calibration</source>
-        <translation>ソフトウェアキャリブレーション対応</translation>
+        <translation>ソフトウェア
+調整に対応</translation>
     </message>
     <message>
         <source>Supports hardware calibration</source>
-        <translation>ハードウェアキャリブレーション対応</translation>
+        <translation>ハードウェア
+調整に対応</translation>
     </message>
     <message>
         <source>Not supported</source>
@@ -884,7 +890,7 @@
     </message>
     <message>
         <source>Calibration</source>
-        <translation>キャリブレーション</translation>
+        <translation>設定名</translation>
     </message>
     <message>
         <source>Uniformity</source>
@@ -901,7 +907,8 @@
         <source>Welcome to Tolvane Pellucor+
 Please select your monitor device before setting hardware calibration.</source>
         <translation>Tolvane Pellucor+ へようこそ
-ハードウェアキャリブレーションを設定する前に、モニターを選択してください。</translation>
+ハードウェアキャリブレーションを設定する前に、
+モニターを選択してください。</translation>
     </message>
     <message>
         <source>The monitor is selected.</source>
