@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>&lt;p&gt;Please calibration first.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;最初に測定器を校正してください。&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;最初に測定器を&lt;br/&gt;校正してください。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please turn to calibrate-zero mode .&lt;/p&gt;</source>
@@ -472,8 +472,7 @@
     </message>
     <message>
         <source>Please turn to measure mode then click next.</source>
-        <translation>ダイヤルを測定の位置に合わせて、
-［次へ］をクリックしてください。</translation>
+        <translation>ダイヤルを測定の位置に合わせて、&lt;br/&gt;［次へ］をクリックしてください。</translation>
     </message>
     <message>
         <source>Next</source>
@@ -481,7 +480,9 @@
     </message>
     <message>
         <source>Please do zero-calibrate CA310 first manually ,then click OK to calibrate monitor.</source>
-        <translation>CA310 のゼロ校正を手動で行ってから、［OK］をクリックしてモニターのキャリブレーションを開始してください。</translation>
+        <translation>CA310 のゼロ校正を手動で行ってから、
+［OK］をクリックしてください。
+モニターのキャリブレーションが始まります。</translation>
     </message>
     <message>
         <source>Cancel</source>

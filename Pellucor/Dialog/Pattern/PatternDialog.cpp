@@ -28,7 +28,6 @@ constexpr QRect kCubeRect(40, 61, 270, 270);
 constexpr int kCubesPerEdge = 12;
 constexpr int kCubeRefreshMs = 30000;
 constexpr int kCellTextIndent = 10;
-constexpr QSize kCellTextSize(300, 100);
 
 QScreen* ScreenAt(QPoint point) {
   QScreen* p_screen = QGuiApplication::screenAt(point);
@@ -280,7 +279,8 @@ void PatternDialog::PaintGrid(QPainter& painter) const {
       const QPoint corner(uniformity_positions_[i].column * cell.width() + kCellTextIndent,
                           uniformity_positions_[i].row * cell.height() + offset);
       const double luminance = measured[i].measure_contexts.front().xyz.Y;
-      painter.drawText(QRect(corner, kCellTextSize),
+      // By the baseline, which the taller Japanese font would otherwise push onto the grid line.
+      painter.drawText(corner + QPoint(0, painter.fontMetrics().ascent()),
                        caption + QString::number(luminance, 'f', 2) + " nits");
     }
   };
