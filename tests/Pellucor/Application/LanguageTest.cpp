@@ -117,7 +117,8 @@ TEST(Language, EveryWindowFollowsASwitchEitherWayAndAJapaneseStartShowsTheSame) 
     english = window_texts();
     ChooseLanguage(app, "日本語");
     japanese = window_texts();
-    EXPECT_THAT(japanese, IsSupersetOf({"詳細モード", "キャリブレーション開始", "検証開始", "測定"}));
+    EXPECT_THAT(japanese,
+                IsSupersetOf({"詳細モード", "キャリブレーション開始", "検証開始", "測定"}));
     ChooseLanguage(app, "English");
     EXPECT_EQ(window_texts(), english);
     ChooseLanguage(app, "日本語");
@@ -136,8 +137,8 @@ TEST(Language, AJapaneseRunShowsNoEnglishFromItsFirstPromptToTheSavedProfile) {
 
   Texts seen;
   const auto& progress = Child<QLabel>(*app.p_pattern_dialog_, "label_calibration");
-  QObject::connect(app.p_calibration_delegate_.get(), &CalibrationDelegate::DialogSetProgress, &progress,
-                   [&] { seen.insert(progress.text()); });
+  QObject::connect(app.p_calibration_delegate_.get(), &CalibrationDelegate::DialogSetProgress,
+                   &progress, [&] { seen.insert(progress.text()); });
   const PatchWindowUser patch_user;
   ModalScript user;
   ui.pushbutton_start_calibration->click();
