@@ -140,8 +140,16 @@ TL::XYZ PatternDialogController::Measure() {
 }
 
 std::optional<TL::XYZ> PatternDialogController::Read(const char* failure_warning) {
-  if (p_instruments_delegate_->Measure()) return p_instruments_delegate_->GetXYZ();
-  qWarning() << failure_warning;
+  const bool was_on_screen = p_pattern_dialog_->IsOnScreen();
+  if (!p_instruments_delegate_->Measure()) {
+    qWarning() << failure_warning;
+    return std::nullopt;
+  }
+  const TL::XYZ xyz = p_instruments_delegate_->GetXYZ();
+  // Brings the news of a window that went away while the instrument was busy.
+  QCoreApplication::processEvents();
+  if (was_on_screen && p_pattern_dialog_->IsOnScreen()) return xyz;
+  qWarning() << "The patch was not on the screen while it was measured.";
   return std::nullopt;
 }
 

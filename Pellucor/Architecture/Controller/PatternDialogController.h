@@ -37,8 +37,8 @@ class PatternDialogController : public QObject {
   void SetProgressMessage(const QString& message, int progress_value);
   // Returns when the patch has stood for the instrument's settle time.
   void SetColor(const QColor& color);
-  // Repeats a reading that fails or still equals the last patch's, and cancels the run when the
-  // last try fails. A cancelled run gets zero at once.
+  // Repeats a reading that fails, is taken while the window is off the screen, or still equals the
+  // last patch's. Cancels the run when the last try fails; a cancelled run gets zero at once.
   TL::XYZ Measure();
   void SetColorSensorVisible(bool is_visible);
   void DialogDrawUniformityPosition(CalibrationEnum::UniformityPosition uniformity_position,

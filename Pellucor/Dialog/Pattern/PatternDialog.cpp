@@ -226,18 +226,31 @@ void PatternDialog::Present() {
   QGuiApplication::sync();
 }
 
-void PatternDialog::click_pushbutton_uniformity_measure() {
+bool PatternDialog::IsOnScreen() const {
+  return isVisible() && !isMinimized() && windowHandle()->isExposed();
+}
+
+// A position is answered once. A second click would answer the next position before that is shown,
+// and have it measured with the sensor still in this cell.
+void PatternDialog::WithdrawPositionButtons() const {
   for (QPushButton* p_button : {ui_.pushbutton_measure, ui_.pushbutton_previous}) {
     p_button->setEnabled(false);
     p_button->hide();
   }
+}
+
+void PatternDialog::click_pushbutton_uniformity_measure() {
+  WithdrawPositionButtons();
   SetColorSensorVisible(false);
   emit SignalSetResume(true);
 }
 
 void PatternDialog::click_pushbutton_cancel_calibration() { emit SignalCalibrationCancel(); }
 
-void PatternDialog::click_pushbutton_uniformity_previous() { emit SignalPrevious(); }
+void PatternDialog::click_pushbutton_uniformity_previous() {
+  WithdrawPositionButtons();
+  emit SignalPrevious();
+}
 
 void PatternDialog::on_form_message_next_button_clicked(bool /*is_checked*/) {
   ui_.widget_form_message->hide();

@@ -36,6 +36,8 @@ class PatternDialog : public QWidget {
   [[nodiscard]] bool ShowFormMessage();
   void FinishPositioning();
   void CloseDialog();
+  // False also while the window is minimised or on another workspace, as of the last events.
+  [[nodiscard]] bool IsOnScreen() const;
 
   // Also takes the outline away: a patch is shown to be measured.
   void SetColor(const QColor& color);
@@ -76,6 +78,7 @@ class PatternDialog : public QWidget {
   void MoveToScreen(QScreen* p_screen);
   void PlaceSensor(QSize grid, const CalibrationEnum::UniformityPosition& position);
   void ShowPreviousInPlaceOfCancel(bool is_previous);
+  void WithdrawPositionButtons() const;
   void SetCubeColor(const QColor& color);
   void Present();
   void PaintGrid(QPainter& painter) const;

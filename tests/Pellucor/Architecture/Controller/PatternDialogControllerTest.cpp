@@ -101,6 +101,24 @@ TEST_F(PatternDialogControllerTest, NeverPassesOnAStaleReadingAndCancelsWhenNone
   EXPECT_NEAR(reading.Y, Luminance(64), 1e-3);
 }
 
+TEST_F(PatternDialogControllerTest, TakesNoReadingForThePatchWhileTheWindowIsMinimised) {
+  const QSignalSpy cancels(app.p_calibration_delegate.get(),
+                           &CalibrationDelegate::CancelCalibration);
+  Start();
+  controller.SetColor({255, 255, 255});
+  app.p_window->showMinimized();
+  QMetaObject::invokeMethod(app.p_window.get(), "showFullScreen", Qt::QueuedConnection);
+  EXPECT_GT(Measure(), 1);
+  EXPECT_NEAR(reading.Y, Luminance(255), 1e-3);
+  EXPECT_EQ(cancels.count(), 0);
+
+  controller.SetColor({64, 64, 64});
+  QMetaObject::invokeMethod(app.p_window.get(), "showMinimized", Qt::QueuedConnection);
+  EXPECT_EQ(Measure(), 31);
+  EXPECT_EQ(reading.Y, 0);
+  EXPECT_EQ(cancels.count(), 1);
+}
+
 TEST_F(PatternDialogControllerTest, RefusesARunWithoutAnInstrument) {
   sensor.SetPlugged(false);
   app.p_instruments_delegate->InitAll();

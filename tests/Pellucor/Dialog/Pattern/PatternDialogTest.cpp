@@ -121,6 +121,11 @@ TEST_F(PatternDialogTest, OffersTheButtonsThatAPositionAllows) {
   Child(window, "pushbutton_measure").click();
   EXPECT_EQ(Buttons(), "");
   EXPECT_EQ(resume.count(), 1);
+  window.DrawUniformityPosition(GetUniformityPositions(mode)[2], mode);
+  Child(window, "pushbutton_previous").click();
+  EXPECT_EQ(Buttons(), "");
+  window.DrawUniformityPosition(GetUniformityPositions(mode)[1], mode);
+  EXPECT_EQ(Buttons(), "Measure Previous");
   window.DrawUniformityPosition(GetUniformityCenterPosition(mode), mode);
   EXPECT_EQ(Buttons(), "Cancel");
 }
