@@ -9,6 +9,7 @@
 #include "Pellucor/Tool/LanguageTool.h"
 #include "Pellucor/Tool/Setting.h"
 #include "Pellucor/UiComponent/Messages.h"
+#include "Pellucor/UiComponent/PictureButton.h"
 #include "SoftwareFirmwareUpdate/VersionTool.h"
 
 namespace {
@@ -37,6 +38,15 @@ FormAbout::FormAbout(std::shared_ptr<Setting> setting, QWidget* parent)
   InitUi();
   // Only now, so that showing the settings does not store them.
   QMetaObject::connectSlotsByName(this);
+
+  const TrackedButtonBase* p_ok = ui_.pushbutton_ok_small;
+  connect(p_ok, &TrackedButtonBase::HoverEnter, this, &FormAbout::pushbutton_ok_small_hoverEnter);
+  connect(p_ok, &TrackedButtonBase::HoverLeave, this, &FormAbout::pushbutton_ok_small_hoverLeave);
+  connect(p_ok, &TrackedButtonBase::Press, this, &FormAbout::pushbutton_ok_small_pressed);
+}
+
+void FormAbout::ShowOkPicture(MethodType state) const {
+  PictureButton::Show(ui_.pushbutton_ok_small, FormAboutUi::kOkPictures, state);
 }
 
 void FormAbout::InitUi() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Pellucor/Dialog/FormAboutUi.h"
+#include "Pellucor/UiComponent/MethodBase.h"
 
 class Setting;
 
@@ -24,9 +25,13 @@ class FormAbout : public QDialog {
   void on_checkbox_version_stateChanged(int state);
   void on_combobox_select_page_currentIndexChanged(int index);
   void on_combobox_select_language_currentIndexChanged(int index);
+  void pushbutton_ok_small_hoverEnter() { ShowOkPicture(MethodType::Hovered); }
+  void pushbutton_ok_small_hoverLeave() { ShowOkPicture(MethodType::Normal); }
+  void pushbutton_ok_small_pressed() { ShowOkPicture(MethodType::Clicked); }
 
  private:
   void InitUi();
+  void ShowOkPicture(MethodType state) const;
   [[nodiscard]] QString SelectedQmFile() const;
 
   FormAboutUi ui_;

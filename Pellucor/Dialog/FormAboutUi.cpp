@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "Pellucor/Dialog/PageParts.h"
-#include "Pellucor/UiComponent/PictureButton.h"
 
 namespace {
 
@@ -11,7 +10,6 @@ constexpr char kUpdateSheet[] = R"(
     QPushButton {image: url(:/Image/Icon_Update_W.png); border: none; outline: none;}
     QPushButton:enabled:hover {image: url(:/Image/Icon_Update_B.png);}
     QPushButton:enabled:pressed {image: url(:/Image/Icon_Update_BW.png);})";
-constexpr char kOkPictures[] = "Icon_Confirm";
 
 // A row with a stretch at its start; a second at its end centres what is added between.
 QHBoxLayout* BeginCentredRow(QBoxLayout* column, const char* name, const char* row_name,
@@ -39,7 +37,6 @@ void FormAboutUi::setupUi(QWidget* page) {
   row->parentWidget()->setStyleSheet(Theme::ActionButtonSheet());
   Form::AddStretch(row);
   pushbutton_ok_small = PageParts::AddActionButton(row, "pushbutton_ok_small", kOkPictures);
-  PictureButton::FollowPointer(pushbutton_ok_small, kOkPictures);
   retranslateUi();
 }
 

@@ -9,6 +9,8 @@
 #include "Pellucor/UiComponent/TrackedWidgets.h"
 
 struct FormAboutUi {
+  static constexpr char kOkPictures[] = "Icon_Confirm";
+
   void setupUi(QWidget* page);
   void retranslateUi() const;
 

@@ -18,12 +18,32 @@ MoreSettingDialog::MoreSettingDialog(std::shared_ptr<CalibrationDataCenter> cali
   for (const Binding& binding : Bindings()) {
     connect(binding.box, qOverload<int>(&QComboBox::currentIndexChanged), this, binding.on_change);
   }
-  connect(ui_.pushbutton_ok_2, &QPushButton::clicked, this, &MoreSettingDialog::OnOk);
-  connect(ui_.pushbutton_user_default, &QPushButton::clicked, this,
-          &MoreSettingDialog::OnUserDefault);
-  PictureButton::FollowPointer(ui_.pushbutton_ok_2, MoreSettingDialogUi::kOkPictures);
-  PictureButton::FollowPointer(ui_.pushbutton_user_default, MoreSettingDialogUi::kDefaultPictures);
+  ConnectButtons();
   setWindowModality(Qt::ApplicationModal);
+}
+
+void MoreSettingDialog::ConnectButtons() {
+  using Self = MoreSettingDialog;
+  const TrackedButtonBase* p_default = ui_.pushbutton_user_default;
+  connect(p_default, &QPushButton::clicked, this, &Self::OnUserDefault);
+  connect(p_default, &TrackedButtonBase::Press, this, &Self::OnUserDefaultPressed);
+  connect(p_default, &TrackedButtonBase::Clicked, this, &Self::OnUserDefaultHoverEnter);
+  connect(p_default, &TrackedButtonBase::HoverEnter, this, &Self::OnUserDefaultHoverEnter);
+  connect(p_default, &TrackedButtonBase::HoverLeave, this, &Self::OnUserDefaultHoverLeave);
+
+  const TrackedButtonBase* p_ok = ui_.pushbutton_ok_2;
+  connect(p_ok, &QPushButton::clicked, this, &Self::OnOk);
+  connect(p_ok, &TrackedButtonBase::Press, this, &Self::OnOkPressed);
+  connect(p_ok, &TrackedButtonBase::HoverEnter, this, &Self::OnOkHoverEnter);
+  connect(p_ok, &TrackedButtonBase::HoverLeave, this, &Self::OnOkHoverLeave);
+}
+
+void MoreSettingDialog::ShowDefaultPicture(MethodType state) const {
+  PictureButton::Show(ui_.pushbutton_user_default, MoreSettingDialogUi::kDefaultPictures, state);
+}
+
+void MoreSettingDialog::ShowOkPicture(MethodType state) const {
+  PictureButton::Show(ui_.pushbutton_ok_2, MoreSettingDialogUi::kOkPictures, state);
 }
 
 std::array<MoreSettingDialog::Binding, 4> MoreSettingDialog::Bindings() const {
@@ -82,6 +102,8 @@ void MoreSettingDialog::OnUserDefault() {
 }
 
 void MoreSettingDialog::OnOk() {
+  // The dialog is opened again, and the picture of a pressed button is white on white.
+  ShowOkPicture(MethodType::Normal);
   hide();
   emit ClickedOk();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Pellucor/Dialog/MoreSettingDialogUi.h"
+#include "Pellucor/UiComponent/MethodBase.h"
 
 class CalibrationDataCenter;
 class Setting;
@@ -37,6 +38,12 @@ class MoreSettingDialog : public QDialog {
   void OnTestPatternChanged(int index);
   void OnOk();
   void OnUserDefault();
+  void OnUserDefaultPressed() { ShowDefaultPicture(MethodType::Clicked); }
+  void OnUserDefaultHoverEnter() { ShowDefaultPicture(MethodType::Hovered); }
+  void OnUserDefaultHoverLeave() { ShowDefaultPicture(MethodType::Normal); }
+  void OnOkPressed() { ShowOkPicture(MethodType::Clicked); }
+  void OnOkHoverEnter() { ShowOkPicture(MethodType::Hovered); }
+  void OnOkHoverLeave() { ShowOkPicture(MethodType::Normal); }
 
  private:
   struct Binding {
@@ -48,6 +55,9 @@ class MoreSettingDialog : public QDialog {
   [[nodiscard]] std::array<Binding, 4> Bindings() const;
   void Store(int CalibrationData::*field, int index);
   void ShowPatchCount();
+  void ConnectButtons();
+  void ShowDefaultPicture(MethodType state) const;
+  void ShowOkPicture(MethodType state) const;
 
   MoreSettingDialogUi ui_;
   std::shared_ptr<CalibrationDataCenter> calibration_data_center_;

@@ -20,13 +20,11 @@ namespace {
 
 enum Marker : int { kD65Marker = 0, kTargetWhiteMarker = 1 };
 
-std::shared_ptr<Cie1931DiagramImage> MakeDiagram() {
-  return std::make_shared<Cie1931DiagramImage>(
-      std::make_shared<QGraphicsScene>(),
-      std::make_shared<CieDiagramImageSetting>(
+std::shared_ptr<CieDiagramImageSetting> MakeDiagramSetting() {
+  return std::make_shared<CieDiagramImageSetting>(
           CieDiagramImageSetting{.gamut_line_colors = {QColor(127, 127, 127)},
                                  .marker_colors = {QColor(0, 0, 0), QColor(255, 0, 255)},
-                                 .legend_texts = {"Target"}}));
+                                 .legend_texts = {"Target"}});
 }
 
 // Two rows for each point. A native choice has no values, and hides its rows.
@@ -60,7 +58,9 @@ BasicDialogController::BasicDialogController(
       p_calibration_data_(std::move(calibration_data)),
       p_helper_(std::make_shared<ControlHelper>(p_monitor_manager_, std::move(calibration_delegate),
                                                 p_instruments_delegate_, p_calibration_data_)),
-      p_cie_diagram_(MakeDiagram()) {
+      p_cie_scene_(std::make_shared<QGraphicsScene>()),
+      p_cie_setting_(MakeDiagramSetting()),
+      p_cie_diagram_(std::make_shared<Cie1931DiagramImage>(p_cie_scene_, p_cie_setting_)) {
   using Self = BasicDialogController;
   const BasicDialog* p_window = p_dialog_.get();
   connect(p_ui_->pushbutton_start_calibration_basic, &QAbstractButton::clicked, this,

@@ -14,6 +14,8 @@ class Cie1931DiagramImage;
 class ControlHelper;
 class InstrumentsDelegate;
 class MonitorManager;
+class QGraphicsScene;
+struct CieDiagramImageSetting;
 
 class BasicDialogController : public QObject {
   Q_OBJECT
@@ -59,5 +61,7 @@ class BasicDialogController : public QObject {
   std::shared_ptr<InstrumentsDelegate> p_instruments_delegate_;
   std::shared_ptr<CalibrationDataCenter> p_calibration_data_;
   std::shared_ptr<ControlHelper> p_helper_;
+  std::shared_ptr<QGraphicsScene> p_cie_scene_;
+  std::shared_ptr<CieDiagramImageSetting> p_cie_setting_;
   std::shared_ptr<Cie1931DiagramImage> p_cie_diagram_;
 };

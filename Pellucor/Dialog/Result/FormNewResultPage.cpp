@@ -22,21 +22,29 @@ namespace {
 // The triangles of the diagrams; the first two have a white marker too.
 enum DiagramIndex : int { kPanel = 0, kAchieved = 1, kTarget = 2 };
 
-void DrawGamut(CieDiagramImage& image, bool is_cie1931, DiagramIndex index, const Gamut& space) {
-  const auto point = [is_cie1931](const TL::XYZ& color) {
-    const TL::xyz xy(color);
-    return is_cie1931 ? ChromaticityPoint(xy) : ChromaticityPoint(XYZToUpVp(xy));
-  };
-  if (index != kTarget) image.DrawPointMarker(index, point(space.white));
-  image.DrawGamutTriangle(index, point(space.red), point(space.green), point(space.blue));
+void DrawGamut(CieDiagramImage& image, DiagramIndex index, const Gamut& space, auto to_point) {
+  if (index != kTarget) image.DrawPointMarker(index, to_point(space.white));
+  image.DrawGamutTriangle(index, to_point(space.red), to_point(space.green), to_point(space.blue));
 }
 
+void DrawGamutOnCie1931(CieDiagramImage& image, DiagramIndex index, const Gamut& space) {
+  DrawGamut(image, index, space, [](const TL::XYZ& color) { return TL::xyz(color); });
+}
+
+void DrawGamutOnCie1976(CieDiagramImage& image, DiagramIndex index, const Gamut& space) {
+  DrawGamut(image, index, space, [](const TL::XYZ& color) { return XYZToUpVp(TL::xyz(color)); });
+}
+
+void SetXyText(QLabel* p_label, const TL::XYZ& color) { p_label->setText(XyText(color)); }
+
+void SetCctText(QLabel* p_label, const TL::XYZ& white) { p_label->setText(CctText(white)); }
+
 void ShowColorSpace(const Ui_FormNewResultPage::ValueColumn& column, const Gamut& space) {
-  column.red_xy->setText(XyText(space.red));
-  column.green_xy->setText(XyText(space.green));
-  column.blue_xy->setText(XyText(space.blue));
-  column.white_xy->setText(XyText(space.white));
-  column.white_k->setText(CctText(space.white));
+  SetXyText(column.red_xy, space.red);
+  SetXyText(column.green_xy, space.green);
+  SetXyText(column.blue_xy, space.blue);
+  SetXyText(column.white_xy, space.white);
+  SetCctText(column.white_k, space.white);
 }
 
 }  // namespace
@@ -82,16 +90,14 @@ void FormNewResultPage::FillChoices() const {
 }
 
 void FormNewResultPage::MakeDiagrams() {
-  const auto p_setting = std::make_shared<CieDiagramImageSetting>(CieDiagramImageSetting{
+  p_cie_setting_ = std::make_shared<CieDiagramImageSetting>(CieDiagramImageSetting{
       .gamut_line_colors = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 150, 20)},
       .marker_colors = {QColor(0, 0, 0), QColor(255, 0, 255)},
       .legend_texts = {QT_TRANSLATE_NOOP("CieDiagramImage", "Panel Default"),
                        QT_TRANSLATE_NOOP("CieDiagramImage", "Achieved"),
                        QT_TRANSLATE_NOOP("CieDiagramImage", "Target")}});
-  p_cie1931_image_ =
-      std::make_shared<Cie1931DiagramImage>(std::make_shared<QGraphicsScene>(), p_setting);
-  p_cie1976_image_ =
-      std::make_shared<Cie1976DiagramImage>(std::make_shared<QGraphicsScene>(), p_setting);
+  p_cie1931_image_ = std::make_shared<Cie1931DiagramImage>(p_cie1931_scene_, p_cie_setting_);
+  p_cie1976_image_ = std::make_shared<Cie1976DiagramImage>(p_cie1976_scene_, p_cie_setting_);
 }
 
 void FormNewResultPage::SetCalibrationRecord(CalibrationRecordTool::CalibrationRecord record) {
@@ -117,7 +123,7 @@ FograResultData::ColorPatchs FormNewResultPage::ChosenPattern() const {
 }
 
 void FormNewResultPage::showEvent(QShowEvent* /*event*/) {
-  ShowCieDiagram(ui_.radiobutton_xyY->isChecked());
+  ShowCieDiagram(is_cie1931_);
   UpdateChartPageButtons();
   GetAverageAndMaxAndMinDeltaE(ChosenFormat());
   // Before the Gamma chart, which draws the exponent found here for a table curve.
@@ -159,18 +165,22 @@ void FormNewResultPage::ShowGammaValues() {
   ui_.achieved.gamma->setText(texts.achieved);
 }
 
-void FormNewResultPage::ShowCieDiagram(bool is_cie1931) const {
-  CieDiagramImage& image = is_cie1931 ? *p_cie1931_image_ : *p_cie1976_image_;
+void FormNewResultPage::ShowCieDiagram(bool is_cie1931) {
+  p_current_cie_image_ = is_cie1931 ? p_cie1931_image_ : p_cie1976_image_;
+  CieDiagramImage& image = *p_current_cie_image_;
+  const auto draw = is_cie1931 ? DrawGamutOnCie1931 : DrawGamutOnCie1976;
   image.ShowIn(*ui_.graphicsview_cie);
   const CalibrationTarget& target = calibration_record_.target;
-  DrawGamut(image, is_cie1931, kPanel, target.GetPanelColorSpace());
-  DrawGamut(image, is_cie1931, kAchieved, target.GetActualTargetColorSpace());
-  DrawGamut(image, is_cie1931, kTarget, target.GetUserTargetColorSpace());
+  draw(image, kPanel, target.GetPanelColorSpace());
+  draw(image, kAchieved, target.GetActualTargetColorSpace());
+  draw(image, kTarget, target.GetUserTargetColorSpace());
   image.DrawLegend();
 }
 
 void FormNewResultPage::OnRadioButtonxyYLuvToggled(bool is_on) {
-  if (is_on) ShowCieDiagram(sender() == ui_.radiobutton_xyY);
+  if (!is_on) return;
+  is_cie1931_ = sender() == ui_.radiobutton_xyY;
+  ShowCieDiagram(is_cie1931_);
 }
 
 void FormNewResultPage::closeEvent(QCloseEvent* event) {

@@ -15,6 +15,7 @@
 
 class CieDiagramImage;
 class ProfileInstallerInterface;
+struct CieDiagramImageSetting;
 
 class FormNewResultPage : public QWidget {
   Q_OBJECT
@@ -57,10 +58,10 @@ class FormNewResultPage : public QWidget {
   void on_pushbutton_previous_chart_clicked(bool /*is_checked*/) { TurnChartPage(-1); }
   void on_combobox_deltaE_currentIndexChanged(int index);
   void on_combobox_deltaE2_currentIndexChanged(int index);
-  void on_checkbox_white_stateChanged(int /*state*/) { ShowGammaChart(); }
-  void on_checkbox_red_stateChanged(int /*state*/) { ShowGammaChart(); }
-  void on_checkbox_green_stateChanged(int /*state*/) { ShowGammaChart(); }
-  void on_checkbox_blue_stateChanged(int /*state*/) { ShowGammaChart(); }
+  void on_checkbox_white_stateChanged(int state) { ChooseCurve(show_white_, state); }
+  void on_checkbox_red_stateChanged(int state) { ChooseCurve(show_red_, state); }
+  void on_checkbox_green_stateChanged(int state) { ChooseCurve(show_green_, state); }
+  void on_checkbox_blue_stateChanged(int state) { ChooseCurve(show_blue_, state); }
   void on_combobox_pattern_uniformity_currentIndexChanged(int index);
   void OnRadioButtonxyYLuvToggled(bool is_on);
 
@@ -75,12 +76,13 @@ class FormNewResultPage : public QWidget {
   void ShowAchievedInfomation();
   void ShowCoverage() const;
   void ShowGammaValues();
-  void ShowCieDiagram(bool is_cie1931) const;
+  void ShowCieDiagram(bool is_cie1931);
 
   void GetAverageAndMaxAndMinDeltaE(DeltaEFormat format) const;
   void UpdateChartPageButtons() const;
   void TurnChartPage(int step);
   void ShowDeltaEChart();
+  void ChooseCurve(bool& is_wanted, int check_state);
   void ShowGammaChart();
   void ShowUniformity(FograResultData::ColorPatchs pattern, DeltaEFormat format);
 
@@ -94,9 +96,20 @@ class FormNewResultPage : public QWidget {
   int chart_page_ = 0;
   int patches_per_chart_ = 32;
   DeltaEFormat uniformity_format_ = kDeltaE2000;  // In which the grid was last drawn.
+  // The measured curves that are wanted in the Gamma chart.
+  bool show_white_ = true;
+  bool show_red_ = true;
+  bool show_green_ = true;
+  bool show_blue_ = true;
 
+  bool is_cie1931_ = true;
+  std::shared_ptr<QGraphicsScene> p_cie1931_scene_ = std::make_shared<QGraphicsScene>();
+  std::shared_ptr<QGraphicsScene> p_cie1976_scene_ = std::make_shared<QGraphicsScene>();
+  std::shared_ptr<CieDiagramImageSetting> p_cie_setting_;
   std::shared_ptr<CieDiagramImage> p_cie1931_image_;
   std::shared_ptr<CieDiagramImage> p_cie1976_image_;
+  std::shared_ptr<CieDiagramImage> p_current_cie_image_;
+
   // These two outlive the histogram, which `delta_e_scene_` owns.
   QVector<HistogramItem> histogram_items_;
   HistogramModel histogram_model_;

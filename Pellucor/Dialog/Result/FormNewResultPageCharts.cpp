@@ -157,6 +157,11 @@ void FormNewResultPage::ShowDeltaEChart() {
   delta_e_scene_.addWidget(p_histogram);
 }
 
+void FormNewResultPage::ChooseCurve(bool& is_wanted, int check_state) {
+  is_wanted = check_state == Qt::Checked;
+  ShowGammaChart();
+}
+
 void FormNewResultPage::ShowGammaChart() {
   StartScene(gamma_scene_, *ui_.graphics_view_gamma, kGammaChartSize);
   ui_.graphics_view_gamma->setWindowTitle("Simple chart");
@@ -168,12 +173,12 @@ void FormNewResultPage::ShowGammaChart() {
       CreateTargetGammaInRange(record.target, record.max_luminance, record.min_luminance);
   AddCurve(*p_chart, {QT_TRANSLATE_NOOP("FormNewResultPage", "Reference Gamma"), Qt::magenta},
            SampleCurve(*p_target));
+  const std::array is_wanted{show_white_, show_red_, show_green_, show_blue_};
   for (int channel = 0; channel < std::ssize(kMeasuredCurves); ++channel) {
     const std::map<double, double> points = MakeMeasuredToneCurve(Results(), channel);
     const bool is_offered = channel == 0 || points.size() >= kFewestRampPoints;
-    QCheckBox* p_box = ui_.curve_checkboxes[channel];
-    p_box->setVisible(is_offered);
-    if (is_offered && p_box->isChecked()) AddCurve(*p_chart, kMeasuredCurves[channel], points);
+    ui_.curve_checkboxes[channel]->setVisible(is_offered);
+    if (is_offered && is_wanted[channel]) AddCurve(*p_chart, kMeasuredCurves[channel], points);
   }
   p_chart->createDefaultAxes();
   p_chart->setTitle(tr("Gamma"));
