@@ -15,6 +15,7 @@ constexpr int kTickCount = 5;
 constexpr int kTickLength = 4;
 constexpr int kLabelHeight = 16;
 constexpr int kNameBaseline = 15;  // Below the x axis.
+constexpr int kPalestPlainBar = 240;  // A paler bar needs an outline to show on the white ground.
 
 void DrawLabel(QPainter& painter, int left, int middle, int width, Qt::Alignment alignment,
                const QString& text) {
@@ -90,7 +91,7 @@ void Histogram::DrawBars(QPainter& painter) {
     const int x = left_margin_ + bar_inset_ + index * (gap + bar_width_);
     const QRect bar(QPoint(x, TopOf(item)), QPoint(x + bar_width_, Bottom() - 1));
     bar_rects_[index] = bar;
-    painter.setPen(item.Color());
+    painter.setPen(qGray(item.Color().rgb()) > kPalestPlainBar ? Qt::gray : item.Color());
     painter.setBrush(item.Color());
     painter.drawRect(bar);
     painter.setPen(Qt::black);

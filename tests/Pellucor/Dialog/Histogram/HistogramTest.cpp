@@ -39,6 +39,12 @@ TEST(Histogram, ScalesItsBarsToTheLargestAndSpreadsThemOverThePlot) {
   EXPECT_EQ(RedHeight(picture, 70 + 23 * 30 + 7), 383 / 4);
 }
 
+TEST(Histogram, ShowsTheBarOfAWhitePatch) {
+  const QImage picture = Paint({{"n", Qt::white, 1.0}});
+  EXPECT_LT(qGray(picture.pixel(70, 100)), 220);
+  EXPECT_EQ(picture.pixelColor(77, 100), Qt::white);
+}
+
 TEST(Histogram, GivesNoHeightToValuesThatHaveNoScale) {
   EXPECT_EQ(RedHeight(Paint({{"n", Qt::red, 0.0}}), 77), 0);
   for (const double undefined : {std::nan(""), HUGE_VAL}) {
