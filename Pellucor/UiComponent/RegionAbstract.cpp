@@ -50,7 +50,10 @@ void RegionAbstract::SetItem(const MenuItem& item) {
   const QString name = QString::fromStdString(item.Name());
   const auto path = [&](Icon state) { return QString::fromStdString(item.IconQrcPath(state)); };
   SetTextButtonNameWithId(item.Id(), name);
-  SetIconButtonImageWithId(item.Id(), name, path(Icon::Normal));
+  // A change of language fills the items anew, the selected one among them.
+  const auto* icon_button = FindWithId<TrackedIconButton>(item.Id());
+  const bool is_selected = icon_button && icon_button->selected_;
+  SetIconButtonImageWithId(item.Id(), name, path(is_selected ? Icon::Clicked : Icon::Normal));
   SetIconButtonVariantWithId(item.Id(), MethodType::Normal, path(Icon::Normal));
   SetIconButtonVariantWithId(item.Id(), MethodType::Hovered, path(Icon::Hover));
   SetIconButtonVariantWithId(item.Id(), MethodType::Clicked, path(Icon::Clicked));

@@ -22,9 +22,9 @@ enum Marker : int { kD65Marker = 0, kTargetWhiteMarker = 1 };
 
 std::shared_ptr<CieDiagramImageSetting> MakeDiagramSetting() {
   return std::make_shared<CieDiagramImageSetting>(
-          CieDiagramImageSetting{.gamut_line_colors = {QColor(127, 127, 127)},
-                                 .marker_colors = {QColor(0, 0, 0), QColor(255, 0, 255)},
-                                 .legend_texts = {"Target"}});
+      CieDiagramImageSetting{.gamut_line_colors = {QColor(127, 127, 127)},
+                             .marker_colors = {QColor(0, 0, 0), QColor(255, 0, 255)},
+                             .legend_texts = {"Target"}});
 }
 
 // Two rows for each point. A native choice has no values, and hides its rows.

@@ -14,7 +14,7 @@ constexpr int kHeadroom = 10;  // Between the highest bar and the end of the y a
 constexpr int kTickCount = 5;
 constexpr int kTickLength = 4;
 constexpr int kLabelHeight = 16;
-constexpr int kNameBaseline = 15;  // Below the x axis.
+constexpr int kNameBaseline = 15;     // Below the x axis.
 constexpr int kPalestPlainBar = 240;  // A paler bar needs an outline to show on the white ground.
 
 void DrawLabel(QPainter& painter, int left, int middle, int width, Qt::Alignment alignment,

@@ -235,6 +235,15 @@ TEST(BasicWindow, ShowsAllSlotsAgainForMoreDevicesThanFit) {
   EXPECT_THAT(window.Entries("monitor"), ElementsAre("1", "2", "3", "4", "5"));
 }
 
+TEST(BasicWindow, LooksTheSameAfterItsTextsHaveBeenSetAnew) {
+  const Window window;
+  window.Click("button_monitor1_text");
+  const QImage before = window.p_dialog->grab().toImage();
+  QEvent language_change(QEvent::LanguageChange);
+  QCoreApplication::sendEvent(window.p_dialog.get(), &language_change);
+  EXPECT_TRUE(window.p_dialog->grab().toImage() == before);
+}
+
 TEST(BasicWindow, StartsNothingWithoutAMonitor) {
   Window window(ShippedBench("wide.ini"));
   window.bench.GetMonitor().SetPlugged(false);
