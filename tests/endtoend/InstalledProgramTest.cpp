@@ -8,6 +8,8 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QTest>
+#include <optional>
+#include <utility>
 
 #include "tests/support/Gui/PatchWindowUser.h"
 #include "tests/support/Paths.h"
@@ -18,18 +20,20 @@ namespace {
 
 constexpr int kLimitMs = 240'000;
 
-// A window is known by its size.
 struct Click {
   QSize window;
   QPoint position;
+  bool is_in_another_window;  // Than the click before it.
 };
 
 // The mode, the monitor, the colorimeter, a preset, Start, Next and Save.
 std::vector<Click> Rehearse() {
   std::vector<Click> clicks;
+  const QWidget* p_last_window = nullptr;
   const auto note = [&](QWidget& window, const char* name) {
     auto* p_widget = window.findChild<QWidget*>(name);
-    clicks.push_back({window.size(), p_widget->mapTo(&window, p_widget->rect().center())});
+    clicks.push_back({window.size(), p_widget->mapTo(&window, p_widget->rect().center()),
+                      std::exchange(p_last_window, &window) != &window});
     return p_widget;
   };
   const auto click = [&](QWidget& window, const char* name) {
@@ -64,22 +68,29 @@ std::optional<QString> Execute(const QString& program, const QStringList& argume
 
 bool Xdotool(const QString& command) { return Execute("xdotool", command.split(' ')).has_value(); }
 
-// Waits until the description of the window in front holds the text.
-bool WaitForActiveWindow(const QString& text) {
+// Waits for a window in front whose description holds the text, and which is not `other_than`.
+std::optional<QString> WaitForActiveWindow(const QString& text, const QString& other_than = {}) {
+  QString window;
   const auto is_in_front = [&] {
+    window = Execute("xdotool", {"getactivewindow"}).value_or("").trimmed();
+    if (window.isEmpty() || window == other_than) return false;
     const auto description =
-        Execute("xdotool", {"getactivewindow", "getwindowname", "getwindowgeometry"});
+        Execute("xdotool", {"getwindowname", window, "getwindowgeometry", window});
     return description && description->contains(text);
   };
-  return QTest::qWaitFor(is_in_front, kLimitMs);
+  return QTest::qWaitFor(is_in_front, kLimitMs) ? std::optional(window) : std::nullopt;
 }
 
-bool Perform(const Click& click) {
-  return WaitForActiveWindow(
-             QString("Geometry: %1x%2\n").arg(click.window.width()).arg(click.window.height())) &&
-         Xdotool(QString("getactivewindow mousemove --window %1 ") +
-                 QString::number(click.position.x()) + ' ' + QString::number(click.position.y()) +
-                 " click 1");
+// Gives the window that was clicked.
+std::optional<QString> Perform(const Click& click, const QString& last_window) {
+  const auto window = WaitForActiveWindow(
+      QString("Geometry: %1x%2\n").arg(click.window.width()).arg(click.window.height()),
+      click.is_in_another_window ? last_window : QString());
+  const bool is_done = window && Xdotool(QString("mousemove --window %1 %2 %3 click 1")
+                                             .arg(*window)
+                                             .arg(click.position.x())
+                                             .arg(click.position.y()));
+  return is_done ? window : std::nullopt;
 }
 
 QStringList FilesNamed(const QString& pattern) {
@@ -111,8 +122,11 @@ TEST(InstalledProgram, LeadsRealClicksFromItsFirstWindowToASavedProfile) {
   program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   program.start(QDir::temp().filePath("moved/bin/Pellucor"), QStringList());
 
-  for (std::size_t step = 0; step < clicks.size(); ++step)
-    ASSERT_TRUE(Perform(clicks[step])) << step;
+  std::optional<QString> window = "";
+  for (std::size_t step = 0; step < clicks.size(); ++step) {
+    window = Perform(clicks[step], *window);
+    ASSERT_TRUE(window) << "click " << step;
+  }
   ASSERT_TRUE(WaitForActiveWindow("Save ICC Profile"));
   ASSERT_TRUE(Xdotool("type studio") && Xdotool("key Return"));
 
