@@ -9,7 +9,7 @@ class HistogramItem {
  public:
   // Stands for "no item".
   HistogramItem() = default;
-  HistogramItem(QString name, QColor color, double value)
+  HistogramItem(QString name, const QColor& color, double value)
       : name_(std::move(name)), color_(color), value_(value), is_valid_(true) {}
 
   [[nodiscard]] QString Name() const { return name_; }
