@@ -47,6 +47,13 @@ bool ColorTool::IsInGamut(const TL::Yxy& point) {
          MakeLocusPolygon().containsPoint({point.x, point.y}, Qt::OddEvenFill);
 }
 
+bool ColorTool::ContainsItsWhite(const Gamut& gamut) {
+  TlTriangle triangle = ToTriangle(gamut);
+  triangle.MakeClockwise();
+  const TL::Yxy white = XYZToYxy(gamut.white);
+  return triangle.ContainsPoint({white.x, white.y});
+}
+
 TL::xyz ColorTool::CctToChromaticity(double kelvin) {
   const double t = kelvin;
   double x = 0.0;

@@ -19,6 +19,9 @@ class ColorTool {
   // Whether x, y lies inside the CIE 1931 spectral locus. A point on it may count as outside.
   [[nodiscard]] static bool IsInGamut(const TL::Yxy& point);
 
+  // Whether the white lies within the triangle of the primaries, so that they can be mixed to it.
+  [[nodiscard]] static bool ContainsItsWhite(const Gamut& gamut);
+
   // The CIE daylight white, defined from 4000 K to below 25000 K; elsewhere x is 0.
   [[nodiscard]] static TL::xyz CctToChromaticity(double kelvin);
 

@@ -233,6 +233,6 @@ bool CalibrationDelegate::CheckSettings(const CalibrationTarget& target) const {
   const Gamut space = ColorSpaceToCheck(target);
   const Gamut srgb = GamutTable::Instance().At(GamutTable::kSrgb);
   return (IsVisible(space.red) || IsP3Red(space.red)) && IsVisible(space.green) &&
-         IsVisible(space.blue) && IsVisible(space.white) &&
+         IsVisible(space.blue) && IsVisible(space.white) && ColorTool::ContainsItsWhite(space) &&
          ColorTool::EstimatedCoveragePercentage(space, srgb) >= kMinimumShareInsideSrgb;
 }

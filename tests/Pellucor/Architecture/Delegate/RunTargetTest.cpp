@@ -178,6 +178,8 @@ TEST(SettingsCheck, PassesOnlyRealColoursThatLieTwoFifthsInsideSrgb) {
       {"an imaginary green", kD65, {{kSrgb[0], {0.2, 0.85}, kSrgb[2]}}, false},
       {"an imaginary blue", kD65, {{kSrgb[0], kSrgb[1], {0.1, 0.02}}}, false},
       {"an imaginary white", {0.6, 0.1}, kSrgb, false},
+      {"a real white that the primaries cannot mix", {0.21, 0.5}, kSrgb, false},
+      {"a white just inside the triangle", {0.28, 0.5}, kSrgb, true},
       {"a triangle beside sRGB", {0.15, 0.6}, {{{0.3, 0.55}, {0.1, 0.8}, {0.1, 0.4}}}, false},
       {"no area", {0.3, 0.3}, {{{0.25, 0.25}, {0.375, 0.375}, {0.3125, 0.3125}}}, false},
   };
