@@ -5,9 +5,10 @@ namespace Theme {
 QString Background(const char* color) { return QString("background-color:%1;").arg(color); }
 
 QString ComboBoxSheet() {
+  // A list that opens as a menu would ignore the colours of its selection.
   return QString(
              "QComboBox {border: 1px solid #444; color: %1; padding: 0px 0px 0px 4px;"
-             " font: 16px \"%2\";}"
+             " font: 16px \"%2\"; combobox-popup: 0;}"
              "QComboBox:!enabled {border: 1px solid %3; color: %3;}"
              "QComboBox::drop-down {width: 14px; padding: 4px;"
              " image: url(:/Image/Deskmira_Icon mode button_Down_G.png);}"

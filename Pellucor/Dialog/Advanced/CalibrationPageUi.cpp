@@ -29,8 +29,10 @@ constexpr char kLineEditSheet[] =
 constexpr char kSpinBoxSheet[] =
     "QDoubleSpinBox {color: #29abe2; font: 16px \"Calibri\"; background: white;"
     " border: 1px solid #333333;}"
+    "QDoubleSpinBox:!enabled {color: #AAA; border: 1px solid #AAA;}"
     "QDoubleSpinBox::down-button, QDoubleSpinBox::up-button {subcontrol-origin: border;"
     " width: 15px; height: 15px; background: white; border: 0px solid #333333;}"
+    "QDoubleSpinBox::down-button:disabled, QDoubleSpinBox::up-button:disabled {border-color: #AAA;}"
     "QDoubleSpinBox::down-button {subcontrol-position: center left; border-left-width: 1px;"
     " image: url(:/Image/Deskmira_Icon mode button_Left_G.png);}"
     "QDoubleSpinBox::up-button {subcontrol-position: center right; border-right-width: 1px;"
@@ -43,7 +45,9 @@ constexpr char kSliderSheet[] =
     "QSlider::handle:horizontal {background-color: transparent; width: 26px; margin: -6px;"
     " image: url(:/Image/QX OSD_UI_Icon_Slider-48.png);}"
     "QSlider::sub-page:horizontal {background: #29abe2; margin: 9px 6px; border-radius: 3px;}"
-    "QSlider::add-page:horizontal {background: #333; margin: 9px 6px; border-radius: 3px;}";
+    "QSlider::add-page:horizontal {background: #333; margin: 9px 6px; border-radius: 3px;}"
+    "QSlider::sub-page:horizontal:disabled, QSlider::add-page:horizontal:disabled {"
+    "background: #AAA;}";
 
 QString PresetBarSheet() {
   QString sheet;
