@@ -64,7 +64,7 @@ class CalibrationAlgorithm {
                                const GammaDataStorage* p_storage,
                                const std::shared_ptr<Gamma>& p_target_gamma);
 
-  // 101 bytes for kCompactTable, otherwise 197.
+  // The curve's light above the panel's black: 101 bytes for kCompactTable, otherwise 197.
   static std::vector<unsigned char> CalculatePreGammaData(
       const std::shared_ptr<Gamma>& p_target_gamma, int kind);
   // Makes curves of (0, 0) and the first `point_count` − 1 entries of each ramp; an empty ramp is

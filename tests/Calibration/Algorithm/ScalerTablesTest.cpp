@@ -94,6 +94,16 @@ TEST(PreGamma, SaturatesWhereACurveIsTooBrightForItsSegment) {
   EXPECT_THAT((std::array{table[195], table[196]}), ElementsAre(0, 1));
 }
 
+TEST(PreGamma, HoldsOnlyTheLightAboveTheDicomCurvesBlack) {
+  const auto p_curve = std::make_shared<DICOMGamma>(GammaValue::Formula(GammaValue::kDicom));
+  p_curve->SetLuminanceRange(100, 0.5);
+  const Bytes table = CalibrationAlgorithm::CalculatePreGammaData(p_curve, 0);
+  EXPECT_EQ(Slot(table, 0), 0);
+  // Half-way between the two JND indices, the standard has 16.11 cd/m².
+  EXPECT_NEAR(0.5 + (100 - 0.5) * Slot(table, 64) / 16383.0, 16.11, 0.01);
+  EXPECT_EQ(Slot(table, 128), 4095);
+}
+
 TEST(PostGamma, SamplesEachChannelsInverseOnTheStandardGrid) {
   const std::vector<int> grid =
       Grid({{0, 1}, {4, 4}, {16, 16}, {256, 64}, {2048, 256}, {8192, 1024}}, 1 << 20);
