@@ -11,6 +11,7 @@
 #include "Pellucor/Data/DisplayNames.h"
 #include "Pellucor/Dialog/Advanced/FormParts.h"
 #include "Pellucor/Dialog/FormAbout.h"
+#include "Pellucor/Dialog/Result/FormNewResultPage.h"
 #include "Pellucor/UiComponent/AdvancedMenuRegion.h"
 #include "Pellucor/UiComponent/ListRegions.h"
 #include "Pellucor/UiComponent/Messages.h"
@@ -138,6 +139,9 @@ void AdvancedDialog::ShowIcon(Action action, MethodType state) const {
 }
 
 void AdvancedDialog::showEvent(QShowEvent* /*event*/) {
+  // A second start of the program shows the window under an open result. Closing that result
+  // later would show the window again, even in the middle of a run.
+  if (p_result_page_) p_result_page_->hide();
   if (!std::exchange(has_been_shown_, true)) {
     ShowHistoryRecord();
     InitCalibrationPage();

@@ -57,6 +57,13 @@ QString HistoryFile(const QString& name) {
   return Platform::UserFolders::Configuration() + "/" + name;
 }
 
+QWidget* VisibleResultPage() {
+  for (QWidget* p_window : QApplication::topLevelWidgets()) {
+    if (qobject_cast<FormNewResultPage*>(p_window) && p_window->isVisible()) return p_window;
+  }
+  return nullptr;
+}
+
 struct History : AdvancedWindow {
   explicit History(const Bench::BenchFile& file = TwoMonitors()) : AdvancedWindow(file) {
     window.show();
@@ -205,18 +212,20 @@ TEST(HistoryPage, DoubleClickOpensThatRecordsResultInThePlaceOfTheWindow) {
   page.ClickRow(1);
   QTest::mouseDClick(page.table.viewport(), Qt::LeftButton, {}, page.CentreOfRow(1));
 
-  FormNewResultPage* p_result = nullptr;
-  for (QWidget* p_window : QApplication::topLevelWidgets()) {
-    if (auto* p_page = qobject_cast<FormNewResultPage*>(p_window)) p_result = p_page;
-  }
+  QWidget* p_result = VisibleResultPage();
   ASSERT_NE(p_result, nullptr);
-  EXPECT_TRUE(p_result->isVisible());
   EXPECT_FALSE(page.window.isVisible());
   EXPECT_TRUE(p_result->findChild<QLabel*>("label_achieved_luminance")->text().startsWith("87"));
   EXPECT_FALSE(p_result->findChild<QPushButton*>("pushbutton_save_report")->isEnabled());
   EXPECT_TRUE(p_result->close());
   EXPECT_TRUE(page.window.isVisible());
   EXPECT_THAT(page.user.TakeMessages(), IsEmpty());
+
+  // As a second start of the program does it.
+  page.window.GetUi()->pushbutton_view_detail->click();
+  ASSERT_NE(VisibleResultPage(), nullptr);
+  page.window.showNormal();
+  EXPECT_EQ(VisibleResultPage(), nullptr);
 }
 
 TEST(HistoryPage, NeverImportsIntoAnotherMonitorThanTheRecords) {
