@@ -1,6 +1,7 @@
 #include "Calibration/monitor/MonitorManager.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "Calibration/Tool/Logger.h"
 #include "Calibration/monitor/MonitorDiscovery.h"
@@ -12,6 +13,10 @@ void Connect(MonitorInfo& monitor) {
   monitor.p_i2c_api = monitor.p_hub_api ? monitor.p_hub_api : monitor.p_os_api;
   monitor.supports_hardware_cal = SupportsHardwareCal(monitor);
   monitor.supports_uniformity_correction = SupportsUniformityCorrection(monitor);
+}
+
+auto Identity(const EDID& edid) {
+  return std::tuple(edid.GetProductID(), edid.GetSN(), edid.GetNumericSerial());
 }
 
 int PreferredIndex(const std::vector<MonitorInfo>& monitors) {
@@ -55,6 +60,19 @@ bool MonitorManager::ReacquireI2CApi() {
   const std::lock_guard lock(mutex_);
   std::ranges::for_each(monitors_, Connect);
   return RebuildFunctioners();
+}
+
+bool MonitorManager::LocateCurrentMonitor() {
+  const std::lock_guard lock(mutex_);
+  const auto p_displays = Platform::DisplaysSeam().Get();
+  RETURN_FALSE_IF_FAILED(p_displays && current_index_ >= 0);
+  MonitorInfo& monitor = monitors_[current_index_];
+  const std::vector<Platform::Display> displays = p_displays->List();
+  const auto display = std::ranges::find(displays, monitor.device_key, &Platform::Display::key);
+  RETURN_FALSE_IF_FAILED(display != displays.end());
+  RETURN_FALSE_IF_FAILED(Identity(EDID(display->edid)) == Identity(monitor.edid));
+  display->rectangle.getRect(&monitor.x, &monitor.y, &monitor.width, &monitor.height);
+  return true;
 }
 
 bool MonitorManager::ChangeCurrentI2CApi(I2CType type) {

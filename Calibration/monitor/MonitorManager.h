@@ -25,6 +25,9 @@ class MonitorManager {
   bool InitMonitor(bool is_initial);
   // Builds every monitor's back-ends, support flags and the functioners again.
   bool ReacquireI2CApi();
+  // Reads again where the current monitor lies on the desktop. False when it is gone, or another
+  // monitor has taken its output.
+  [[nodiscard]] bool LocateCurrentMonitor();
   [[nodiscard]] bool ChangeCurrentI2CApi(I2CType type);
 
   bool CreateMonitorFunctioner();

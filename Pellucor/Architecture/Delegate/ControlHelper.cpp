@@ -66,6 +66,13 @@ bool ControlHelper::StartVerification(bool use_verification_store_target, QWidge
 bool ControlHelper::StartWithCurrentInstrument(QWidget* p_parent, SenderDialogController sender,
                                                CalibrationType type,
                                                bool use_verification_store_target) {
+  // Display changes that follow each other closely are not reported, and the patches must not
+  // appear on whichever monitor now lies where this one was.
+  if (!p_monitor_manager_->LocateCurrentMonitor()) {
+    ShowMessage(p_parent, QObject::tr("The selected monitor is no longer connected. Please select "
+                                      "another monitor."));
+    return false;
+  }
   InstrumentsDelegate& instruments = *p_instruments_delegate_;
   if (instruments.GetCurrentInstName().empty()) {
     ShowMessage(p_parent, QObject::tr("The detection of Colorimeter is not configured correctly. "

@@ -35,6 +35,44 @@ TEST(ControlHelper, SaysWhatIsMissingForARun) {
   EXPECT_TRUE(rig.window.isVisible());
 }
 
+// The bench's displays after a change that no event has reported.
+struct ChangedDisplays : Platform::Displays {
+  std::vector<Platform::Display> List() override { return displays; }
+  bool SetGammaRamp(const std::string&, const Platform::GammaRamp&) override { return true; }
+
+  std::vector<Platform::Display> displays = Platform::DisplaysSeam().Get()->List();
+};
+
+TEST(ControlHelper, ShowsThePatchesOnlyWhereTheMonitorLiesNow) {
+  Bench::BenchFile file = ShippedBench("wide.ini");
+  file.monitors.push_back(file.monitors[0]);
+  file.monitors[1].serial = "SECOND";
+  Rig rig(file);
+  rig.patches.user_goes_on = false;
+  std::vector<QRect> places;
+  QObject::connect(&rig.delegate, &CalibrationDelegate::InitPatternPosition,
+                   [&](int&, int&, InstName&, int x, int y, int width, int height) {
+                     places.emplace_back(x, y, width, height);
+                     return true;
+                   });
+  const auto p_desktop = std::make_shared<ChangedDisplays>();
+  const Platform::ScopedBackEnd changed(Platform::DisplaysSeam(), p_desktop);
+  std::vector<Platform::Display>& displays = p_desktop->displays;
+
+  const QRect moved(4000, 200, 2560, 1440);
+  displays[0].rectangle = moved;
+  EXPECT_FALSE(rig.Calibrate());
+
+  displays[0].edid = displays[1].edid;
+  EXPECT_FALSE(rig.Verify());
+  EXPECT_THAT(OnlyMessage(rig), testing::HasSubstr("no longer connected"));
+
+  displays.erase(displays.begin());
+  EXPECT_FALSE(rig.Verify());
+  EXPECT_THAT(OnlyMessage(rig), testing::HasSubstr("no longer connected"));
+  EXPECT_THAT(places, testing::ElementsAre(moved));
+}
+
 TEST(ControlHelper, RefusesOnlyAWheelThatIsResetAndCouldNotBeRepaired) {
   for (const auto& [serial, is_reset, starts] : {std::tuple{"KZR000000001", true, false},
                                                  {"KZR000000001", false, true},
