@@ -26,8 +26,15 @@
 #include "Pellucor/Tool/LanguageTool.h"
 #include "Pellucor/Tool/Setting.h"
 #include "Pellucor/UiComponent/MenuSystem.h"
+#include "Pellucor/UiComponent/Theme.h"
 
 namespace {
+
+// It is the first window, and shows itself at once.
+std::shared_ptr<FormLoading> MakeLoadingFrame() {
+  Theme::ApplyToApplication();
+  return std::make_shared<FormLoading>();
+}
 
 std::shared_ptr<QWidget> MakeResultPage(const RunResult& result, CalibrationDelegate* p_delegate) {
   auto p_page =
@@ -46,7 +53,7 @@ std::shared_ptr<QWidget> MakeResultPage(const RunResult& result, CalibrationDele
 }  // namespace
 
 Pellucor::Pellucor()
-    : p_form_loading_(std::make_shared<FormLoading>()),
+    : p_form_loading_(MakeLoadingFrame()),
       p_setting_(std::make_shared<Setting>()),
       p_calibration_data_(std::make_shared<CalibrationDataCenter>()),
       p_verification_data_(std::make_shared<VerificationDataCenter>()),

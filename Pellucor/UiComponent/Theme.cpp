@@ -1,6 +1,18 @@
 #include "Pellucor/UiComponent/Theme.h"
 
+#include <QApplication>
+#include <QStyle>
+
 namespace Theme {
+
+void ApplyToApplication() {
+  const QStyle* p_style = QApplication::setStyle("Fusion");
+  if (p_style == nullptr) return;
+  QPalette palette = p_style->standardPalette();
+  // A colour that is not marked as set would still be taken from the desktop.
+  palette.resolve((1U << QPalette::NColorRoles) - 1);
+  QApplication::setPalette(palette);
+}
 
 QString Background(const char* color) { return QString("background-color:%1;").arg(color); }
 

@@ -18,6 +18,10 @@ inline constexpr int kSmallMenuPixelSize = 17;
 
 inline constexpr char kWindowIcon[] = ":/Image/Pellucor Logo+.png";
 
+// Puts Qt's own style and its light palette in the place of the desktop's. The sheets paint white
+// pages and leave much of the text to the palette, which on a dark desktop would be white too.
+void ApplyToApplication();
+
 // The sheet of a band, a rule or a page of one colour.
 QString Background(const char* color);
 

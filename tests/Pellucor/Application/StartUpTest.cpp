@@ -52,6 +52,23 @@ TEST(StartUp, InstallsTheStoredLanguageSoThatTheSharedSettingsCanTakeItAway) {
   EXPECT_EQ(language(), "English");
 }
 
+TEST(StartUp, LooksTheSameOnADarkDesktop) {
+  const auto pictures = [] {
+    const RunningApp app(Setting::kSelectMode);
+    return std::vector{app.p_select_dialog_->grab().toImage(),
+                       app.p_basic_dialog_->grab().toImage(),
+                       app.p_advance_dialog_->grab().toImage()};
+  };
+  const std::vector<QImage> on_a_light_desktop = pictures();
+
+  const QPalette dark(QColor(49, 54, 59));
+  QApplication::setStyle("Windows");
+  QApplication::setPalette(dark);
+  QApplication::setPalette(dark, "QLabel");
+
+  EXPECT_TRUE(pictures() == on_a_light_desktop);
+}
+
 TEST(StartUp, AsksAMonitorForItsCapabilitiesOnlyWhileTheCacheHasNoSoundOnes) {
   const auto question_count = [](const RunningApp::Preparation& before_start) {
     const RunningApp app(Setting::kSelectMode, ShippedBench("office.ini"), before_start);
