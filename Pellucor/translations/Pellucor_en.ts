@@ -683,6 +683,10 @@
         <source>Discard</source>
         <translation>Discard</translation>
     </message>
+    <message>
+        <source>The selected monitor is no longer connected. Please select another monitor.</source>
+        <translation>The selected monitor is no longer connected. Please select another monitor.</translation>
+    </message>
 </context>
 <context>
     <name>widget_advanced_mode</name>

@@ -688,6 +688,10 @@
         <source>Discard</source>
         <translation>破棄</translation>
     </message>
+    <message>
+        <source>The selected monitor is no longer connected. Please select another monitor.</source>
+        <translation>選択したモニターは接続されていません。別のモニターを選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>widget_advanced_mode</name>
