@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "tests/support/Paths.h"
+
 namespace {
 
 void MakeFolder(const char* variable, const QString& path) {
@@ -43,6 +45,9 @@ Sandbox::Sandbox() : root_(QDir::tempPath() + "/pellucor-test-XXXXXX") {
   qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   qputenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:");
   qputenv("LC_ALL", "C.UTF-8");
+  // A sanitized program would refuse a library loaded before its runtime.
+  qputenv("LD_PRELOAD", QFile::encodeName(BuildPath("lib/libKeepLoaded.so")));
+  qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":verify_asan_link_order=0");
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "LANGUAGE",
                                "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME", "PELLUCOR_BENCH"}) {
     qunsetenv(variable);
