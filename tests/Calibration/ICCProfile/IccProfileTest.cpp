@@ -86,22 +86,32 @@ TEST(IccProfile, GuardsVersion4WithAProfileIdThatIgnoresFlagsAndIntent) {
 }
 
 // Their profile IDs were computed by other programs, and Little CMS gives the expected colorants.
+// The grey display profiles come from icc-profiles-free.
 TEST(IccProfile, ReadsTheDisplayProfilesOfTheSystem) {
   int count = 0;
+  int greys = 0;
   for (const char* folder : {"/usr/share/color/icc", "/usr/share/color/icc/colord"}) {
     for (QDirIterator files(folder, {"*.icc"}, QDir::Files); files.hasNext();) {
       const QString path = files.next();
-      if (ReadFile(path).mid(12, 8) != "mntrRGB ") continue;
+      const QByteArray kind = ReadFile(path).mid(12, 8);
+      if (!kind.startsWith("mntr")) continue;
       SCOPED_TRACE(path.toStdString());
       IccProfile profile;
       ASSERT_EQ(profile.Read(path.toStdWString()), ErrorCode::Success);
       cmsHPROFILE reference = cmsOpenProfileFromFile(qPrintable(path), "r");
-      EXPECT_EQ(profile.GetTagAs<XYZDataEntry>("gXYZ")->GetXYZ().at(0).Y,
-                static_cast<cmsCIEXYZ*>(cmsReadTag(reference, cmsSigGreenColorantTag))->Y);
+      EXPECT_EQ(std::ssize(profile.GetTags()), cmsGetTagCount(reference));
+      if (kind == "mntrRGB ") {
+        EXPECT_EQ(profile.GetTagAs<XYZDataEntry>("gXYZ")->GetXYZ().at(0).Y,
+                  static_cast<cmsCIEXYZ*>(cmsReadTag(reference, cmsSigGreenColorantTag))->Y);
+        ++count;
+      } else {
+        EXPECT_TRUE(profile.GetTag("kTRC"));
+        ++greys;
+      }
       cmsCloseProfile(reference);
-      ++count;
     }
   }
+  EXPECT_GE(greys, 2) << "icc-profiles-free must be installed";
   EXPECT_GE(count, 25) << "colord-data and icc-profiles-free must be installed";
 
   IccProfile parametric;
