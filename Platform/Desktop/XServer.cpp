@@ -99,6 +99,15 @@ std::vector<XServer::Output> XServer::Outputs() const {
 }
 
 std::optional<XServer::Output> XServer::FindOutput(const std::string& name) const {
+  if (!p_connection_) {
+    qWarning("No X server for the output \"%s\": the program runs on the platform \"%s\"",
+             name.c_str(), qPrintable(QGuiApplication::platformName()));
+    return std::nullopt;
+  }
+  if (!has_randr_) {
+    qWarning("The X server lacks RandR 1.5, so the output \"%s\" is out of reach", name.c_str());
+    return std::nullopt;
+  }
   const std::vector<Output> outputs = Outputs();
   const auto found = std::ranges::find(outputs, name, &Output::name);
   if (found != outputs.end()) return *found;

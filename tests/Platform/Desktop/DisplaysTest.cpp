@@ -97,9 +97,12 @@ TEST(DesktopWithoutX, FailsSoftly) {
   const Platform::StayAwake awake;
   const auto displays = Platform::DisplaysSeam().Get()->List();
   ASSERT_EQ(displays.size(), 1U);
+  CapturedLog log;
   EXPECT_FALSE(Platform::DisplaysSeam().Get()->SetGammaRamp(displays[0].key, TestRamp()));
   QString path;
   EXPECT_FALSE(Platform::ColorManagementSeam().Get()->GetCurrentProfile(displays[0].key, path));
+  EXPECT_THAT(log.Take(),
+              testing::AllOf(testing::SizeIs(2), testing::Each(HasSubstr("No X server"))));
 }
 
 TEST_F(OnTwoOutputs, KeepsSeparateRampsOfTheOutputsOwnLength) {
