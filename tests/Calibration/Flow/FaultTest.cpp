@@ -86,6 +86,8 @@ TEST_F(StoppedRun, WhenSomethingThatItNeedsIsMissing) {
   ExpectStopped(kSoftwareRun);
   Monitor().SetHubPlugged(false);
   ExpectStopped(kHardwareRun);
+  p_monitors = std::make_shared<MonitorManager>();
+  ExpectStopped(kHardwareRun);
 }
 
 TEST_F(StoppedRun, WhenTheInstrumentFails) {

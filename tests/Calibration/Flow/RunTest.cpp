@@ -220,6 +220,24 @@ TEST(SoftwareRun, FinishesOnAMonitorWithoutDdc) {
   }
 }
 
+// Without a monitor control, or without a monitor in it, the ramp still corrects the colours.
+TEST(SoftwareRun, FinishesWithoutAnyRoadToTheMonitorsControls) {
+  for (const bool has_monitor_manager : {false, true}) {
+    ObservedRun run(ShippedBench("office.ini"));
+    run.Monitor().ClearReceived();
+    ASSERT_TRUE(run.p_engine->Start(
+        kSoftwareRun.ToTarget(), has_monitor_manager ? std::make_shared<MonitorManager>() : nullptr,
+        run.p_installer));
+    ASSERT_TRUE(run.Wait());
+    EXPECT_THAT(run.ending, ElementsAre("finish"));
+    run.ExpectReleased();
+    EXPECT_THAT(run.Monitor().Received(Command::Brightness), IsEmpty());
+    EXPECT_NEAR(run.Record().detail.vcgt_data.blue.at(200) * 65280,
+                run.Monitor().State().ramp[2][200], 1);
+    EXPECT_LT(MeasureAccuracy(run.Monitor(), kSoftwareRun).mean_de, 1.0);
+  }
+}
+
 TEST(SoftwareRun, CorrectsTowardsATableCurve) {
   ObservedRun run(ShippedBench("office.ini"));
   CalibrationTarget target = kSoftwareRun.ToTarget();
