@@ -11,7 +11,9 @@ LinkLabel::LinkLabel(QWidget* parent, QUrl address) : QLabel(parent), address_(s
   setAttribute(Qt::WA_MouseTracking);
 }
 
-void LinkLabel::enterEvent(QEvent* /*event*/) { setCursor(Qt::PointingHandCursor); }
+void LinkLabel::enterEvent(QEvent* /*event*/) {
+  if (!address_.isEmpty()) setCursor(Qt::PointingHandCursor);
+}
 
 void LinkLabel::leaveEvent(QEvent* /*event*/) { setCursor(Qt::ArrowCursor); }
 

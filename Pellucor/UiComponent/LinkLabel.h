@@ -8,7 +8,7 @@ class LinkLabel : public QLabel {
  public:
   // Leads to the home page set at build time.
   explicit LinkLabel(QWidget* parent = nullptr);
-  // With an empty address a click does nothing.
+  // With an empty address a click does nothing, and the pointer does not offer one.
   LinkLabel(QWidget* parent, QUrl address);
 
  protected:

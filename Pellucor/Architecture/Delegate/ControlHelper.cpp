@@ -15,9 +15,9 @@
 
 namespace {
 
-ControlHelper::IconFiles IconsOf(const std::string& subject) {
-  const std::string stem = "Icon_" + subject;
-  return {stem + "_G.png", stem + "_B.png", stem + "_W.png"};
+// The whole set name stands in the calls, where the check of the pictures finds it.
+ControlHelper::IconFiles IconsOf(const std::string& picture_set) {
+  return {picture_set + "_G.png", picture_set + "_B.png", picture_set + "_W.png"};
 }
 
 MenuItem MakeMenuItem(int id, const std::string& name, const ControlHelper::IconFiles& files) {
@@ -187,14 +187,14 @@ ControlHelper::IconFiles ControlHelper::GetColorimeterIcons(const std::string& n
   const bool is_spectrometer =
       instruments.SetCurrentInstWithName(name) && instruments.IsSpectrometer();
   instruments.SetCurrentInstWithName(current);
-  return IconsOf(is_spectrometer ? "Spectrometer" : "Colorimeter");
+  return IconsOf(is_spectrometer ? "Icon_Spectrometer" : "Icon_Colorimeter");
 }
 
 ControlHelper::IconFiles ControlHelper::GetMonitorIcons(const std::string& serial_number) {
   const KeepCurrentMonitor keep(*p_monitor_manager_);
   const bool is_hardware = p_monitor_manager_->SetCurrentMonitorBySN(serial_number) &&
                            p_monitor_manager_->IfSupportsHardwareCal();
-  return IconsOf(is_hardware ? "Hardware" : "Software");
+  return IconsOf(is_hardware ? "Icon_Hardware" : "Icon_Software");
 }
 
 bool ControlHelper::GetMonitorManufacturerName(const std::string& name, std::string& manufacturer) {

@@ -111,7 +111,7 @@ void PatternDialog::Tell(const QString& text) {
   // The box can be the only window on the screen, and the program must outlive it.
   box.setAttribute(Qt::WA_QuitOnClose, false);
   box.setStyleSheet(
-      "* {background: #646464; color: white; dialogbuttonbox-buttons-have-icons: 0;}"
+      "* {background: #646464; color: white;}"
       "QPushButton {min-width: 98px; min-height: 30px;}");
   box.setText(text);
   RunMessageBox(box);

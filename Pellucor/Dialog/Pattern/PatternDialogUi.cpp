@@ -6,8 +6,11 @@
 
 namespace {
 
+// The boxes that the window opens take the icon rule from here: Qt reads it from a box's own sheet
+// only while the box has no parent with a sheet.
 constexpr char kWindowSheet[] = R"(
-    * {font: 18px "Calibri"; background-color: #646464; color: white;}
+    * {font: 18px "Calibri"; background-color: #646464; color: white;
+       dialogbuttonbox-buttons-have-icons: 0;}
     QPushButton {border: 1px solid white; border-radius: 14px; padding: 0px;
                  background-image: none;}
     QPushButton:hover {color: #29abe2; border-color: #29abe2;}

@@ -97,6 +97,25 @@ TEST(LinkLabel, OpensItsPageOnceForADoubleClick) {
   EXPECT_EQ(browser.opened_.join(' '), "https://maker.example/");
 }
 
+TEST(LinkLabel, OffersAClickOnlyWhileThePointerIsOverALabelWithAnAddress) {
+  Browser browser;
+  const auto cursor_over = [](LinkLabel& label) {
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&label, &enter);
+    const Qt::CursorShape over = label.cursor().shape();
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&label, &leave);
+    return std::pair(over, label.cursor().shape());
+  };
+  LinkLabel link(nullptr, QUrl("https://maker.example/"));
+  EXPECT_EQ(cursor_over(link), std::pair(Qt::PointingHandCursor, Qt::ArrowCursor));
+
+  LinkLabel mark(nullptr, QUrl());
+  EXPECT_EQ(cursor_over(mark), std::pair(Qt::ArrowCursor, Qt::ArrowCursor));
+  QTest::mouseClick(&mark, Qt::LeftButton);
+  EXPECT_TRUE(browser.opened_.isEmpty());
+}
+
 }  // namespace
 
 #include "WidgetsTest.moc"

@@ -1,5 +1,7 @@
 #include "Pellucor/Architecture/Delegate/ControlHelper.h"
 
+#include <QFile>
+
 #include "Bench/Wheel/WheelBridge.h"
 #include "tests/Pellucor/Architecture/Delegate/DelegateTest.h"
 
@@ -138,6 +140,14 @@ TEST(ControlHelper, DescribesOtherDevicesAndLeavesTheCurrentOnesCurrent) {
   EXPECT_EQ(helper.GetColorimeterIcons("Lumidex® Wheel")[0], "Icon_Colorimeter_G.png");
   EXPECT_EQ(helper.MakeColorimeterMenuItem(1, "i1 Pro3").IconQrcPath(Icon::Clicked),
             ":/Image/Icon_Spectrometer_W.png");
+  for (const MenuItem& item : {helper.MakeMonitorMenuItem(1, "", "BENCH0001"),
+                               helper.MakeMonitorMenuItem(2, "", "BENCH0003"),
+                               helper.MakeColorimeterMenuItem(1, "Lumidex® Wheel"),
+                               helper.MakeColorimeterMenuItem(2, "i1 Pro3")}) {
+    for (const Icon state : {Icon::Normal, Icon::Hover, Icon::Clicked}) {
+      EXPECT_TRUE(QFile::exists(item.IconQrcPath(state).c_str())) << item.IconQrcPath(state);
+    }
+  }
   std::string manufacturer;
   EXPECT_TRUE(helper.GetMonitorManufacturerName(helper.GetMonitorName(1), manufacturer));
   EXPECT_NE(manufacturer, "");

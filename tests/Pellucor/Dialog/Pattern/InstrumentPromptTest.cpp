@@ -60,6 +60,9 @@ struct Prompt {
       last_text = p_box->text();
       // The main window is hidden at this point.
       EXPECT_FALSE(p_box->testAttribute(Qt::WA_QuitOnClose));
+      for (const QAbstractButton* p_button : p_box->buttons()) {
+        EXPECT_TRUE(p_button->icon().isNull()) << p_button->text().toStdString();
+      }
       if (steps.empty() || steps.front().text != last_text) {
         ADD_FAILURE() << "Unexpected box: " << last_text.toStdString();
         return p_box->reject();
