@@ -20,7 +20,7 @@ QString Describe(UpdateOutcome outcome) {
     case UpdateOutcome::UpToDate:
       return FormAbout::tr("Software is already up to date.");
     case UpdateOutcome::CheckFailed:
-      return FormAbout::tr("Could not check for a newer version.");
+      return FormAbout::tr("Failed to download the update file.");
     case UpdateOutcome::BrowserFailed:
       return FormAbout::tr("A newer version is available, but its download page did not open.");
     case UpdateOutcome::Declined:

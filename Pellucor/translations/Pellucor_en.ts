@@ -159,10 +159,6 @@
         <translation>Software is already up to date.</translation>
     </message>
     <message>
-        <source>Could not check for a newer version.</source>
-        <translation>Could not check for a newer version.</translation>
-    </message>
-    <message>
         <source>A newer version is available, but its download page did not open.</source>
         <translation>A newer version is available, but its download page did not open.</translation>
     </message>
@@ -201,6 +197,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed to download the update file.</source>
+        <translation>Failed to download the update file.</translation>
     </message>
 </context>
 <context>

@@ -159,10 +159,6 @@
         <translation>ソフトウェアは最新の状態です。</translation>
     </message>
     <message>
-        <source>Could not check for a newer version.</source>
-        <translation>新しいバージョンの有無を確認できませんでした。</translation>
-    </message>
-    <message>
         <source>A newer version is available, but its download page did not open.</source>
         <translation>新しいバージョンがありますが、ダウンロードページを開けませんでした。</translation>
     </message>
@@ -201,6 +197,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed to download the update file.</source>
+        <translation>更新ファイルをダウンロードできませんでした。</translation>
     </message>
 </context>
 <context>

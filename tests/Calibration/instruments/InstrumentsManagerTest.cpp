@@ -23,7 +23,8 @@ constexpr const char* kWheel = "Lumidex Wheel";
 
 // A white screen under sensors without noise, and a manager that has detected them.
 struct Desk {
-  Desk(std::initializer_list<Bench::SensorSettings> sensors) : bench(FileWith(sensors)) {
+  Desk(std::initializer_list<Bench::SensorSettings> sensors) : Desk(FileWith(sensors)) {}
+  explicit Desk(const Bench::BenchFile& file) : bench(file) {
     bench.SetSignal({255, 255, 255});
     Detect();
   }
@@ -83,6 +84,32 @@ TEST(InstrumentsManager, EveryKindIsDetectedInItsPlaceAndMeasuresTheLight) {
   }
   EXPECT_THAT(spectrometers, ElementsAre(0, 2, 3, 8));
   EXPECT_THAT(with_button, ElementsAre(0, 2, 3, 6));
+}
+
+// Driver, library, bridge reports and sensor together, on every grey of a panel of 500 cd/m²
+// whose black is 0.1 cd/m².
+TEST(InstrumentLumidexWheel, GivesBackTheLightOfEveryGreyFromWhiteToBlack) {
+  Bench::BenchFile file = Desk::FileWith({{kWheel, "KZR214600043"}});
+  file.monitors.front().panel.luminance = {500, 500};
+  file.monitors.front().panel.contrast = 5000;
+  Desk desk(file);
+  double bright_error = 0;
+  double dark_error = 0;
+  for (int level = 255; level >= 0; --level) {
+    desk.bench.SetSignal({level, level, level});
+    const double error = desk.MeasuringError();
+    const double y = desk.bench.GetSensor().TrueLight().Y;
+    if (y >= 30) {
+      bright_error = std::max(bright_error, error);
+    } else {
+      dark_error = std::max(dark_error, std::abs(desk.manager.GetCurrentXYZ().Y / y - 1));
+    }
+  }
+  EXPECT_NEAR(desk.bench.GetSensor().TrueLight().Y, 0.1, 1e-3);
+  EXPECT_LT(bright_error, 0.001);
+  // A reading is kept once each channel holds 15 whole counts, where half a count is 3.3 %; Y rests
+  // mostly on its own channel, which holds more.
+  EXPECT_LT(dark_error, 0.025);
 }
 
 TEST(InstrumentsManager, AFailedOrUnpluggedInstrumentReportsItAndComesBack) {

@@ -79,7 +79,7 @@ TEST(FormAbout, SaysUpToDateOnlyAfterACompletedCheckThatFoundNothing) {
   const QString offer = "A new software version is available. Would you like to update?";
 
   EXPECT_THAT(check(Answer::NothingNewer), ElementsAre("Software is already up to date."));
-  EXPECT_THAT(check(Answer::CheckFailed), ElementsAre("Could not check for a newer version."));
+  EXPECT_THAT(check(Answer::CheckFailed), ElementsAre("Failed to download the update file."));
   user.Answer(QMessageBox::No);
   EXPECT_THAT(check(Answer::Newer), ElementsAre(offer));
   user.Answer(QMessageBox::Yes);
