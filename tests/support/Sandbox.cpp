@@ -7,6 +7,15 @@
 
 #include "tests/support/Paths.h"
 
+// The leak check's record of a thread's dynamic TLS can hold a range that does not exist, and its
+// scan then fails the whole process now and then. Without the record, that memory is still found
+// through the thread's own table of it.
+constexpr char kSanitizerOptions[] = "intercept_tls_get_addr=0";
+
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+  return kSanitizerOptions;
+}
+
 namespace {
 
 void MakeFolder(const char* variable, const QString& path) {
@@ -47,7 +56,8 @@ Sandbox::Sandbox() : root_(QDir::tempPath() + "/pellucor-test-XXXXXX") {
   qputenv("LC_ALL", "C.UTF-8");
   // A sanitized program would refuse a library loaded before its runtime.
   qputenv("LD_PRELOAD", QFile::encodeName(BuildPath("lib/libKeepLoaded.so")));
-  qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+  qputenv("ASAN_OPTIONS",
+          qgetenv("ASAN_OPTIONS") + ":verify_asan_link_order=0:" + kSanitizerOptions);
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "LANGUAGE",
                                "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME", "PELLUCOR_BENCH"}) {
     qunsetenv(variable);
