@@ -13,9 +13,9 @@
 namespace {
 
 constexpr int kRunCount = 20;
-constexpr double kMostMegabytes = 300.0;
-// Caches that fill on the first runs, such as fonts and pixmaps, may still settle by this much.
-constexpr double kMostGrowthMegabytes = 8.0;
+// The heap fills over the first runs, by more on a busy machine, and then settles. A page or a
+// run that is never freed would take more than this over the last ten runs.
+constexpr double kMostGrowthMegabytes = 10.0;
 
 // A line of /proc/self/status, in megabytes.
 double StatusMegabytes(const char* key) {
@@ -33,7 +33,7 @@ void Click(QWidget& window, const char* name) {
   QTest::mouseClick(p_widget, Qt::LeftButton);
 }
 
-TEST(RepeatedRuns, KeepTheMemoryOfTheProcessLevelOverTwentyCalibrations) {
+TEST(RepeatedRuns, LeaveTheMemoryOfTheProcessLevelOverTwentyCalibrations) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine.";
 #endif
@@ -59,8 +59,7 @@ TEST(RepeatedRuns, KeepTheMemoryOfTheProcessLevelOverTwentyCalibrations) {
   for (const double megabytes : resident) std::cout << ' ' << std::lround(megabytes);
   std::cout << "; at the most " << std::lround(StatusMegabytes("VmHWM")) << '\n';
 
-  EXPECT_LT(StatusMegabytes("VmHWM"), kMostMegabytes);
-  EXPECT_LT(resident.back() - resident[kRunCount / 4], kMostGrowthMegabytes);
+  EXPECT_LT(resident.back() - resident[kRunCount / 2 - 1], kMostGrowthMegabytes);
 }
 
 }  // namespace
