@@ -66,5 +66,8 @@ TlMatrix ConvertCounts(const TlMatrix& matrix, const TlMatrix& counts, double k)
   const TlMatrix xyz = matrix * counts * k;
   const TlMatrix per_count = matrix * (TlMatrix(3, 1) + 1.0) * k;
   if (!(xyz.Min() < 0.0 && per_count.Min() > 0.0)) return xyz;
-  return xyz + per_count * std::ceil(-xyz.HadamardDivision(per_count).Min());
+  TlMatrix lifted = xyz + per_count * std::ceil(-xyz.HadamardDivision(per_count).Min());
+  // Rounding may leave a value that was lifted exactly to 0 a hair below it.
+  for (int i = 0; i < lifted.ElementNum(); ++i) lifted[i] = std::max(lifted[i], 0.0);
+  return lifted;
 }

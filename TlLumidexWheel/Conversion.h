@@ -31,7 +31,8 @@ struct Exposure {
 };
 
 // matrix · counts · k. Where that has a negative element, all three channels get the least whole
-// count added that lifts it to 0, which is possible only while all row sums are positive.
+// count added that lifts it to 0, which is possible only while all row sums are positive; otherwise
+// the negative element stays.
 TlMatrix ConvertCounts(const TlMatrix& matrix, const TlMatrix& counts, double k);
 
 inline TlLumidexWheel::Tristimulus ToTristimulus(const TlMatrix& xyz) {

@@ -32,7 +32,7 @@ enum class TlLumidexWheelErrMsg : int {
   ReadNIRScaleYFailed = 28,
   ReadNIRScaleZFailed = 29,
   ReadProductMatrixFailed = 30,
-  ReadApplicationMatrixFailed = 31,  // Also a matrix that gives no finite reading.
+  ReadApplicationMatrixFailed = 31,  // Also a matrix that gives a negative or no finite reading.
   WriteNIRScaleXFailed = 32,
   WriteNIRScaleYFailed = 33,
   WriteNIRScaleZFailed = 34,

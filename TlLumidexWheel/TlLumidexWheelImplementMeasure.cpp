@@ -114,7 +114,11 @@ Result TlLumidexWheelImplement::Measure(TlLumidexWheel::Tristimulus& result) {
   TraceMatrix("Conversed Tristimulus", xyz);
 
   const TlLumidexWheel::Tristimulus reading = ToTristimulus(xyz);
-  if (!std::isfinite(reading.X + reading.Y + reading.Z)) return ReadApplicationMatrixFailed;
+  // Only a matrix with a row sum that is not positive leaves a value below 0, which no light gives.
+  const bool is_light = reading.X >= 0.0F && reading.Y >= 0.0F && reading.Z >= 0.0F;
+  if (!is_light || !std::isfinite(reading.X + reading.Y + reading.Z)) {
+    return ReadApplicationMatrixFailed;
+  }
   result = reading;
   return Success;
 }

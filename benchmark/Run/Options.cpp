@@ -65,6 +65,7 @@ QString ReadValues(const QCommandLineParser& parser, Options& options) {
   read.Choice("icc", settings.icc_version,
               {{"2", CalibrationTarget::kIccVersion2}, {"4", CalibrationTarget::kIccVersion4}});
   read.Number("seeds", options.seed_count, 1, 1'000'000);
+  options.real_clock = parser.isSet("real-clock");
   options.profile_path = parser.value("profile");
   if (settings.type == CalibrationType::Software && settings.uniformity != Off) {
     return "Only a hardware run corrects the uniformity.";
@@ -90,7 +91,8 @@ std::optional<Options> Options::Parse(const QStringList& arguments, QString& err
        {"uniformity", "Default: none.", "3x3|5x5|7x3"},
        {"icc", "The profile's version. Default: 2.", "2|4"},
        {"seeds", "Runs, from the bench file's seed on. Default: 1.", "N"},
-       {"profile", "Saves the profile of the last run.", "FILE"}});
+       {"profile", "Saves the profile of the last run.", "FILE"},
+       {"real-clock", "Waits on the machine's clock, and adds the time spent in waits."}});
   Options options;
   error = parser.parse(arguments) ? ReadValues(parser, options) : parser.errorText();
   if (error.isEmpty()) return options;

@@ -13,5 +13,6 @@ struct Options {
   QString bench_path;
   RunSettings settings;
   int seed_count = 1;
-  QString profile_path;  // Empty when no profile is wanted.
+  bool real_clock = false;  // The machine's clock in place of virtual time.
+  QString profile_path;     // Empty when no profile is wanted.
 };

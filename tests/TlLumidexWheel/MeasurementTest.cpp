@@ -44,7 +44,7 @@ TEST(WheelMeasurement, RepeatsOnlyADarkReadingAndNeverWithAShorterTime) {
   }
 }
 
-TEST(WheelMeasurement, LiftsANegativeValueByWholeCountsWhileAllRowSumsArePositive) {
+TEST(WheelMeasurement, LiftsANegativeValueByWholeCountsOrRefusesTheReading) {
   WheelRig rig;
   rig.ShowCounts({100, 405, 200});  // k is 16 / (64 × 25) = 0.01.
 
@@ -55,10 +55,11 @@ TEST(WheelMeasurement, LiftsANegativeValueByWholeCountsWhileAllRowSumsArePositiv
   EXPECT_NEAR(rig.reading.Y, 4.07, 1e-6);
   EXPECT_NEAR(rig.reading.Z, 4.04, 1e-6);
 
+  // A row that sums to 0 cannot lift X from −3.05, and no light gives that.
   ASSERT_EQ(Code(rig.sdk.SetApplicationMatrix({{1, -1, 0}, {0, 1, 0}, {0, 0, 2}})), 0);
-  ASSERT_EQ(rig.Measure(), 0);
-  EXPECT_NEAR(rig.reading.X, -3.05, 1e-6);
-  EXPECT_NEAR(rig.reading.Y, 4.05, 1e-6);
+  rig.reading = {};
+  EXPECT_EQ(rig.Measure(), 31);
+  EXPECT_EQ(rig.reading.Y, 0);
 }
 
 TEST(WheelMeasurement, AFailedDarkReadingLeavesTheNextBrightOneUnsaturated) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/fuzz/Readers/Readers.h"
 
 namespace {
@@ -15,6 +17,16 @@ TEST(FuzzSeeds, EveryReaderAcceptsItsSeedsAndSurvivesTheirHalves) {
       reader.read(seeds[index].left(seeds[index].size() / 2));
     }
     reader.read({});
+  }
+}
+
+// Inputs that once broke a reader's promise.
+TEST(FuzzSeeds, EarlierFindingsPassTheirReaders) {
+  const std::pair<const Fuzz::Reader*, const char*> findings[] = {
+      // A forged coefficient leaves a matrix row that sums below 0, and so a negative X.
+      {&Fuzz::kUsbConversation, "ADABBAkAAAAAAAEEAAAAHzsE7QEAAAAAOwAEBAAA"}};
+  for (const auto& [p_reader, base64] : findings) {
+    EXPECT_NO_THROW(p_reader->read(QByteArray::fromBase64(base64))) << p_reader->name;
   }
 }
 
