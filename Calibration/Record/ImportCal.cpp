@@ -4,11 +4,9 @@
 
 #include "Calibration/Algorithm/CalibrationAlgorithm.h"
 #include "Calibration/monitor/MonitorManager.h"
-#include "Platform/Core/Clock.h"
+#include "Calibration/monitor/Timing.h"
 
 namespace {
-
-constexpr std::chrono::milliseconds kUniformitySettleTime{1000};
 
 // A damaged index or a DICOM curve without its range gives a curve that is flat or not a number.
 bool Rises(const Gamma& curve) {
@@ -88,9 +86,9 @@ bool ImportCal::WriteUniformityData(CalibrationEnum::UniformityMode mode, Slot s
     qWarning("Failed to write uniformity gain to scalar");
     return false;
   }
-  Platform::GetClock()->Sleep(kUniformitySettleTime);
+  MonitorTiming::Pause(MonitorTiming::kUniformitySettleWait);
   if (!p_hub->UniformitySave()) return false;
-  Platform::GetClock()->Sleep(kUniformitySettleTime);
+  MonitorTiming::Pause(MonitorTiming::kUniformitySettleWait);
   return p_hub->UniformityOnOff(slot, 1);
 }
 

@@ -7,14 +7,13 @@
 #include "Calibration/Step/StepSupport.h"
 #include "Calibration/Uniformity/UniformityGainTable.h"
 #include "Calibration/Uniformity/UniformityWalk.h"
+#include "Calibration/monitor/Timing.h"
 
 namespace {
 
-constexpr std::chrono::milliseconds kSettleTime{1000};
-
 bool ConcludeCommand(bool is_accepted, const char* warning) {
   if (is_accepted) {
-    WaitFor(kSettleTime);
+    WaitFor(MonitorTiming::kUniformitySettleWait);
   } else {
     qWarning() << warning;
   }

@@ -18,6 +18,8 @@ inline constexpr Wait kInitializeWait{1000};
 inline constexpr Wait kApplyWait{5000};
 inline constexpr Wait kMatrixWait{200};
 inline constexpr Wait kUniformityCommandWait{200};
+// After the gains are written and after they are saved, before the next uniformity command.
+inline constexpr Wait kUniformitySettleWait{1000};
 
 // After each frame of a table.
 inline constexpr Wait kPreGammaFrameWait{50};
