@@ -8,6 +8,7 @@
 
 #include "Calibration/Tool/Logger.h"
 #include "Calibration/monitor/MonitorManager.h"
+#include "Pellucor/Architecture/Controller/ColorimeterMenu.h"
 #include "Pellucor/Architecture/Delegate/ControlHelper.h"
 #include "Pellucor/Architecture/Delegate/InstrumentsDelegate.h"
 #include "Pellucor/Data/CalibrationDataCenter.h"
@@ -204,14 +205,7 @@ bool AdvancedDialogController::UpdateMonitorMenu() {
 }
 
 void AdvancedDialogController::UpdateColorimeterMenu() {
-  const std::vector<MenuItem> items = p_control_helper_->MakeColorimeterMenuItems();
-  p_dialog_->SetColorimeterMenuItems(items);
-  if (items.empty()) {
-    qDebug() << "Empty Instruments list, early return.";
-  } else if (!p_dialog_->SetColorimeterMenuCurrent(
-                 p_instruments_delegate_->GetCurrentInstIndex())) {
-    qWarning() << "Failed to set current colorimeter menu, return.";
-  } else {
+  if (FillColorimeterMenu(*p_dialog_, *p_control_helper_, *p_instruments_delegate_)) {
     p_dialog_->ShowColorimeterPicture(p_instruments_delegate_->GetCurrentInstName());
   }
 }

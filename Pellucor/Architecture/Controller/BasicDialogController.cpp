@@ -8,6 +8,7 @@
 
 #include "Calibration/Tool/Logger.h"
 #include "Calibration/monitor/MonitorManager.h"
+#include "Pellucor/Architecture/Controller/ColorimeterMenu.h"
 #include "Pellucor/Architecture/Delegate/ControlHelper.h"
 #include "Pellucor/Architecture/Delegate/InstrumentsDelegate.h"
 #include "Pellucor/Data/CalibrationDataCenter.h"
@@ -188,14 +189,7 @@ bool BasicDialogController::UpdateMonitorMenu() {
 }
 
 void BasicDialogController::UpdateColorimeterMenu() {
-  const std::vector<MenuItem> items = p_helper_->MakeColorimeterMenuItems();
-  p_dialog_->SetColorimeterMenuItems(items);
-  if (items.empty()) {
-    qDebug() << "Empty Instruments list, early return.";
-  } else if (!p_dialog_->SetColorimeterMenuCurrent(
-                 p_instruments_delegate_->GetCurrentInstIndex())) {
-    qWarning() << "Failed to set current colorimeter menu, return.";
-  }
+  FillColorimeterMenu(*p_dialog_, *p_helper_, *p_instruments_delegate_);
 }
 
 bool BasicDialogController::UpdatePresetStep() {
