@@ -1,6 +1,7 @@
 // Construction, and the relays between the engine and the patch window during a run.
 #include "Pellucor/Architecture/Delegate/CalibrationDelegate.h"
 
+#include <malloc.h>
 #include <QDebug>
 #include <QMessageBox>
 #include <QTimer>
@@ -168,6 +169,9 @@ void CalibrationDelegate::AnnounceRunEnd() {
   if (p_calibration_manager_->IsRunning()) {
     QTimer::singleShot(kRunEndPollMs, this, &CalibrationDelegate::AnnounceRunEnd);
   } else {
+    // The worker's and the patch window's memory is free now. Without this the allocator keeps it
+    // in the arenas of the threads that used it, and the process grows from run to run.
+    malloc_trim(0);
     emit SignalRunEnded();
   }
 }
