@@ -63,13 +63,16 @@ class WithColord : public OnDesktop {
  protected:
   void SetUp() override {
     OnDesktop::SetUp();
-    if (geteuid() != 0 || QProcess::execute("unshare", {"--mount", "true"}) != 0) {
-      GTEST_SKIP() << "Without polkit colord obeys only root, and it needs a mount namespace.";
+    if (geteuid() != 0 ||
+        QProcess::execute("unshare", {"--mount", "--pid", "--fork", "true"}) != 0) {
+      GTEST_SKIP()
+          << "Without polkit colord obeys only root, and it needs mount and process namespaces.";
     }
     bus_.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
     ASSERT_TRUE(bus_.waitForReadyRead(60000));
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus_.readLine().trimmed());
-    colord_.start("unshare", {"--mount", "sh", "-c",
+    // In a process namespace of its own, the helpers that colord starts die with it.
+    colord_.start("unshare", {"--mount", "--pid", "--fork", "--kill-child", "sh", "-c",
                               "mount -t tmpfs none /var/lib/colord && exec /usr/libexec/colord"});
     ASSERT_TRUE(QTest::qWaitFor([] { return IsColordUp(); }, 120000));
     desktop_.emplace();
