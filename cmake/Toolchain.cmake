@@ -18,6 +18,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports an overlapping copy inside std::string's operator+ that cannot happen.
   add_compile_options(-Wno-restrict)
 endif()
+# Debug information names the build folder ".", so that an installed binary names no folder of the
+# machine that built it. The compiler cache leaves that folder in, as it is where the compiler runs.
+add_compile_options(-fdebug-prefix-map=${PROJECT_BINARY_DIR}=.)
 # Keeps function and line in the log of a release build.
 add_compile_definitions(QT_MESSAGELOGCONTEXT)
 
