@@ -97,6 +97,7 @@ class Pellucor : public QObject {
   void FollowPendingChanges();
   void FollowChange(const DeviceChange& change);
   [[nodiscard]] MonitorState FollowMonitors(EventType type);
+  void UnlockOSDOfAllMonitors();
 
   std::deque<DeviceChange> pending_changes_;
   bool is_following_change_ = false;

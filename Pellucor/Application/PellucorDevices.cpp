@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Calibration/Record/ImportCal.h"
 #include "Calibration/Tool/Logger.h"
 #include "Calibration/monitor/MonitorManager.h"
 #include "Pellucor/Application/Pellucor.h"
@@ -114,6 +115,17 @@ void Pellucor::SetOSDStatusOfAllMonitors(bool is_quitting) {
   }
 }
 
+void Pellucor::UnlockOSDOfAllMonitors() {
+  MonitorManager& monitors = *p_monitor_manager_;
+  const KeepCurrentMonitor keep(monitors);
+  for (const std::string& sn : SerialNumbers(monitors)) {
+    // A monitor without a hub bridge has no lock to release.
+    if (monitors.SetCurrentMonitorBySN(sn) && ImportCal(p_monitor_manager_).SetOSDLock(false)) {
+      qDebug() << "Unlocked the OSD of" << sn.c_str();
+    }
+  }
+}
+
 Pellucor::InstrumentState Pellucor::InitInstrument() {
   InstrumentsDelegate& instruments = *p_instruments_delegate_;
   const Names old_names =
@@ -218,6 +230,8 @@ Pellucor::MonitorState Pellucor::FollowMonitors(EventType type) {
     qDebug().nospace() << "Type: " << static_cast<int>(type)
                        << ". To re-aquire I2C API & initialize all dialog.";
     p_monitor_manager_->ReacquireI2CApi();
+    // A run that lost the bridge could not unlock the menu, and outside a run nothing locks it.
+    UnlockOSDOfAllMonitors();
     ReloadCalibrationData();
   }
   return MonitorState::Equal;

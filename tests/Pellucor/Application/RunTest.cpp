@@ -2,18 +2,24 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 
 #include "Calibration/Record/CalibrationRecordTool.h"
+#include "tests/support/App/AdvancedWindow.h"
 #include "tests/support/ChromaticityMatchers.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/Gui/ModalScript.h"
 #include "tests/support/Gui/PatchWindowUser.h"
+#include "tests/support/Paths.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RunningApp/RunningApp.h"
 
 namespace {
 
 using testing::ElementsAre;
+
+constexpr char kSaved[] = "Save ICC and record successfully.";
 
 void ClickStart(RunningApp& app) {
   app.p_basic_dialog_->ui_.pushbutton_start_calibration_basic->click();
@@ -124,6 +130,110 @@ TEST(Run, QuittingEndsItWithinFiveSecondsAndUnlocksTheMenu) {
     EXPECT_FALSE(app.p_calibration_delegate_->IsRunning());
     EXPECT_FALSE(app.bench.GetMonitor().State().osd_locked);
     EXPECT_EQ(app.bench.GetMonitor().State().osd_status, 5);
+  }
+}
+
+std::vector<QString> RecordTimes() {
+  std::vector<QString> times;
+  for (const auto& record : CalibrationRecordTool().GetCalibrationRecords()) {
+    times.push_back(record.calibration_time);
+  }
+  return times;
+}
+
+// A second run that ends early, after a first one was saved.
+TEST(Run, AnInterruptedRunSaysWhyUnlocksTheMenuAndGoesBackToTheWindowWithTheEarlierWork) {
+  enum Interruption {
+    kSensorUnplugged,
+    kHubUnplugged,
+    kClosedAtThePrompt,
+    kCancelledWhileMeasuring,
+    kCancelledInTheWalk,
+    kDiskFullAtSaving,
+  };
+  const std::pair<Interruption, std::vector<QString>> cases[] = {
+      {kSensorUnplugged, {"Calibration is cancelled !"}},
+      {kHubUnplugged, {"Calibration is cancelled !"}},
+      // Before the run has begun there is nothing to report.
+      {kClosedAtThePrompt, {}},
+      {kCancelledWhileMeasuring, {"Calibration is cancelled !"}},
+      {kCancelledInTheWalk, {"Calibration is cancelled !"}},
+      {kDiskFullAtSaving,
+       {"Save ICC profile fail.",
+        "You have not save the icc profile yet. Do you want to save the icc profile now ? "}},
+  };
+  for (const auto& [interruption, messages] : cases) {
+    SCOPED_TRACE(interruption);
+    RunningApp app(Setting::kAdvancedMode);
+    const AdvancedDialog& window = *app.p_advance_dialog_;
+    const AdvancedDialogUi& ui = *window.GetUi();
+    const Bench::Monitor& monitor = app.bench.GetMonitor();
+    Choose(window, AdvancedMenu::Calibration);
+    ModalScript user;
+    const auto save = [&] {
+      Click(app.ResultPage()->findChild<QPushButton*>("pushbutton_save_report"));
+    };
+    {
+      const PatchWindowUser patch_user;
+      Click(ui.pushbutton_start_calibration);
+      ASSERT_TRUE(app.WaitForRunEnd() && app.ResultPage());
+    }
+    user.ChooseFile("first");
+    save();
+    ASSERT_THAT(user.TakeMessages(), ElementsAre(kSaved));
+    app.ResultPage()->close();
+    const QString profile = monitor.State().profile;
+    const QByteArray profile_bytes = ReadFile(profile);
+    const std::vector<QString> records = RecordTimes();
+    ASSERT_FALSE(records.empty());
+
+    const auto cancel = [](QWidget& patch_window) {
+      patch_window.findChild<QPushButton*>("pushbutton_cancel_calibration")->click();
+    };
+    const PatchWindowUser patch_user([&](QWidget& patch_window, int wait) {
+      if (wait == 0) {
+        EXPECT_TRUE(monitor.State().osd_locked);
+      }
+      if (interruption == kClosedAtThePrompt && wait == 0) {
+        patch_window.close();
+      } else if (interruption == kCancelledInTheWalk && wait == 1) {
+        cancel(patch_window);
+      } else {
+        return true;
+      }
+      return false;
+    });
+    if (interruption == kCancelledInTheWalk) {
+      ui.combobox_uniformity_correction->setCurrentText("3 x 3");
+    }
+    InMidRun(app, [&] {
+      if (interruption == kSensorUnplugged) app.bench.GetSensor().SetPlugged(false);
+      if (interruption == kHubUnplugged) app.bench.GetMonitor().SetHubPlugged(false);
+      if (interruption == kCancelledWhileMeasuring) cancel(*app.p_pattern_dialog_);
+    });
+    Click(ui.pushbutton_start_calibration);
+    ASSERT_TRUE(app.WaitForRunEnd());
+    // Only through the bridge can the menu be unlocked.
+    if (interruption == kHubUnplugged) {
+      app.Replug([&] { app.bench.GetMonitor().SetHubPlugged(true); });
+    }
+    if (interruption == kDiskFullAtSaving) {
+      ASSERT_NE(app.ResultPage(), nullptr);
+      user.ChooseFile("second");
+      {
+        const FullDisk disk(100);
+        save();
+      }
+      user.Answer(QMessageBox::Discard);
+      app.ResultPage()->close();
+    }
+
+    EXPECT_THAT(user.TakeMessages(), testing::ContainerEq(messages));
+    EXPECT_FALSE(monitor.State().osd_locked);
+    EXPECT_THAT(app.VisibleWindows(), ElementsAre(&window));
+    EXPECT_EQ(monitor.State().profile, profile);
+    EXPECT_EQ(ReadFile(profile), profile_bytes);
+    EXPECT_EQ(RecordTimes(), records);
   }
 }
 
