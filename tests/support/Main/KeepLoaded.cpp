@@ -1,4 +1,4 @@
-// Preloaded into the programs that tests start, for the reason that MainGui.cpp gives: with the
-// OpenGL driver unloaded before the leak check, the memory its static variables held counts as
-// leaked, in Mesa's name but against our program.
+// Keeps every module loaded: once the OpenGL driver is gone, the leak check takes the memory that
+// its static variables held for leaked, in Mesa's name but against our program. Linked into the
+// test programs with windows, and preloaded into the programs that tests start.
 extern "C" [[gnu::visibility("default")]] int dlclose(void* /*handle*/) noexcept { return 0; }

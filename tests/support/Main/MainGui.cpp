@@ -5,10 +5,6 @@
 #include "tests/support/Sandbox.h"
 #include "tests/support/VirtualScreen.h"
 
-// Keeps every module loaded: once the OpenGL driver is gone, the leak check takes the memory that
-// its static variables held for leaked.
-extern "C" [[gnu::visibility("default")]] int dlclose(void* /*handle*/) noexcept { return 0; }
-
 int main(int argc, char* argv[]) {
   testing::InitGoogleMock(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) {
