@@ -21,7 +21,7 @@ TEST(WheelMeasurement, GivesBackTheLightFromBrightToDark) {
     EXPECT_LT(rig.ReadingError(), 0.001) << luminance;
   }
   // Below 30 cd/m² the reading holds few counts; in daylight the weakest channel is Z, and a
-  // reading is kept only once it holds 15 of them, which leaves Y more than twice as many.
+  // reading is kept once it holds about 15 of them, which leaves Y about twice as many.
   for (double luminance = 0.1; luminance < 30; luminance *= 1.01) {
     rig.light = D65(luminance);
     ASSERT_EQ(rig.Measure(), 0);
