@@ -41,6 +41,18 @@ ControlHelper::ControlHelper(std::shared_ptr<MonitorManager> p_monitor_manager,
 
 bool ControlHelper::StartCalibration(QWidget* p_parent, SenderDialogController sender) {
   if (p_calibration_delegate_->IsRunning()) return false;
+  // Every calibration measures from a linear ramp, and a software one leaves its correction in the
+  // ramp; a compositor that keeps the ramps to itself allows neither.
+  if (p_monitor_manager_->IsWaylandSession()) {
+    qWarning() << "The gamma ramps are out of reach under Wayland, return false.";
+    ShowMessage(p_parent,
+                QObject::tr("The monitor's gamma cannot be set under Wayland, so no calibration "
+                            "can run in this session. Please log out, choose an X11 session "
+                            "(\"GNOME on Xorg\" under the gear button of Debian's login screen) "
+                            "and log in again. A verification runs in either session."),
+                QObject::tr("Pellucor"));
+    return false;
+  }
   const bool is_software = IsSoftwareCalibration(sender);
   qDebug() << "Is SoftwareCalibration: " << is_software;
   if (!PreCheck(p_parent, sender)) {

@@ -30,6 +30,8 @@ class ControlHelper {
                 std::shared_ptr<CalibrationDataCenter> p_calibration_data);
 
   // True when the run was started. What is missing for it is told in a box over `p_parent`.
+  // Under Wayland a calibration is refused at once; a verification, which writes nothing to the
+  // monitor, runs there too.
   bool StartCalibration(QWidget* p_parent, SenderDialogController sender);
   bool StartVerification(bool use_verification_store_target, QWidget* p_parent);
   // False, after a message, for a hardware target on a monitor that cannot take one.
