@@ -1,6 +1,8 @@
 // The connection to the bridge and the single requests to it.
 #include "Tessaline/TessalineCommanderI2C.h"
 
+#include <utility>
+
 #include "Platform/Core/Clock.h"
 #include "Tessaline/LogObject.h"
 #include "Tessaline/RegisterMap.h"
@@ -60,6 +62,11 @@ bool TessalineCommanderI2C::OpenDevice(const std::string& serial, uint16_t vid, 
   if (const auto index = EnumDevice(serial, vid, pid))
     status = HidSmbus_Open(device_, *index, vid, pid);
   if (IsOpen()) {
+    // What the host knows of a mailbox holds for the sensor it learnt it from.
+    if (std::exchange(serial_, serial) != serial) {
+      worlds_ = {World{}};
+      fillers_.clear();
+    }
     InstallResponseTimeout();
     ProbeDataByte();
   }

@@ -164,6 +164,7 @@ class TessalineCommanderI2C {
   TimeoutSetting timeout_setting_;
   bool is_auto_read_response_ = false;
   BridgeHandle device_;
+  std::string serial_;
   // A transfer was requested, and the host has not seen it end.
   bool transfer_open_ = false;
   // Every way the mailbox may stand; one, idle, when the host is in step with it.
