@@ -200,20 +200,24 @@ TEST(AdvancedController, VerifiesAgainstTheTargetThatThePageShows) {
     QCoreApplication::sendEvent(&app.window, &event);
   };
 
+  // Every refill of the list shows its first record, and that is the one verified against.
+  const std::vector<std::function<void()>> refills = {[&] { app.controller.RefreshUi(true); },
+                                                      change_language};
+  for (const auto& refill : refills) {
+    targets.setCurrentText("DCI-P3");
+    expect_target("DCI-P3", Published::kP3[1]);
+    refill();
+    expect_target("AdobeRGB", Published::kAdobeRgb[1]);
+
+    browse("/usr/share/color/icc/sRGB.icc");
+    EXPECT_EQ(app.ui.label_profile_name->text(), "sRGB");
+    expect_target("Browsing ICC Profile", Published::kSrgb[1]);
+    refill();
+    EXPECT_EQ(app.ui.label_profile_name->text(), "");
+    expect_target("AdobeRGB", Published::kAdobeRgb[1]);
+  }
+
   targets.setCurrentText("DCI-P3");
-  app.controller.RefreshUi(true);
-  change_language();
-  expect_target("DCI-P3", Published::kP3[1]);
-
-  browse("/usr/share/color/icc/sRGB.icc");
-  change_language();
-  EXPECT_EQ(app.ui.label_profile_name->text(), "sRGB");
-  expect_target("Browsing ICC Profile", Published::kSrgb[1]);
-
-  app.controller.RefreshUi(true);
-  EXPECT_EQ(app.ui.label_profile_name->text(), "");
-  expect_target("DCI-P3", Published::kP3[1]);
-
   browse("");
   expect_target("AdobeRGB", Published::kAdobeRgb[1]);
 }
