@@ -166,7 +166,19 @@ TEST_F(AdvancedDialogTest, EachSliderAndSpinBoxMovesTheOtherAndReportsOnce) {
   }
 }
 
+// The primaries start at SMPTE-C, and no show replaces what a controller has set since.
 TEST_F(AdvancedDialogTest, PreparesTheEditorsOnceAndAsksForTheSlotsTimeAtEveryShow) {
+  const QDoubleSpinBox* primaries[] = {ui.spinbox_red_x,   ui.spinbox_red_y,  ui.spinbox_green_x,
+                                       ui.spinbox_green_y, ui.spinbox_blue_x, ui.spinbox_blue_y};
+  const auto values = [&] {
+    std::vector<double> shown;
+    for (const QDoubleSpinBox* p_box : primaries) shown.push_back(p_box->value());
+    return shown;
+  };
+  EXPECT_THAT(values(), ElementsAre(0.63, 0.34, 0.31, 0.595, 0.155, 0.07));
+  ui.spinbox_green_x->setValue(0.21);
+  ui.spinbox_green_y->setValue(0.71);
+
   std::vector<double> reported;
   for (const auto signal : {&AdvancedDialog::RedXChanged, &AdvancedDialog::RedYChanged,
                             &AdvancedDialog::GreenXChanged, &AdvancedDialog::GreenYChanged,
@@ -175,7 +187,9 @@ TEST_F(AdvancedDialogTest, PreparesTheEditorsOnceAndAsksForTheSlotsTimeAtEverySh
   }
   const QSignalSpy time_requests(&window, &AdvancedDialog::UpdateCalMode);
   window.show();
-  EXPECT_THAT(reported, ElementsAre(0.63, 0.34, 0.31, 0.595, 0.155, 0.07));
+  EXPECT_THAT(reported, IsEmpty());
+  EXPECT_THAT(values(), ElementsAre(0.63, 0.34, 0.21, 0.71, 0.155, 0.07));
+  EXPECT_EQ(ui.slider_green_x->value(), 23);
   EXPECT_EQ(ui.slider_cct->value(), 100);
   EXPECT_TRUE(ui.widget_gamma_custom->isHidden());
   EXPECT_EQ(time_requests.count(), 1);
