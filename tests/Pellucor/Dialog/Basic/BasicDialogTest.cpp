@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QStackedWidget>
@@ -154,6 +155,43 @@ TEST(BasicWindow, ShowsTheFirstPresetOfAnotherMonitorWithItsOwnValuesAndRows) {
   EXPECT_EQ(window.Text("label_green_x_info"), "0.210");
   EXPECT_TRUE(window.IsOnPresetStep("combobox_page_target"));
   EXPECT_TRUE(window.IsOnPresetStep("label_last_calibration"));
+}
+
+TEST(BasicWindow, HidesOnlyTheSlotOfASoftwareCalibrationAndMovesNothingElse) {
+  Window window;
+  CalibrationData software = window.p_calibration_data->GetCurrentData();
+  software.is_custom = true;
+  software.name = "Software Calibration";
+  window.p_calibration_data->AddCustomData(software);
+  window.controller.RefreshUi();
+  window.Click("button_item6_text");
+
+  const char* const slot[] = {"label_page_target", "combobox_page_target", "label_last_calibration",
+                              "label_last_calibration_time"};
+  const char* const others[] = {"graphicsview_cie",        "label_cct_info",
+                                "label_red_x_info",        "label_blue_y_info",
+                                "combobox_page_luminance", "pushbutton_start_calibration_basic"};
+  const auto places = [&] {
+    QCoreApplication::processEvents();  // The layouts settle on a posted request.
+    std::vector<QRect> rects;
+    for (const char* name : others) {
+      const QWidget* p_widget = window.Find(name);
+      rects.emplace_back(p_widget->mapTo(window.p_dialog.get(), QPoint()), p_widget->size());
+    }
+    return rects;
+  };
+  window.Click("button_calibration1_text");
+  const std::vector<QRect> with_slot = places();
+  for (const char* name : slot) EXPECT_TRUE(window.IsOnPresetStep(name)) << name;
+
+  window.Click("button_calibration7_text");
+  EXPECT_EQ(window.Choice(6), "Software Calibration");
+  for (const char* name : slot) EXPECT_FALSE(window.IsOnPresetStep(name)) << name;
+  EXPECT_EQ(places(), with_slot);
+
+  window.Click("button_calibration2_text");
+  for (const char* name : slot) EXPECT_TRUE(window.IsOnPresetStep(name)) << name;
+  EXPECT_EQ(places(), with_slot);
 }
 
 TEST(BasicWindow, FollowsAMonitorChangeWithValuesAndSlotRows) {
