@@ -2,20 +2,28 @@
 #include <gmock/gmock.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTranslator>
+#include <fstream>
+#include <string>
+#include <utility>
 
+#include "Calibration/Tool/Logger.h"
 #include "tests/support/App/AdvancedWindow.h"
 #include "tests/support/Gui/ModalScript.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class AdvancedDialogTest : public testing::Test, public AdvancedWindow {
@@ -91,6 +99,37 @@ TEST_F(AdvancedDialogTest, ListsShowAsManyEntriesAsFitAndMarkOnlyAValidIndex) {
   EXPECT_FALSE(window.SetColorimeterMenuCurrent(-1));
   EXPECT_THAT(ListEntries(window, "monitor"), ElementsAre("*1", "2", "3"));
   EXPECT_THAT(ListEntries(window, "colorimeter"), ElementsAre("1", "2", "*3"));
+}
+
+TEST_F(AdvancedDialogTest, LogsEveryCallThatFindsNoSlotForAnEntry) {
+  Logger& logger = *Logger::Instance();
+  const std::string path = QDir::home().filePath("trace.log").toStdString();
+  const std::string usual = std::exchange(logger.file_name_, path);
+  window.SetMonitorMenuItems(Items(4));
+  logger.file_name_ = usual;
+
+  std::vector<std::string> lines;
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  const auto failure = [](const std::string& call) {
+    return AllOf(HasSubstr("     \033[31mAdvancedDialog::SetMenuToRegion:"),
+                 EndsWith("\tFailed in: " + call + "\033[m"));
+  };
+  EXPECT_THAT(
+      lines,
+      ElementsAre(
+          failure(
+              "region->SetTextButtonNameWithId(item.Id(), QString::fromStdString(item.Name()))"),
+          failure("region->SetIconButtonVariantWithId(item.Id(), MethodType::Normal, "
+                  "QString::fromStdString(item.IconQrcPath(Icon::Normal)))"),
+          failure("region->SetIconButtonVariantWithId(item.Id(), MethodType::Hovered, "
+                  "QString::fromStdString(item.IconQrcPath(Icon::Hover)))"),
+          failure("region->SetIconButtonVariantWithId(item.Id(), MethodType::Clicked, "
+                  "QString::fromStdString(item.IconQrcPath(Icon::Clicked)))"),
+          failure(
+              "region->SetIconButtonImageWithId(item.Id(), QString::fromStdString(item.Name()), "
+              "QString::fromStdString(item.IconQrcPath(Icon::Normal)))")));
+  EXPECT_THAT(ListEntries(window, "monitor"), ElementsAre("1", "2", "3"));
 }
 
 TEST_F(AdvancedDialogTest, NamesThePressedMonitorAndOffersALongNameAsToolTip) {
