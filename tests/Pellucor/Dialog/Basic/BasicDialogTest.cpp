@@ -11,11 +11,13 @@
 #include "Pellucor/Architecture/Controller/BasicDialogController.h"
 #include "Pellucor/UiComponent/TrackedWidgets.h"
 #include "tests/support/App/AppParts.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/Gui/ModalScript.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -135,6 +137,18 @@ TEST(BasicWindow, KeepsLuminanceAndSlotWithThePresetAndShowsThatSlotsTime) {
   window.bench.GetMonitor().SetHubPlugged(false);
   window.Find<QComboBox>("combobox_page_target")->setCurrentText("Cal 3");
   EXPECT_EQ(window.Text("label_last_calibration_time"), "");
+
+  // Without a functioner there is no one to ask, and the label keeps what it knows.
+  window.bench.GetMonitor().SetHubPlugged(true);
+  window.Find<QComboBox>("combobox_page_target")->setCurrentText("Cal 2");
+  ASSERT_EQ(window.Text("label_last_calibration_time"), "2024-03-05 09:07");
+  window.bench.GetMonitor().SetHubPlugged(false);
+  window.p_monitor_manager->GetCurrentHubApi()->Close();
+  CapturedLog log;
+  window.p_dialog->hide();
+  window.p_dialog->show();
+  EXPECT_EQ(window.Text("label_last_calibration_time"), "2024-03-05 09:07");
+  EXPECT_THAT(log.Take(), Contains("p_monitor_manager_->CalFunctioner() is null"));
 }
 
 TEST(BasicWindow, ShowsTheFirstPresetOfAnotherMonitorWithItsOwnValuesAndRows) {

@@ -4,16 +4,19 @@
 #include <gmock/gmock.h>
 
 #include <QComboBox>
+#include <ctime>
 #include <functional>
 
 #include "tests/support/App/AdvancedWindow.h"
 #include "tests/support/App/WindowlessPatches.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/ChromaticityMatchers.h"
 #include "tests/support/Gui/ModalScript.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -175,6 +178,31 @@ TEST(AdvancedController, EveryRefreshOfTheTargetsDropsAnOpenEdit) {
     EXPECT_TRUE(app.ui.pushbutton_calibration_save->isHidden());
     EXPECT_TRUE(app.ui.pushbutton_start_calibration->isEnabled());
   }
+}
+
+TEST(AdvancedController, KeepsTheLastCalibrationTimeWhileTheMonitorHasNoOneToAskForIt) {
+  Controlled app;
+  const auto show_again = [&] {
+    app.window.hide();
+    app.window.show();
+  };
+  std::tm time{};
+  time.tm_year = 124;
+  time.tm_mon = 2;
+  time.tm_mday = 3;
+  time.tm_hour = 9;
+  time.tm_min = 5;
+  ASSERT_TRUE(app.p_monitor_manager->GetCurrentHubApi()->SetCalibrationTime(1, time));
+  show_again();
+  EXPECT_EQ(app.ui.label_lastcalibration_value->text(), "2024-03-03 09:05");
+
+  // A hub bridge that is gone for good.
+  app.bench.GetMonitor().SetHubPlugged(false);
+  app.p_monitor_manager->GetCurrentHubApi()->Close();
+  CapturedLog log;
+  show_again();
+  EXPECT_EQ(app.ui.label_lastcalibration_value->text(), "2024-03-03 09:05");
+  EXPECT_THAT(log.Take(), Contains("p_monitor_manager_->CalFunctioner() is null, return"));
 }
 
 TEST(AdvancedController, VerifiesAgainstTheTargetThatThePageShows) {
