@@ -155,21 +155,19 @@ CalibrationSupportType ControlHelper::GetCalibrationSupportType() const {
                                   GetCurrentMonitorModelName());
 }
 
-QString ControlHelper::ReadCalibrationTimeText(CalModeType mode) {
+ControlHelper::CalibrationTime ControlHelper::ReadCalibrationTime(CalModeType mode) {
+  using Outcome = CalibrationTime::Outcome;
   MonitorManager& monitors = *p_monitor_manager_;
-  if (!monitors.IfSupportsHardwareCal() || !monitors.ChangeCurrentI2CApi(I2CType::RealtekHub)) {
-    return {};
-  }
+  if (!monitors.IfSupportsHardwareCal()) return {Outcome::NoHardwareCalibration, {}};
+  if (!monitors.ChangeCurrentI2CApi(I2CType::RealtekHub)) return {};
   monitors.EnableColorCalFunctioner();
   const auto p_functioner = monitors.GetColorCalFunctioner();
-  if (!p_functioner) {
-    qWarning() << "p_monitor_manager_->CalFunctioner() is null";
-    return {};
-  }
+  if (!p_functioner) return {Outcome::NoFunctioner, {}};
   const std::tm time = p_functioner->GetCalibrationTime(static_cast<int>(mode) + 1);
   if (time.tm_mday == 0) return {};
-  return QString::asprintf("%04d-%02d-%02d %02d:%02d", 1900 + time.tm_year, time.tm_mon + 1,
-                           time.tm_mday, time.tm_hour, time.tm_min);
+  return {Outcome::Read,
+          QString::asprintf("%04d-%02d-%02d %02d:%02d", 1900 + time.tm_year, time.tm_mon + 1,
+                            time.tm_mday, time.tm_hour, time.tm_min)};
 }
 
 MenuItem ControlHelper::MakeTextMenuItem(int id, const std::string& name) const {

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <utility>
 
+#include "Calibration/Tool/Logger.h"
 #include "Calibration/monitor/ProfileInstallerWin.h"
 #include "Pellucor/Architecture/Delegate/ControlHelper.h"
 #include "Pellucor/Data/DisplayNames.h"
@@ -117,6 +118,29 @@ void AdvancedDialog::SetUpMenus() {
   p_colorimeter_region_ = MakeRegion<AdvancedColorimeterMenuRegion>(ui_.widget_colorimeter_menu);
   connect(p_colorimeter_region_.get(), &ListMenuRegion::ButtonPressed, this,
           &AdvancedDialog::OnColorimeterItemPressed);
+}
+
+bool AdvancedDialog::SetMenuToRegion(RegionAbstract& region,
+                                     const std::vector<MenuItem>& items) const {
+  // By RegionAbstract::ItemStep.
+  static constexpr const char* kCalls[] = {
+      "region->SetTextButtonNameWithId(item.Id(), QString::fromStdString(item.Name()))",
+      "region->SetIconButtonVariantWithId(item.Id(), MethodType::Normal, "
+      "QString::fromStdString(item.IconQrcPath(Icon::Normal)))",
+      "region->SetIconButtonVariantWithId(item.Id(), MethodType::Hovered, "
+      "QString::fromStdString(item.IconQrcPath(Icon::Hover)))",
+      "region->SetIconButtonVariantWithId(item.Id(), MethodType::Clicked, "
+      "QString::fromStdString(item.IconQrcPath(Icon::Clicked)))",
+      "region->SetIconButtonImageWithId(item.Id(), QString::fromStdString(item.Name()), "
+      "QString::fromStdString(item.IconQrcPath(Icon::Normal)))",
+  };
+  for (const MenuItem& item : items) {
+    for (const RegionAbstract::ItemStep step : region.SetItem(item)) {
+      Logger::Instance()->LogFailure(LOG_FUNCTION_NAME, __LINE__, kCalls[static_cast<int>(step)],
+                                     false);
+    }
+  }
+  return true;
 }
 
 void AdvancedDialog::ReloadMenu() {
