@@ -153,6 +153,7 @@ void AdvancedDialog::ConnectActionIcons() {
     connect(ui_.*action.button, &TrackedButtonBase::Press, this, action.on_press);
     connect(ui_.*action.button, &TrackedButtonBase::HoverEnter, this, action.on_enter);
     connect(ui_.*action.button, &TrackedButtonBase::HoverLeave, this, action.on_leave);
+    PictureButton::RestWhenDisabled(ui_.*action.button, action.picture_set);
   }
   connect(ui_.pushbutton_more_settings, &TrackedButtonBase::Clicked, this,
           &AdvancedDialog::OnMoreSettingsHoverEnter);
