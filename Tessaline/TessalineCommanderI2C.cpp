@@ -210,9 +210,9 @@ BridgeStatus TessalineCommanderI2C::FetchAnswer(ReadResponse& response) {
   const auto p_clock = Platform::GetClock();
   const auto deadline =
       p_clock->Now() + std::chrono::microseconds(timeout_setting_.response_timeout_us);
+  // The pause after each fetch spaces the questions.
   while (status == HID_SMBUS_SUCCESS && response.status0 == kTransferBusy &&
          p_clock->Now() < deadline) {
-    BusyWaitMicroseconds(kBusyPollUs);
     if (!is_auto_read_response_ && (status = ForceReadResponse()) != HID_SMBUS_SUCCESS) break;
     status = GetReadResponse(response);
   }

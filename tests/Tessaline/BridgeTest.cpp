@@ -84,9 +84,9 @@ TEST_F(Bridge, CarriesARegisterAccessAsTheseReportsAtThisPace) {
   ASSERT_TRUE(i2c.WriteIntegrationTime(0x19));
   EXPECT_EQ(bridge.TakeReports(), (Reports{poll, force, force, frame(0x85), confirm, poll, force,
                                            force, frame(0x19), confirm}));
-  // Each poll: 100 + 100 + 1000 µs, again 100 + 100 + 1000 µs; then 1000 µs for the ready delay
-  // and 1000 µs before each confirmation.
-  EXPECT_EQ(Now() - start, 2400us + 1000us + 1000us + 2400us + 1000us);
+  // Each poll: 100 + 100 + 1000 µs, again 100 + 1000 µs; then 1000 µs for the ready delay and
+  // 1000 µs before each confirmation.
+  EXPECT_EQ(Now() - start, 2300us + 1000us + 1000us + 2300us + 1000us);
 
   uint8_t time = 0;
   start = Now();
@@ -95,7 +95,7 @@ TEST_F(Bridge, CarriesARegisterAccessAsTheseReportsAtThisPace) {
   EXPECT_EQ(bridge.TakeReports(), (Reports{poll, force, force, frame(0x05), confirm, poll, force,
                                            force, fetch, force, force}));
   // The fetch waits 1000 µs between forcing and fetching.
-  EXPECT_EQ(Now() - start, 2400us + 1000us + 1000us + 2400us + 1000us + 3400us);
+  EXPECT_EQ(Now() - start, 2300us + 1000us + 1000us + 2300us + 1000us + 3300us);
 
   // The default block skips the first wait, and a bridge that answers by itself is not forced to.
   ASSERT_TRUE(i2c.SetTimeoutSetting({}));
