@@ -106,4 +106,33 @@ TEST_F(StepTest, RefinementFilesEachReadingUnderTheLevelThatWasShown) {
   }
 }
 
+TEST_F(StepTest, RefinementTakesItsPointsWhenTheFirstLevelOfTheRampReadsAsBlack) {
+  // Whole counts of 0.01 cd/m²: level 1 of 255 gives 0.0001 cd/m² of red and reads as black.
+  light = [](const RGBPattern& patch) {
+    return TL::XYZ(0, std::round(IdealLight(patch).Y * 100) / 100, 0);
+  };
+  const double top = light({1, 0, 0}).Y;
+  CurveTable curve;
+  for (const int level : {0, 1, 43, 95, 147, 195, 255}) {
+    curve.x.push_back(level / 255.0);
+    curve.y.push_back(light({level / 255.0, 0, 0}).Y / top);
+  }
+  ASSERT_EQ(curve.y[1], 0.0);
+  const double unrefined = SolveCurveInverse(curve, 0.8, kSplineInterpolation) * 16368;
+  const double truth = std::pow(0.8, 1 / 2.2) * 16368;
+  ASSERT_GT(std::abs(unrefined - truth), 50);
+
+  CapturedLog log;
+  RefinePostGamma refinement(nullptr, &callback, target, nullptr, {top, 0, 0}, 0);
+  EXPECT_NEAR(refinement.FindGainPosition(PatternColorType::Red, curve, 0.8), truth, 3);
+  ASSERT_EQ(shown.size(), 2U);
+  EXPECT_EQ(curve.x.size(), 9U);
+  for (const RGBPattern& patch : shown) {
+    const auto place = std::ranges::find(curve.x, std::trunc(patch.r * 255) / 255);
+    ASSERT_NE(place, curve.x.end());
+    EXPECT_EQ(curve.y[place - curve.x.begin()], light(patch).Y / top);
+  }
+  EXPECT_THAT(log.Take(), Not(Contains(StartsWith("measure point not correct"))));
+}
+
 }  // namespace
