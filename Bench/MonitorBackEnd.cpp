@@ -57,9 +57,17 @@ std::vector<Platform::Display> MonitorBackEnd::List() {
 }
 
 bool MonitorBackEnd::SetGammaRamp(const std::string& key, const Platform::GammaRamp& ramp) {
+  if (is_wayland_) {
+    qWarning("The bench plays a Wayland session, which keeps the gamma ramp of %s", key.c_str());
+    return false;
+  }
   const auto p_monitor = Find(key);
   return p_monitor && p_monitor->SetGammaRamp(ramp);
 }
+
+bool MonitorBackEnd::IsWaylandSession() { return is_wayland_; }
+
+void MonitorBackEnd::PlayWaylandSession(bool is_wayland) { is_wayland_ = is_wayland; }
 
 std::error_code MonitorBackEnd::GetVcp(const Platform::Display& display, std::uint8_t code,
                                        Platform::VcpValue& value) {

@@ -2,6 +2,7 @@
 // management.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,9 @@ class MonitorBackEnd final : public Platform::Displays,
 
   std::vector<Platform::Display> List() override;
   bool SetGammaRamp(const std::string& key, const Platform::GammaRamp& ramp) override;
+  bool IsWaylandSession() override;
+  // From then on the desktop is a Wayland session, which refuses every gamma ramp.
+  void PlayWaylandSession(bool is_wayland);
 
   std::error_code GetVcp(const Platform::Display& display, std::uint8_t code,
                          Platform::VcpValue& value) override;
@@ -44,6 +48,7 @@ class MonitorBackEnd final : public Platform::Displays,
   [[nodiscard]] std::shared_ptr<Monitor> Find(const std::string& key) const;
 
   const std::vector<std::shared_ptr<Monitor>> monitors_;
+  std::atomic<bool> is_wayland_ = false;
 };
 
 }  // namespace Bench

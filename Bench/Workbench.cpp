@@ -82,4 +82,8 @@ void Workbench::SetPosition(Position position) { p_picture_->SetPosition(positio
 
 bool Workbench::IsKeptAwake() const { return p_back_ends_->p_awake->requests > 0; }
 
+void Workbench::PlayWaylandSession(bool is_wayland) {
+  p_back_ends_->p_monitors->PlayWaylandSession(is_wayland);
+}
+
 }  // namespace Bench

@@ -44,6 +44,9 @@ class Workbench {
   // Whether a request to keep awake stands.
   [[nodiscard]] bool IsKeptAwake() const;
 
+  // The desktop as a Wayland session, whose compositor keeps the gamma ramps to itself.
+  void PlayWaylandSession(bool is_wayland = true);
+
  private:
   struct BackEnds;
 

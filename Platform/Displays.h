@@ -37,6 +37,10 @@ class Displays {
 
   // From any thread.
   [[nodiscard]] virtual bool SetGammaRamp(const std::string& key, const GammaRamp& ramp) = 0;
+
+  // Whether a Wayland compositor owns the displays. It keeps their gamma ramps to itself, also
+  // where it shows the program an X server, so that SetGammaRamp fails. From any thread.
+  [[nodiscard]] virtual bool IsWaylandSession() = 0;
 };
 
 // Empty until the desktop or the bench is installed.

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr qint64 kMaxFlagFileSize = 1 << 20;
+// Every line of a check names the operation that its caller called.
+constexpr char kCheckName[] = "SoftwareUpdate::IsNeedUpdate";
 
 bool ReadFlag(const QString& ini_file, const QString& key) {
   // QSettings decodes "@Variant(…)" as a binary stream and trusts the lengths in it. Such a stream
@@ -89,7 +91,7 @@ bool SoftwareUpdate::IsUnderMaintenance(const QString& source_path,
 
 void SoftwareUpdate::CompareWithManifest(const QString& target_path) {
   std::vector<UpdateManifestItem> form_items = XmlTool::MakeManifestForm();
-  LOG_IF_FAILED(XmlTool::ParseXmlItemWithFile(target_path, form_items));
+  LOG_TAGGED_IF_FAILED(kCheckName, XmlTool::ParseXmlItemWithFile(target_path, form_items));
 
   for (const UpdateManifestItem& entry : form_items) {
     const QString local_path = LocalPath(entry);
@@ -99,7 +101,7 @@ void SoftwareUpdate::CompareWithManifest(const QString& target_path) {
     // Only a usable entry counts: an error page sent as the manifest says nothing about versions.
     has_compared_versions_ = true;
     if (!QFile::exists(local_path)) {
-      LOG_LINE(entry.value, "is not exist.");
+      LOG_TAGGED_LINE(kCheckName, Logger::kPlainMarker, entry.value, "is not exist.");
       update_files_.append(entry.value);
       continue;
     }
@@ -107,8 +109,8 @@ void SoftwareUpdate::CompareWithManifest(const QString& target_path) {
     std::string installed_version;
     VersionTool::GetVersion(local_path.toStdWString(), installed_version);
     if (VersionTool::CompareVersion(server_version, QString::fromStdString(installed_version))) {
-      LOG_LINE(entry.value, "last_version version is", server_version, ", current_version is",
-               installed_version);
+      LOG_TAGGED_LINE(kCheckName, Logger::kPlainMarker, entry.value, "last_version version is",
+                      server_version, ", current_version is", installed_version);
       update_files_.append(entry.value);
     }
   }

@@ -33,8 +33,12 @@ enum BridgeStatus : int32_t {
 std::wstring_view GetStatusName(BridgeStatus status);
 
 // Transfer status 0 is idle, busy, complete or error.
+constexpr uint8_t kTransferIdle = 0;
+constexpr uint8_t kTransferBusy = 1;
 constexpr uint8_t kTransferComplete = 2;
 constexpr uint8_t kTransferError = 3;
+// Status 1 of a transfer that failed because no slave answered to its address: nothing arrived.
+constexpr uint8_t kAddressNotAcknowledged = 0;
 
 // The most data that one report carries.
 constexpr std::size_t kLongestTransfer = 61;

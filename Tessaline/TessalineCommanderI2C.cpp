@@ -1,6 +1,8 @@
 // The connection to the bridge and the single requests to it.
 #include "Tessaline/TessalineCommanderI2C.h"
 
+#include <utility>
+
 #include "Platform/Core/Clock.h"
 #include "Tessaline/LogObject.h"
 #include "Tessaline/RegisterMap.h"
@@ -11,6 +13,9 @@ namespace {
 constexpr uint32_t kMicrosecondsPerMillisecond = 1000;
 // Before asking how a write went, after a failed attempt, and around a new SMBus configuration.
 constexpr uint32_t kSettleUs = 1000;
+// Between two questions about a transfer that is still under way: a third of a frame's bits at
+// 100 kHz.
+constexpr uint32_t kBusyPollUs = 100;
 
 // The serials by device index; nothing for a bridge that has gone since it was counted.
 std::vector<std::optional<std::string>> ListSerials(uint16_t vid, uint16_t pid) {
@@ -57,6 +62,11 @@ bool TessalineCommanderI2C::OpenDevice(const std::string& serial, uint16_t vid, 
   if (const auto index = EnumDevice(serial, vid, pid))
     status = HidSmbus_Open(device_, *index, vid, pid);
   if (IsOpen()) {
+    // What the host knows of a mailbox holds for the sensor it learnt it from.
+    if (std::exchange(serial_, serial) != serial) {
+      worlds_ = {World{}};
+      fillers_.clear();
+    }
     InstallResponseTimeout();
     ProbeDataByte();
   }
@@ -64,10 +74,10 @@ bool TessalineCommanderI2C::OpenDevice(const std::string& serial, uint16_t vid, 
   return IsOpen();
 }
 
+// Closing talks to the sensor no more: a mailbox left out of step is brought back by the next
+// transaction, with a value that does not change what the sensor holds.
 BridgeStatus TessalineCommanderI2C::CloseDevice() {
   const LogScope scope("CloseDevice()");
-  FinishInterruptedWrite();
-  owed_value_.reset();
   const BridgeStatus status = HidSmbus_Close(device_);
   Log("CloseDevice status = ", status);
   return status;
@@ -75,7 +85,6 @@ BridgeStatus TessalineCommanderI2C::CloseDevice() {
 
 BridgeStatus TessalineCommanderI2C::ResetDevice() {
   Log("Enter ResetDevice()");
-  FinishInterruptedWrite();
   const BridgeStatus status = HidSmbus_Reset(device_);
   Log("ResetDevice status = ", status);
   return status;
@@ -136,7 +145,7 @@ void TessalineCommanderI2C::ProbeDataByte() {
   ForceReadResponse();
   BusyWaitMicroseconds(timeout_setting_.force_read_delay_us);
   ReadResponse response;
-  GetReadResponse(response);
+  FetchAnswer(response);
   Log("Read byte:", ToHexString(response.bytes[0]));
 }
 
@@ -149,10 +158,26 @@ BridgeStatus TessalineCommanderI2C::ConcludeRequest(std::string_view call, Bridg
 
 BridgeStatus TessalineCommanderI2C::AddressReadRequest(uint8_t command) {
   const LogScope scope("AddressReadRequest");
-  return ConcludeRequest(
-      "HidSmbus_AddressReadRequest",
-      HidSmbus_AddressReadRequest(device_, Mailbox::kSlaveAddress, 1, {&command, 1}),
-      timeout_setting_.address_read_delay_us);
+  BridgeStatus status = HID_SMBUS_WRITE_ERROR;
+  if (FreeTheBus()) {
+    status = HidSmbus_AddressReadRequest(device_, Mailbox::kSlaveAddress, 1, {&command, 1});
+    transfer_open_ = status == HID_SMBUS_SUCCESS;
+  }
+  return ConcludeRequest("HidSmbus_AddressReadRequest", status,
+                         timeout_setting_.address_read_delay_us);
+}
+
+// The chip moves one transfer at a time: it ignores a request while another is under way, and its
+// status then speaks of the other one. So a transfer whose end the host has not seen is cancelled
+// before the next request.
+bool TessalineCommanderI2C::FreeTheBus() {
+  return !transfer_open_ || CancelTransfer() == HID_SMBUS_SUCCESS;
+}
+
+BridgeStatus TessalineCommanderI2C::CancelTransfer() {
+  const BridgeStatus status = HidSmbus_CancelTransfer(device_);
+  if (status == HID_SMBUS_SUCCESS) transfer_open_ = false;
+  return status;
 }
 
 BridgeStatus TessalineCommanderI2C::ForceReadResponse() {
@@ -178,39 +203,78 @@ BridgeStatus TessalineCommanderI2C::GetReadResponse(ReadResponse& response) {
   return status;
 }
 
-BridgeStatus TessalineCommanderI2C::WriteRequest(const Frame& frame) {
-  Log("Before HidSmbus_WriteRequest()");
-  return ConcludeRequest("HidSmbus_WriteRequest",
-                         HidSmbus_WriteRequest(device_, Mailbox::kSlaveAddress, frame),
-                         timeout_setting_.write_delay_us);
+// A transfer that is still under way is asked about again, until it ends or the response
+// time-out has passed since it was first found busy.
+BridgeStatus TessalineCommanderI2C::FetchAnswer(ReadResponse& response) {
+  BridgeStatus status = GetReadResponse(response);
+  const auto p_clock = Platform::GetClock();
+  const auto deadline =
+      p_clock->Now() + std::chrono::microseconds(timeout_setting_.response_timeout_us);
+  while (status == HID_SMBUS_SUCCESS && response.status0 == kTransferBusy &&
+         p_clock->Now() < deadline) {
+    BusyWaitMicroseconds(kBusyPollUs);
+    if (!is_auto_read_response_ && (status = ForceReadResponse()) != HID_SMBUS_SUCCESS) break;
+    status = GetReadResponse(response);
+  }
+  if (status == HID_SMBUS_SUCCESS &&
+      (response.status0 == kTransferComplete || response.status0 == kTransferError)) {
+    transfer_open_ = false;
+  }
+  return status;
 }
 
-// The confirmed write.
-BridgeStatus TessalineCommanderI2C::WriteRequest2(const Frame& frame, uint32_t& step) {
+// The confirmed write. A frame is sent again only when it cannot have reached the sensor; once it
+// may have arrived, the caller decides what comes next.
+TessalineCommanderI2C::Delivery TessalineCommanderI2C::WriteRequest2(uint8_t byte, uint32_t& step) {
   Log("Before HidSmbus_WriteRequest2()");
-  bool sent = false;
+  const Frame frame = {Mailbox::kFrameCommand, byte};
   for (int32_t attempt = 0; attempt < static_cast<int32_t>(timeout_setting_.write_attempts);
        ++attempt) {
-    sent =
-        sent || HidSmbus_WriteRequest(device_, Mailbox::kSlaveAddress, frame) == HID_SMBUS_SUCCESS;
-    if (sent) {
-      BusyWaitMicroseconds(kSettleUs);
-      HidSmbus_TransferStatusRequest(device_);
-      TransferStatus transfer;
-      // Without an answer only the question is repeated: the frame has most likely arrived, and the
-      // sensor would store a second copy of a write pointer as the register's value.
-      if (HidSmbus_GetTransferStatusResponse(device_, transfer) != HID_SMBUS_SUCCESS) continue;
-      if (transfer.status0 == kTransferComplete) return HID_SMBUS_SUCCESS;
+    if (FreeTheBus() &&
+        HidSmbus_WriteRequest(device_, Mailbox::kSlaveAddress, frame) == HID_SMBUS_SUCCESS) {
+      transfer_open_ = true;
+      const Delivery delivery = AwaitTransfer();
+      if (delivery != Delivery::kRefused) return delivery;
     }
-    sent = false;
-    HidSmbus_CancelTransfer(device_);
     BusyWaitMicroseconds(kSettleUs);
   }
   step = WriteStep::kAttemptsExhausted;
-  return sent ? kOutcomeUnknown : HID_SMBUS_WRITE_ERROR;
+  return Delivery::kRefused;
 }
 
-// The read with retry. Only a failed fetch is tried again, not a failed request.
+// Busy is asked about again until the response time-out has passed since it was first seen; an
+// error, an answer that does not come or the time-out ends the transfer.
+TessalineCommanderI2C::Delivery TessalineCommanderI2C::AwaitTransfer() {
+  const auto p_clock = Platform::GetClock();
+  const auto timeout = std::chrono::microseconds(timeout_setting_.response_timeout_us);
+  BusyWaitMicroseconds(kSettleUs);
+  Delivery delivery = Delivery::kUnsure;
+  std::optional<std::chrono::microseconds> busy_since;
+  for (auto deadline = p_clock->Now() + timeout; p_clock->Now() < deadline;) {
+    TransferStatus transfer;
+    if (HidSmbus_TransferStatusRequest(device_) != HID_SMBUS_SUCCESS ||
+        HidSmbus_GetTransferStatusResponse(device_, transfer) != HID_SMBUS_SUCCESS) {
+      break;
+    }
+    if (transfer.status0 == kTransferComplete || transfer.status0 == kTransferError)
+      transfer_open_ = false;
+    if (transfer.status0 == kTransferComplete) return Delivery::kTaken;
+    if (transfer.status0 == kTransferError) {
+      Log("Transfer failed, status 1 = ", transfer.status1);
+      if (transfer.status1 == kAddressNotAcknowledged) delivery = Delivery::kRefused;
+      break;
+    }
+    if (transfer.status0 != kTransferBusy) break;
+    // A slow answer does not shorten the time that the transfer is given.
+    if (!busy_since) deadline = *(busy_since = p_clock->Now()) + timeout;
+    BusyWaitMicroseconds(kBusyPollUs);
+  }
+  CancelTransfer();
+  return delivery;
+}
+
+// The read with retry. Only a failed fetch is tried again, not a failed request; asking for the
+// data byte again is harmless, since the sensor keeps it.
 BridgeStatus TessalineCommanderI2C::ReadResponseWithTimeout(uint8_t command, uint8_t& value,
                                                             uint32_t& step) {
   for (int32_t attempt = 0; attempt < static_cast<int32_t>(timeout_setting_.read_attempts);
@@ -229,7 +293,7 @@ BridgeStatus TessalineCommanderI2C::ReadResponseWithTimeout(uint8_t command, uin
     }
     BusyWaitMicroseconds(timeout_setting_.fetch_delay_us);
     ReadResponse response;
-    status = GetReadResponse(response);
+    status = FetchAnswer(response);
     if (status == HID_SMBUS_SUCCESS && response.status0 == kTransferComplete &&
         response.count == 1) {
       value = response.bytes[0];
@@ -237,7 +301,7 @@ BridgeStatus TessalineCommanderI2C::ReadResponseWithTimeout(uint8_t command, uin
     }
     if (status == HID_SMBUS_READ_TIMED_OUT) step = ReadStep::kTimedOut;
     Log("GetReadResponse ", status == HID_SMBUS_READ_TIMED_OUT ? "timeout" : "fail");
-    HidSmbus_CancelTransfer(device_);
+    CancelTransfer();
     BusyWaitMicroseconds(kSettleUs);
   }
   step = ReadStep::kAttemptsExhausted;

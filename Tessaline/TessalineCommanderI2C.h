@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,13 +80,14 @@ class TessalineCommanderI2C {
   bool WriteCoefficient(uint8_t number, uint8_t value);
   bool WriteCoefficient(uint8_t number, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4);
 
+  // True after a write that returned false without knowing whether the sensor took it, until the
+  // next write.
+  bool IsLastOutcomeUnknown() const { return last_outcome_unknown_; }
+
  private:
   using Frame = std::array<uint8_t, 2>;
 
   enum Readiness : uint8_t { WAIT_FOR_READ = 1, WAIT_FOR_WRITE = 2 };
-
-  // A register's value goes out unconfirmed; a byte on its way into the coefficient store may not.
-  enum class ValueKind { kRegister, kStaged };
 
   struct ReadResponse {
     uint8_t status0 = 0;
@@ -92,8 +95,29 @@ class TessalineCommanderI2C {
     std::array<uint8_t, kLongestTransfer> bytes{};
   };
 
-  // The confirmed write gave up without learning whether its frame arrived.
-  static constexpr BridgeStatus kOutcomeUnknown = HID_SMBUS_UNKNOWN_ERROR;
+  // What became of a frame: the bridge says that the sensor took it; it cannot have reached the
+  // sensor (the bridge refused the request, or the sensor did not acknowledge its address); or it
+  // may have arrived.
+  enum class Delivery { kTaken, kRefused, kUnsure };
+
+  // How a write ended.
+  enum class Outcome { kStored, kNotStored, kUnknown, kOutOfStep };
+
+  // One way the sensor's mailbox may stand: idle, or waiting for the value of a register. Within
+  // a write, also whether the register being written holds the new value.
+  struct World {
+    static constexpr uint8_t kIdle = 0xFF;
+    uint8_t awaiting = kIdle;
+    bool holds_goal = false;
+    bool operator==(const World&) const = default;
+  };
+
+  // The register and value of the write under way, and the register's old value if known.
+  struct Goal {
+    uint8_t address;
+    uint8_t value;
+    std::optional<uint8_t> original;
+  };
 
   bool IsOpen() const;
   void InstallResponseTimeout();
@@ -103,8 +127,11 @@ class TessalineCommanderI2C {
   BridgeStatus AddressReadRequest(uint8_t command);
   BridgeStatus ForceReadResponse();
   BridgeStatus GetReadResponse(ReadResponse& response);
-  BridgeStatus WriteRequest(const Frame& frame);
-  BridgeStatus WriteRequest2(const Frame& frame, uint32_t& step);
+  BridgeStatus FetchAnswer(ReadResponse& response);
+  bool FreeTheBus();
+  BridgeStatus CancelTransfer();
+  Delivery WriteRequest2(uint8_t byte, uint32_t& step);
+  Delivery AwaitTransfer();
   BridgeStatus ReadResponseWithTimeout(uint8_t command, uint8_t& value, uint32_t& step);
   static BridgeStatus ConcludeRequest(std::string_view call, BridgeStatus status,
                                       uint32_t pause_us);
@@ -115,22 +142,37 @@ class TessalineCommanderI2C {
   bool WaitUntilWritable();
   bool CheckReadyFirst(uint32_t& wait_step);
   bool ReadByte(uint8_t address, uint8_t& value, StepStatus& status);
-  bool WriteByte(uint8_t address, uint8_t value, StepStatus& status,
-                 ValueKind kind = ValueKind::kRegister);
+  Outcome WriteByte(uint8_t address, uint8_t value, StepStatus& status,
+                    std::optional<uint8_t> original = std::nullopt);
   bool ReadCoefDataByte(uint8_t index, uint8_t address, uint8_t& value);
   bool WriteCoefDataByte(uint8_t index, uint8_t value);
   bool WriteCoefData4Byte(uint8_t index, const std::array<uint8_t, 4>& bytes);
-  bool WritePort(uint8_t port, uint8_t index, std::string_view operation);
-  BridgeStatus BeginWrite(uint8_t address, uint8_t fallback_value, uint32_t& step);
-  bool FinishInterruptedWrite();
+  bool WriteStaged(uint8_t index, std::span<const uint8_t> bytes, std::string_view operation);
+  bool Concluded(Outcome outcome);
+  uint32_t ResendLimit() const;
+
+  // Keeping track of the mailbox.
+  Delivery SendFrame(uint8_t byte, uint32_t& step);
+  bool IsInStep() const;
+  bool BringInStep();
+  std::optional<uint8_t> ChooseFiller() const;
+  bool IsHarmless(uint8_t address, uint8_t byte) const;
+  Outcome Settle();
 
   bool ReadLogged(std::string_view operation, uint8_t address, OutBytes bytes);
 
   TimeoutSetting timeout_setting_;
   bool is_auto_read_response_ = false;
   BridgeHandle device_;
-  // Set while the sensor may be waiting for the second frame of a write.
-  std::optional<uint8_t> owed_value_;
+  std::string serial_;
+  // A transfer was requested, and the host has not seen it end.
+  bool transfer_open_ = false;
+  // Every way the mailbox may stand; one, idle, when the host is in step with it.
+  std::vector<World> worlds_ = {World{}};
+  std::optional<Goal> goal_;
+  // For a register left waiting, a value that it may be given without harm.
+  std::map<uint8_t, uint8_t> fillers_;
+  bool last_outcome_unknown_ = false;
 };
 
 }  // namespace Tessaline

@@ -36,8 +36,9 @@ uint8_t Insert(std::span<const BitField> fields, Selector selector, uint8_t cont
 }  // namespace
 
 bool TessalineCommanderI2C::WriteToAddress(uint8_t address, uint8_t value) {
+  last_outcome_unknown_ = false;
   StepStatus status;
-  return IsOpen() && WriteByte(address, value, status);
+  return IsOpen() && Concluded(WriteByte(address, value, status));
 }
 
 bool TessalineCommanderI2C::ReadRegisters(uint8_t address, OutBytes bytes) {
@@ -93,13 +94,16 @@ bool TessalineCommanderI2C::ReadConfigurationField(Configuration field, uint8_t&
 }
 
 bool TessalineCommanderI2C::WriteConfiguration(uint8_t value, TransactionStatus& record) {
+  last_outcome_unknown_ = false;
   if (!IsOpen()) return record.Fail(Stage::kNotOpen);
-  return WriteByte(Register::kConfiguration, value, record.write) || record.Fail(Stage::kWrite);
+  return Concluded(WriteByte(Register::kConfiguration, value, record.write)) ||
+         record.Fail(Stage::kWrite);
 }
 
 bool TessalineCommanderI2C::WriteConfiguration(Configuration field, uint8_t value,
                                                TransactionStatus& record) {
   Log("Enter WriteConfiguration");
+  last_outcome_unknown_ = false;
   uint8_t content = 0;
   if (!ReadConfiguration(content, record)) return false;
   Log("after ReadConfiguration()");
@@ -107,9 +111,12 @@ bool TessalineCommanderI2C::WriteConfiguration(Configuration field, uint8_t valu
     LogObject::Global().WriteLine("Configuration::DATA_RDY is NOT writable");
     return record.Fail(Stage::kFieldNotWritable);
   }
+  const uint8_t original = content;
   content = Insert(kConfigurationFields, field, content, value);
   Log("after Switch");
-  const bool written = WriteConfiguration(content, record);
+  const bool written =
+      Concluded(WriteByte(Register::kConfiguration, content, record.write, original)) ||
+      record.Fail(Stage::kWrite);
   Log("after WriteByte()");
   return written;
 }
@@ -121,13 +128,16 @@ bool TessalineCommanderI2C::ReadLEDConfigField(LEDConfig field, uint8_t& value) 
 }
 
 bool TessalineCommanderI2C::WriteLEDConfigField(LEDConfig field, uint8_t value) {
+  last_outcome_unknown_ = false;
   uint8_t content = 0;
   if (!ReadFromAddress(Register::kLedConfig, content)) return false;
   if (field == LEDConfig::READ_ERR) {
     LogObject::Global().WriteLine("LEDConfig::READ_ERR is NOT writable");
     return false;
   }
-  return WriteToAddress(Register::kLedConfig, Insert(kLedFields, field, content, value));
+  StepStatus status;
+  return Concluded(
+      WriteByte(Register::kLedConfig, Insert(kLedFields, field, content, value), status, content));
 }
 
 bool TessalineCommanderI2C::ReadCoefficient(uint8_t number, OutBytes bytes) {
@@ -149,11 +159,13 @@ bool TessalineCommanderI2C::ReadApplicationMatrix(int column, int row, uint8_t& 
 }
 
 bool TessalineCommanderI2C::WriteCoefficient(uint8_t number, uint8_t value) {
+  last_outcome_unknown_ = false;
   return IsOpen() && WriteCoefDataByte(number, value);
 }
 
 bool TessalineCommanderI2C::WriteCoefficient(uint8_t number, uint8_t b1, uint8_t b2, uint8_t b3,
                                              uint8_t b4) {
+  last_outcome_unknown_ = false;
   return IsOpen() && WriteCoefData4Byte(number, {b1, b2, b3, b4});
 }
 

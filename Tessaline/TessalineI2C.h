@@ -18,6 +18,12 @@ class TessalineCommanderI2C;
 // Every method blocks, and returns true on success. Values wider than a byte travel as separate
 // bytes, most significant first. Copies share one bridge, which closes with the last of them; they
 // are used from one thread at a time.
+//
+// A write that returns true has left the sensor holding exactly the value asked for, and one that
+// returns false has left it holding what it held before, unless LastWriteOutcomeUnknown() then
+// says otherwise (and the methods with a code give WRITE_OUTCOME_UNKNOWN): the transfer broke off
+// where the sensor may have taken the value, and the sensor stopped answering before the host
+// could find out. Read the value back, or write it again, once the sensor answers.
 class TESSALINE_EXPORT TessalineI2C {
  public:
   using BitEnable = TessalineI2CEnum::BitEnable;
@@ -31,6 +37,10 @@ class TESSALINE_EXPORT TessalineI2C {
 
   // Switches the log of the whole library.
   void EnableRuntimeLog(bool enable);
+
+  // Whether the last write of a register or a coefficient failed without knowing what the sensor
+  // holds.
+  bool LastWriteOutcomeUnknown() const;
 
   // Appends the serial of every attached bridge with these ids; true when `serials` is not empty.
   bool EnumDevice(std::vector<std::string>& serials, uint16_t vid, uint16_t pid);

@@ -59,6 +59,12 @@ enum ErrorCode : int32_t {
   BRIDGE_DEVICE_NOT_FOUND = 26,
   BRIDGE_INVALID_DEVICE_OBJECT = 27,
   BRIDGE_INVALID_PARAMETER = 28,
+  // A write broke off where the sensor may or may not have taken it, and the mailbox could not be
+  // brought back to where the host knows what the sensor holds. Read the value back, or write it
+  // again, once the sensor answers; unplugging the sensor also brings its mailbox back.
+  WRITE_OUTCOME_UNKNOWN = 29,
+  // Nothing was sent: the mailbox is still out of step after a write whose outcome is unknown.
+  MAILBOX_OUT_OF_STEP = 30,
 };
 
 // Paces every transaction. Durations are in microseconds.

@@ -26,12 +26,21 @@ enum : uint32_t {
   kAddressRead,
   kForceRead,
   kTimedOut,
-  kAttemptsExhausted
+  kAttemptsExhausted,
+  kOutOfStep,
 };
 }
 
 namespace WriteStep {
-enum : uint32_t { kWaitWritable, kPointerWrite, kWaitForValue, kValueWrite, kAttemptsExhausted };
+enum : uint32_t {
+  kWaitWritable,
+  kPointerWrite,
+  kWaitForValue,
+  kValueWrite,
+  kAttemptsExhausted,
+  kOutcomeUnknown,
+  kOutOfStep,
+};
 }
 
 namespace WaitStep {

@@ -65,7 +65,8 @@ class TL_LUMIDEX_WHEEL_API TlLumidexWheel {
   // The near-infrared scales for X, Y and Z. Of a longer vector the first three values count.
   [[nodiscard]] TlLumidexWheelErrMsg SetNIRScale(const TlMatrix& scales);
   [[nodiscard]] TlLumidexWheelErrMsg SetNIRScale(const std::vector<double>& scales);
-  // The matrix from counts to XYZ. A failed write leaves the cells before it in the sensor.
+  // The matrix from counts to XYZ. The write reads the old cells first and puts them back when it
+  // fails half-way; SensorStateUnknown means that this failed too. The same holds for the scales.
   [[nodiscard]] TlLumidexWheelErrMsg SetApplicationMatrix(const TlMatrix& matrix);
   [[nodiscard]] TlLumidexWheelErrMsg SetApplicationMatrix(
       const std::vector<std::vector<double>>& rows);

@@ -59,4 +59,8 @@ enum class TlLumidexWheelErrMsg : int {
   ResetBridgeFailed = 59,
   ColumnCountsDiffer = 60,
   WrongMatrixShape = 61,
+  // A write broke off where the sensor may have taken it, and the sensor stopped answering before
+  // that could be found out, or before the cells written so far could be put back. Read the value
+  // back, or write it again, once the sensor answers.
+  SensorStateUnknown = 62,
 };

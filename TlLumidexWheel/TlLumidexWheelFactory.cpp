@@ -51,10 +51,7 @@ bool TlLumidexWheelFactory::GetSensorList(std::vector<SensorHandle>& list, std::
       list, std::array{TlLumidexWheelLibHIDInfo{vid, pid, kCallersBridgeType}});
 }
 
-Result TlLumidexWheelFactory::MeasureTrig() {
-  RETURN_IF_ERROR(GetImplementPtr()->Trigger());
-  return GetImplementPtr()->ConfirmLastWrite(TriggerFailed);
-}
+Result TlLumidexWheelFactory::MeasureTrig() { return GetImplementPtr()->Trigger(); }
 
 Result TlLumidexWheelFactory::WaitDataReady(double timeout_us) {
   return GetImplementPtr()->WaitDataReady(timeout_us);
@@ -87,8 +84,7 @@ Result TlLumidexWheelFactory::GetIntegrationTime(unsigned char& time) const {
 }
 
 Result TlLumidexWheelFactory::SetIntegrationTime(unsigned char time) {
-  RETURN_IF_ERROR(GetImplementPtr()->WriteIntegrationTime(time));
-  return GetImplementPtr()->ConfirmLastWrite(WriteIntegrationTimeFailed);
+  return GetImplementPtr()->WriteIntegrationTime(time);
 }
 
 Result TlLumidexWheelFactory::GetConversionMode(CoversionMode& mode) const {
@@ -101,10 +97,9 @@ Result TlLumidexWheelFactory::GetConversionMode(CoversionMode& mode) const {
 
 Result TlLumidexWheelFactory::SetConversionMode(CoversionMode mode) {
   if (mode < CoversionMode::Mode0 || mode > CoversionMode::OneShot) return ConversionModeFailed;
-  RETURN_IF_ERROR(GetImplementPtr()->Call(ConversionModeFailed,
-                                          &TessalineI2C::WriteConfigurationMeasurementMode,
-                                          static_cast<TessalineI2CEnum::MeasurementMode>(mode)));
-  return GetImplementPtr()->ConfirmLastWrite(ConversionModeFailed);
+  return GetImplementPtr()->CallWrite(ConversionModeFailed,
+                                      &TessalineI2C::WriteConfigurationMeasurementMode,
+                                      static_cast<TessalineI2CEnum::MeasurementMode>(mode));
 }
 
 Result TlLumidexWheelFactory::GetNormGain(Gain& gain) const {

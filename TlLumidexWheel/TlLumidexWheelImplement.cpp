@@ -43,6 +43,7 @@ constexpr std::uint8_t kFactoryResetProbeRegister = 0x02;
 
 // A sensor that never became ready counts as one that could not be opened.
 Result ConfigurationFailure(TessalineI2CEnum::ErrorCode error) {
+  if (error == TessalineI2CEnum::WRITE_OUTCOME_UNKNOWN) return SensorStateUnknown;
   return error == TessalineI2CEnum::READ_WAIT_WRITABLE_OTHER ? OpenFailed : ConfigureFailed;
 }
 
@@ -103,10 +104,8 @@ Result TlLumidexWheelImplement::InitSensor() {
   if (!i2c_.WriteConfigurationMeasurementMode(TessalineI2CEnum::MODE_ONE_SHOT, error)) {
     return ConfigurationFailure(error);
   }
-  RETURN_IF_ERROR(ConfirmLastWrite(ConfigureFailed));
   DelayMicroseconds(kConfigurationPauseUs);
-  if (!i2c_.WriteLEDConfig(0)) return OpenFailed;
-  RETURN_IF_ERROR(ConfirmLastWrite(OpenFailed));
+  if (!i2c_.WriteLEDConfig(0)) return WriteFailure(OpenFailed);
   DelayMicroseconds(kConfigurationPauseUs);
   RETURN_IF_ERROR(WriteIntegrationTime(kUsualIntegrationTime));
   DelayMicroseconds(kConfigurationPauseUs);
@@ -122,8 +121,8 @@ Result TlLumidexWheelImplement::InitSensor() {
 }
 
 Result TlLumidexWheelImplement::SoftwareReset() {
-  RETURN_IF_ERROR(Call(WriteSoftwareResetFailed, &TessalineI2C::WriteConfigurationSRST,
-                       TessalineI2CEnum::Enable));
+  RETURN_IF_ERROR(CallWrite(WriteSoftwareResetFailed, &TessalineI2C::WriteConfigurationSRST,
+                            TessalineI2CEnum::Enable));
   norm_integration_time_ = 0;
 
   const Stopwatch polling;
@@ -145,8 +144,8 @@ Result TlLumidexWheelImplement::FactoryReset(std::uint32_t guard) {
   const Stopwatch writing;
   Result result = WrongFactoryResetGuard;
   if (guard == TlLumidexWheelFactory::kFactoryResetGuard) {
-    result = Call(WriteFactoryResetFailed, &TessalineI2C::WriteConfigurationFRST,
-                  TessalineI2CEnum::Enable);
+    result = CallWrite(WriteFactoryResetFailed, &TessalineI2C::WriteConfigurationFRST,
+                       TessalineI2CEnum::Enable);
     std::printf("[TlLumidexWheel] FactoryReset implement, result: %d.\n",
                 result == Success ? 1 : 0);
   } else {
@@ -179,11 +178,8 @@ Result TlLumidexWheelImplement::FactoryReset(std::uint32_t guard) {
   return result;
 }
 
-// A sensor that missed the value of a write takes the next frame for it, and the pointer of another
-// write would set the reset bits of its configuration. This read sends a harmless 0 and then fails.
-Result TlLumidexWheelImplement::ConfirmLastWrite(Result failure) {
-  std::uint8_t ignored = 0;
-  return SuccessOr(i2c_.ReadFromAddress(0, ignored), failure);
+Result TlLumidexWheelImplement::WriteFailure(Result failure) const {
+  return i2c_.LastWriteOutcomeUnknown() ? SensorStateUnknown : failure;
 }
 
 Result TlLumidexWheelImplement::ReadGain(Gain& gain) {
@@ -195,15 +191,14 @@ Result TlLumidexWheelImplement::ReadGain(Gain& gain) {
 
 Result TlLumidexWheelImplement::WriteGain(Gain gain) {
   if (!GainFactor(static_cast<int>(gain))) return WriteGainFailed;
-  RETURN_IF_ERROR(Call(WriteGainFailed, &TessalineI2C::WriteConfigurationGain,
-                       static_cast<TessalineI2CEnum::GAIN>(gain)));
-  RETURN_IF_ERROR(ConfirmLastWrite(WriteGainFailed));
+  RETURN_IF_ERROR(CallWrite(WriteGainFailed, &TessalineI2C::WriteConfigurationGain,
+                            static_cast<TessalineI2CEnum::GAIN>(gain)));
   gain_ = gain;
   return Success;
 }
 
 Result TlLumidexWheelImplement::WriteIntegrationTime(std::uint8_t time) {
-  if (!i2c_.WriteIntegrationTime(time)) return WriteIntegrationTimeFailed;
+  if (!i2c_.WriteIntegrationTime(time)) return WriteFailure(WriteIntegrationTimeFailed);
   integration_time_ = time;
   time_left_raised_ = false;
   return Success;
@@ -217,9 +212,9 @@ Result TlLumidexWheelImplement::ReadNormGain(Gain& gain) {
 }
 
 Result TlLumidexWheelImplement::WriteNormGain(Gain gain) {
-  if (!GainFactor(static_cast<int>(gain)) || !i2c_.WriteNormGain(static_cast<std::uint8_t>(gain))) {
-    return WriteNormGainFailed;
-  }
+  if (!GainFactor(static_cast<int>(gain))) return WriteNormGainFailed;
+  if (!i2c_.WriteNormGain(static_cast<std::uint8_t>(gain)))
+    return WriteFailure(WriteNormGainFailed);
   norm_gain_ = gain;
   return Success;
 }
@@ -229,7 +224,7 @@ Result TlLumidexWheelImplement::ReadNormIntegrationTime(std::uint8_t& time) {
 }
 
 Result TlLumidexWheelImplement::WriteNormIntegrationTime(std::uint8_t time) {
-  if (!i2c_.WriteNormIntegrationTime(time)) return WriteNormIntegrationTimeFailed;
+  if (!i2c_.WriteNormIntegrationTime(time)) return WriteFailure(WriteNormIntegrationTimeFailed);
   norm_integration_time_ = time;
   return Success;
 }

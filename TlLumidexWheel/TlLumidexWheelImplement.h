@@ -1,5 +1,6 @@
 // The state and the engine behind both exported classes: the bridge, the sensor's settings as last
-// read or written, and the steps that use them. A step is tried once and nothing is rolled back.
+// read or written, and the steps that use them. A step is tried once; a write of several cells that
+// fails puts back the cells it wrote.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,14 @@ class TlLumidexWheelImplement {
     TessalineI2CEnum::ErrorCode ignored = TessalineI2CEnum::NO_ERROR;
     return SuccessOr((i2c_.*operation)(arguments..., ignored), failure);
   }
+  // The same for a write of the sensor, which may fail without knowing what the sensor holds.
+  template <typename Operation, typename... Arguments>
+  [[nodiscard]] Result CallWrite(Result failure, Operation operation, Arguments&&... arguments) {
+    TessalineI2CEnum::ErrorCode ignored = TessalineI2CEnum::NO_ERROR;
+    return (i2c_.*operation)(arguments..., ignored) ? Result::Success : WriteFailure(failure);
+  }
+  // `failure`, or SensorStateUnknown when the last write failed where the sensor may have taken it.
+  [[nodiscard]] Result WriteFailure(Result failure) const;
 
   bool GetSensorList(std::vector<SensorHandle>& list);
   bool ListSensors(std::vector<SensorHandle>& list,
@@ -60,9 +69,6 @@ class TlLumidexWheelImplement {
   [[nodiscard]] Result InitSensor();
   [[nodiscard]] Result SoftwareReset();
   [[nodiscard]] Result FactoryReset(std::uint32_t guard);
-
-  // For a register write that another write may follow: `failure` when its value did not arrive.
-  [[nodiscard]] Result ConfirmLastWrite(Result failure);
 
   [[nodiscard]] Result ReadGain(Gain& gain);
   [[nodiscard]] Result WriteGain(Gain gain);
@@ -75,6 +81,11 @@ class TlLumidexWheelImplement {
   [[nodiscard]] Result ReadMatrix(const Registers::StoredMatrix& stored, TlMatrix& matrix);
   // Of any shape that has nine elements.
   [[nodiscard]] Result WriteMatrix(const Registers::StoredMatrix& stored, const TlMatrix& matrix);
+  // Writes the values in order and, when one fails, writes back the old values of those before
+  // it, and of the failed one where the sensor may have taken it.
+  template <typename Write>
+  [[nodiscard]] Result WriteAllOrNone(std::span<const double> values, std::span<const double> old,
+                                      std::span<const Result> failures, Write write);
   [[nodiscard]] Result ReadApplicationMatrix(TlMatrix& matrix);
   [[nodiscard]] Result WriteApplicationMatrix(const TlMatrix& matrix);
   [[nodiscard]] Result ReadNIRScale(TlMatrix& scales);

@@ -34,8 +34,8 @@ void TraceExposure(const Exposure& exposure) {
 }  // namespace
 
 Result TlLumidexWheelImplement::Trigger() {
-  const Result result = Call(TriggerFailed, &TessalineI2C::WriteConfigurationMeasurementMode,
-                             TessalineI2CEnum::MODE_ONE_SHOT);
+  const Result result = CallWrite(TriggerFailed, &TessalineI2C::WriteConfigurationMeasurementMode,
+                                  TessalineI2CEnum::MODE_ONE_SHOT);
   DelayMilliseconds(kPollPauseMs);
   return result;
 }

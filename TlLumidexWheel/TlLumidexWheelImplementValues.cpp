@@ -88,12 +88,37 @@ Result TlLumidexWheelImplement::ReadMatrix(const Registers::StoredMatrix& stored
   return Success;
 }
 
-Result TlLumidexWheelImplement::WriteMatrix(const Registers::StoredMatrix& stored,
-                                            const TlMatrix& matrix) {
-  for (int i = 0; i < kCellCount; ++i) {
-    if (!WriteFloat(i2c_, matrix[i], stored.write, i % 3, i / 3)) return stored.write_failure;
+template <typename Write>
+Result TlLumidexWheelImplement::WriteAllOrNone(std::span<const double> values,
+                                               std::span<const double> old,
+                                               std::span<const Result> failures, Write write) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (write(i, values[i])) continue;
+    const std::size_t touched = i2c_.LastWriteOutcomeUnknown() ? i + 1 : i;
+    for (std::size_t j = 0; j < touched; ++j) {
+      if (!write(j, old[j])) return SensorStateUnknown;
+    }
+    return failures[i];
   }
   return Success;
+}
+
+// The old cells are read first, so that a write that fails half-way can put them back.
+Result TlLumidexWheelImplement::WriteMatrix(const Registers::StoredMatrix& stored,
+                                            const TlMatrix& matrix) {
+  TlMatrix old;
+  if (ReadMatrix(stored, old) != Success) return stored.write_failure;
+  std::array<double, kCellCount> values{};
+  std::array<double, kCellCount> olds{};
+  for (int i = 0; i < kCellCount; ++i) {
+    values[i] = matrix[i];
+    olds[i] = old[i];
+  }
+  std::array<Result, kCellCount> failures{};
+  failures.fill(stored.write_failure);
+  return WriteAllOrNone(values, olds, failures, [&](std::size_t i, double value) {
+    return WriteFloat(i2c_, value, stored.write, static_cast<int>(i % 3), static_cast<int>(i / 3));
+  });
 }
 
 Result TlLumidexWheelImplement::ReadApplicationMatrix(TlMatrix& matrix) {
@@ -120,11 +145,21 @@ Result TlLumidexWheelImplement::ReadNIRScale(TlMatrix& scales) {
 }
 
 Result TlLumidexWheelImplement::WriteNIRScale(const TlMatrix& scales) {
-  if (scales.ElementNum() != std::ssize(Registers::kNirScales)) return WrongNIRScaleSize;
-  for (int i = 0; const Registers::NirScale& scale : Registers::kNirScales) {
-    if (!WriteFloat(i2c_, scales[i++], scale.write)) return scale.write_failure;
+  constexpr std::size_t kCount = Registers::kNirScales.size();
+  if (scales.ElementNum() != static_cast<int>(kCount)) return WrongNIRScaleSize;
+  TlMatrix old;
+  if (ReadNIRScale(old) != Success) return Registers::kNirScales[0].write_failure;
+  std::array<double, kCount> values{};
+  std::array<double, kCount> olds{};
+  std::array<Result, kCount> failures{};
+  for (std::size_t i = 0; i < kCount; ++i) {
+    values[i] = scales[static_cast<int>(i)];
+    olds[i] = old[static_cast<int>(i)];
+    failures[i] = Registers::kNirScales[i].write_failure;
   }
-  return Success;
+  return WriteAllOrNone(values, olds, failures, [&](std::size_t i, double value) {
+    return WriteFloat(i2c_, value, Registers::kNirScales[i].write);
+  });
 }
 
 bool TlLumidexWheelImplement::IsSensorReset() const {

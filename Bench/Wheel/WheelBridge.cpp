@@ -29,9 +29,16 @@ enum ReportId : uint8_t {
   kSerialText = 0x24,
 };
 
+constexpr uint8_t kBusy = 1;
 constexpr uint8_t kComplete = 2;
 constexpr uint8_t kError = 3;
+// Status 1 while busy, and once a transfer has ended.
+constexpr uint8_t kReading = 2;
+constexpr uint8_t kWriting = 3;
 constexpr uint8_t kNotAcknowledged = 0;
+constexpr uint8_t kBusTimedOut = 1;
+constexpr uint8_t kReadIncomplete = 3;
+constexpr uint8_t kWriteIncomplete = 4;
 constexpr uint8_t kSucceeded = 5;
 
 constexpr uint8_t kSensorAddress = 0x92;
@@ -39,6 +46,14 @@ constexpr std::size_t kAutoSendOffset = 6;
 constexpr std::size_t kLongestReport = 64;
 constexpr std::size_t kLongestText = 30;
 constexpr std::chrono::milliseconds kUsbFrame{1};
+constexpr std::size_t kClockOffset = 1;
+constexpr uint32_t kSlowestClock = 10'000;
+
+// Each byte on the SMBus is eight bits and an acknowledgement; start, repeated start and stop are
+// one bit time each.
+constexpr int kBitsPerByte = 9;
+constexpr int kWriteFraming = 2;
+constexpr int kWriteThenReadFraming = 3;
 
 // 100 kHz, own address 0x02, no automatic sending, no time-outs, no retry limit.
 const HidReport kPowerOnBusConfig = {kBusConfig, 0x00, 0x01, 0x86, 0xA0, 0x02, 0,
@@ -149,6 +164,13 @@ void WheelBridge::FailReports(uint8_t id, int skip, int count) {
   faults_ = {skip, count};
 }
 
+void WheelBridge::FailTransfers(TransferFault fault, int skip, int count, int extent) {
+  const Lock lock(mutex_);
+  transfer_fault_ = fault;
+  transfer_faults_ = {skip, count};
+  fault_extent_ = extent;
+}
+
 void WheelBridge::SetLatency(std::chrono::milliseconds latency) {
   const Lock lock(mutex_);
   latency_ = latency;
@@ -207,23 +229,38 @@ void WheelBridge::HandleOutput(const HidReport& report, Lock& lock) {
   switch (report[0]) {
     case kWriteData:
     case kWriteThenRead: {
-      // The sensor may ask for the light, and whoever supplies that may be looking at the bridge.
-      lock.unlock();
-      Transfer transfer = RunTransfer(report);
-      lock.lock();
+      if (IsBusy()) break;
+      const auto bus_time = BusTime(report);
+      const bool spoiled = transfer_faults_.NextFails();
+      Transfer transfer;
+      if (!spoiled || transfer_fault_ != TransferFault::kLost) {
+        // The sensor may ask for the light, and whoever supplies that may be looking at the bridge.
+        lock.unlock();
+        transfer = RunTransfer(report);
+        lock.lock();
+      }
+      transfer.ends_at += Platform::GetClock()->Now() + bus_time;
+      if (spoiled) Spoil(transfer, bus_time);
       transfer_ = std::move(transfer);
       if (report[0] == kWriteThenRead && features_[kBusConfig].at(kAutoSendOffset) != 0) {
-        SendReadData();
+        SendReadData(transfer_.ends_at);
       }
       break;
     }
     case kForceSend:
-      SendReadData();
+      if (IsBusy(true)) {
+        SendInput({kData, kBusy, 0});
+      } else {
+        SendReadData();
+      }
       break;
-    case kAskStatus:
-      SendInput({kStatus, transfer_.status0, transfer_.status1, 0, 0, 0,
+    case kAskStatus: {
+      const bool busy = IsBusy(true);
+      SendInput({kStatus, busy ? kBusy : transfer_.status0,
+                 busy ? (transfer_.reads ? kReading : kWriting) : transfer_.status1, 0, 0, 0,
                  static_cast<uint8_t>(transfer_.data.size())});
       break;
+    }
     case kCancel:
       transfer_ = {};
       break;
@@ -232,19 +269,67 @@ void WheelBridge::HandleOutput(const HidReport& report, Lock& lock) {
   }
 }
 
+// Runs at once what the bus would carry over the transfer's time; `ends_at` holds the time for
+// which the sensor then holds the clock.
 WheelBridge::Transfer WheelBridge::RunTransfer(const HidReport& report) {
   if (report[1] == kSensorAddress && report[0] == kWriteData) {
-    if (report.size() >= 3 && report.size() >= 3U + report[2] &&
-        sensor_.Write(std::span(report).subspan(3, report[2]))) {
-      return {kComplete, kSucceeded};
+    if (report.size() >= 3 && report.size() >= 3U + report[2]) {
+      if (const auto hold = sensor_.Write(std::span(report).subspan(3, report[2]))) {
+        return {kComplete, kSucceeded, {}, false, *hold};
+      }
     }
   } else if (report[1] == kSensorAddress) {
     // The sensor knows only reads of one byte after a one-byte command.
     if (report.size() >= 6 && report[2] == 0 && report[3] == 1 && report[4] == 1) {
-      if (const auto byte = sensor_.Read(report[5])) return {kComplete, kSucceeded, {*byte}};
+      if (const auto byte = sensor_.Read(report[5])) return {kComplete, kSucceeded, {*byte}, true};
     }
   }
-  return {kError, kNotAcknowledged};
+  return {kError, kNotAcknowledged, {}, report[0] == kWriteThenRead};
+}
+
+void WheelBridge::Spoil(Transfer& transfer, std::chrono::microseconds bus_time) {
+  transfer.reads = transfer.reads || !transfer.data.empty();
+  switch (transfer_fault_) {
+    case TransferFault::kStaysBusy:
+      transfer.busy_questions = fault_extent_;
+      break;
+    case TransferFault::kCompletesLate:
+      transfer.ends_at += std::chrono::milliseconds(fault_extent_);
+      break;
+    case TransferFault::kArrivesButFails:
+      transfer.data.clear();
+      transfer.status0 = kError;
+      transfer.status1 = transfer.reads ? kReadIncomplete : kWriteIncomplete;
+      break;
+    case TransferFault::kLost:
+      transfer.status0 = kError;
+      transfer.status1 = kBusTimedOut;
+      transfer.ends_at += bus_time;
+      break;
+  }
+}
+
+// A question about a transfer that the sensor holds busy after its time uses up one of its answers.
+bool WheelBridge::IsBusy(bool question) {
+  if (transfer_.status0 == 0) return false;
+  if (Platform::GetClock()->Now() < transfer_.ends_at) return true;
+  if (transfer_.busy_questions == 0) return false;
+  if (question) --transfer_.busy_questions;
+  return true;
+}
+
+std::chrono::microseconds WheelBridge::BusTime(const HidReport& report) const {
+  const HidReport& config = features_.at(kBusConfig);
+  uint32_t clock = 0;
+  for (std::size_t i = 0; i < 4; ++i) clock = clock << 8 | config.at(kClockOffset + i);
+  clock = std::max(clock, kSlowestClock);
+  int bits = 0;
+  if (report[0] == kWriteData && report.size() >= 3) {
+    bits = kBitsPerByte * (1 + report[2]) + kWriteFraming;
+  } else if (report.size() >= 5) {
+    bits = kBitsPerByte * (2 + report[4] + (report[2] << 8 | report[3])) + kWriteThenReadFraming;
+  }
+  return std::chrono::microseconds(bits * 1'000'000LL / clock);
 }
 
 bool WheelBridge::HandleFeature(const HidReport& report) {
@@ -280,15 +365,18 @@ void WheelBridge::ProgramUsbConfig(const HidReport& report) {
   }
 }
 
-void WheelBridge::SendReadData() {
+void WheelBridge::SendReadData(std::chrono::microseconds due) {
   HidReport report = {kData, transfer_.status0, static_cast<uint8_t>(transfer_.data.size())};
   for (const uint8_t byte : std::exchange(transfer_.data, {})) report.push_back(byte);
-  SendInput(std::move(report));
+  SendInput(std::move(report), due);
 }
 
-void WheelBridge::SendInput(HidReport report) {
+// Reports leave in order; `due` holds back a report and those after it.
+void WheelBridge::SendInput(HidReport report, std::chrono::microseconds due) {
   if (babble_ || Fails(report[0])) return;
-  input_.push_back({Platform::GetClock()->Now() + latency_, std::move(report)});
+  due = std::max(due, Platform::GetClock()->Now()) + latency_;
+  if (!input_.empty()) due = std::max(due, input_.back().due);
+  input_.push_back({due, std::move(report)});
 }
 
 HidReport WheelBridge::NextInput(std::chrono::milliseconds timeout, Lock& lock) {

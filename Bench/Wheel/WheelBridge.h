@@ -20,7 +20,19 @@
 
 namespace Bench {
 
+// How a fault spoils one SMBus transfer, a write or a write-then-read of the sensor.
+enum class TransferFault {
+  kStaysBusy,        // the frame arrives, and the status still says busy for `extent` questions
+  kCompletesLate,    // the frame arrives, and the transfer ends `extent` ms late
+  kArrivesButFails,  // the frame arrives, but the status says that the transfer failed half-way
+  kLost,             // the frame never arrives, and the status says that the bus timed out
+};
+
 // Made by WheelBus::Add, plugged in. Safe to use from several threads.
+//
+// Like the chip, it moves one SMBus transfer at a time and takes as long as the bits need at the
+// configured clock, plus the time for which the sensor holds the clock. Meanwhile the transfer
+// status says busy, a forced read gives no data, and a new transfer request is ignored.
 class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
  public:
   // For FailReports: reports of every id count.
@@ -39,6 +51,8 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   // Of the reports with this id, lets `skip` through and fails the next `count`. An output or
   // feature report is refused and has no effect; an input report is lost.
   void FailReports(uint8_t id, int skip, int count = 1);
+  // Of the transfers that start, lets `skip` through and spoils the next `count`.
+  void FailTransfers(TransferFault fault, int skip, int count = 1, int extent = 0);
   // Input reports arrive this much later.
   void SetLatency(std::chrono::milliseconds latency);
   // A babbling bridge sends endless random input reports in place of its answers.
@@ -63,21 +77,27 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
     Platform::HidReport report;
   };
 
-  // The last SMBus transfer.
+  // The last SMBus transfer, with the status it ends with.
   struct Transfer {
     uint8_t status0 = 0;
     uint8_t status1 = 0;
     std::vector<uint8_t> data = {};
+    bool reads = false;
+    std::chrono::microseconds ends_at{0};
+    int busy_questions = 0;
   };
 
   bool Fails(uint8_t id);
   bool Accepts(const Platform::HidReport& report);
   void HandleOutput(const Platform::HidReport& report, Lock& lock);
   Transfer RunTransfer(const Platform::HidReport& report);
+  void Spoil(Transfer& transfer, std::chrono::microseconds bus_time);
+  bool IsBusy(bool question = false);
+  std::chrono::microseconds BusTime(const Platform::HidReport& report) const;
   bool HandleFeature(const Platform::HidReport& report);
   void ProgramUsbConfig(const Platform::HidReport& report);
-  void SendReadData();
-  void SendInput(Platform::HidReport report);
+  void SendReadData(std::chrono::microseconds due = {});
+  void SendInput(Platform::HidReport report, std::chrono::microseconds due = {});
   Platform::HidReport NextInput(std::chrono::milliseconds timeout, Lock& lock);
   void Reset();
 
@@ -92,6 +112,9 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   std::deque<PendingInput> input_;
   uint8_t failing_id_ = kAnyReport;
   FaultWindow faults_;
+  FaultWindow transfer_faults_;
+  TransferFault transfer_fault_ = TransferFault::kLost;
+  int fault_extent_ = 0;
   std::chrono::milliseconds latency_{0};
   std::optional<std::mt19937> babble_;
   History<Platform::HidReport> reports_;

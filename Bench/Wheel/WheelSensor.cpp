@@ -52,6 +52,10 @@ constexpr uint8_t kPhysicalNormTime = 16;
 constexpr Matrix kIdentity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
 constexpr auto kIntegrationStep = 5600us;
+// How long the sensor holds the clock after a frame: the firmware takes a byte quickly, but a
+// coefficient goes into non-volatile memory.
+constexpr auto kFrameHold = 20us;
+constexpr auto kStoreHold = 3ms;
 constexpr auto kSoftwareResetTime = 800ms;
 constexpr auto kFactoryResetTime = 2500ms;
 
@@ -124,15 +128,14 @@ WheelSensor::WheelSensor(const WheelSettings& settings)
   PowerOn();
 }
 
-bool WheelSensor::Write(std::span<const uint8_t> bytes) {
+std::optional<std::chrono::microseconds> WheelSensor::Write(std::span<const uint8_t> bytes) {
   Lock lock(mutex_);
   if (!Answers() || bytes.size() != 2 || bytes[0] != kSendByte || frame_faults_.NextFails()) {
-    return false;
+    return std::nullopt;
   }
   frames_.Add(bytes[1]);
   PublishFinishedMeasurement();
-  AcceptFrame(bytes[1], lock);
-  return true;
+  return AcceptFrame(bytes[1], lock);
 }
 
 std::optional<uint8_t> WheelSensor::Read(uint8_t command) {
@@ -217,20 +220,22 @@ bool WheelSensor::Answers() const {
   return !silent_ && !(restarting_until_ && Now() < *restarting_until_);
 }
 
-void WheelSensor::AcceptFrame(uint8_t byte, Lock& lock) {
+std::chrono::microseconds WheelSensor::AcceptFrame(uint8_t byte, Lock& lock) {
   if (write_address_) {
     const uint8_t address = *write_address_;
     write_address_.reset();
-    StoreRegister(address, byte, lock);
-  } else if ((byte & kWriteFlag) != 0) {
+    return StoreRegister(address, byte, lock);
+  }
+  if ((byte & kWriteFlag) != 0) {
     write_address_ = byte & ~kWriteFlag;
   } else {
     outgoing_byte_ = registers_[byte];
     byte_waiting_ = true;
   }
+  return kFrameHold;
 }
 
-void WheelSensor::StoreRegister(uint8_t address, uint8_t value, Lock& lock) {
+std::chrono::microseconds WheelSensor::StoreRegister(uint8_t address, uint8_t value, Lock& lock) {
   const std::span data = std::span(registers_).subspan<kData, 4>();
   if (address == kConfiguration) {
     Configure(value, lock);
@@ -240,9 +245,11 @@ void WheelSensor::StoreRegister(uint8_t address, uint8_t value, Lock& lock) {
     std::ranges::copy(coefficients_[value], data.begin());
   } else if (address == kStorePort) {
     std::ranges::copy(data, coefficients_[value].begin());
+    return kStoreHold;
   } else if (address == kIntegrationTime || (address >= kData && address < kLoadPort)) {
     registers_[address] = value;
   }
+  return kFrameHold;
 }
 
 void WheelSensor::Configure(uint8_t value, Lock& lock) {

@@ -40,8 +40,9 @@ class WheelSensor {
 
   explicit WheelSensor(const WheelSettings& settings);
 
-  // The bus side. False or nothing: the transfer was not acknowledged.
-  bool Write(std::span<const uint8_t> bytes);
+  // The bus side. Nothing: the transfer was not acknowledged. A frame that is taken gives the time
+  // for which the sensor then holds the clock low while it works.
+  std::optional<std::chrono::microseconds> Write(std::span<const uint8_t> bytes);
   std::optional<uint8_t> Read(uint8_t command);
   // Registers and mailbox as after power-on; the coefficient store is kept.
   void PowerOn();
@@ -81,8 +82,8 @@ class WheelSensor {
   };
 
   bool Answers() const;
-  void AcceptFrame(uint8_t byte, Lock& lock);
-  void StoreRegister(uint8_t address, uint8_t value, Lock& lock);
+  std::chrono::microseconds AcceptFrame(uint8_t byte, Lock& lock);
+  std::chrono::microseconds StoreRegister(uint8_t address, uint8_t value, Lock& lock);
   void Configure(uint8_t value, Lock& lock);
   void Restart(std::chrono::microseconds duration);
   void StartMeasurement(Lock& lock);

@@ -79,9 +79,13 @@ class Logger {
 
 #define LOG_FUNCTION_NAME ::Logger::FunctionName(__PRETTY_FUNCTION__)
 
-#define LOG_MARKED_LINE(marker, ...)                                                            \
-  ::Logger::Instance()->Log(::Logger::GetTimeStamp(), marker, LOG_FUNCTION_NAME, ":", __LINE__, \
-                            "\t", __VA_ARGS__, ::Logger::kResetColor)
+// A line that names another operation than the one it is written in, such as the operation that
+// the caller called.
+#define LOG_TAGGED_LINE(tag, marker, ...)                                               \
+  ::Logger::Instance()->Log(::Logger::GetTimeStamp(), marker, tag, ":", __LINE__, "\t", \
+                            __VA_ARGS__, ::Logger::kResetColor)
+
+#define LOG_MARKED_LINE(marker, ...) LOG_TAGGED_LINE(LOG_FUNCTION_NAME, marker, __VA_ARGS__)
 
 // An ordinary line: LOG_LINE("Set current monitor SN: ", serial);
 #define LOG_LINE(...) LOG_MARKED_LINE(::Logger::kPlainMarker, __VA_ARGS__)
@@ -90,11 +94,13 @@ class Logger {
 #define LOG_RED_LINE(...) LOG_MARKED_LINE(::Logger::kCarryOnMarker, __VA_ARGS__)
 
 // Makes the call; when it fails, logs "Failed in: <call>" and carries on.
-#define LOG_IF_FAILED(...)                                                                \
-  do {                                                                                    \
-    if (!(__VA_ARGS__)) {                                                                 \
-      ::Logger::Instance()->LogFailure(LOG_FUNCTION_NAME, __LINE__, #__VA_ARGS__, false); \
-    }                                                                                     \
+#define LOG_IF_FAILED(...) LOG_TAGGED_IF_FAILED(LOG_FUNCTION_NAME, __VA_ARGS__)
+
+#define LOG_TAGGED_IF_FAILED(tag, ...)                                      \
+  do {                                                                      \
+    if (!(__VA_ARGS__)) {                                                   \
+      ::Logger::Instance()->LogFailure(tag, __LINE__, #__VA_ARGS__, false); \
+    }                                                                       \
   } while (false)
 
 // Makes the call; when it fails, logs "Failed in: <call>, return false." and returns false.

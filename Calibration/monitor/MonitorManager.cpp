@@ -204,6 +204,11 @@ bool MonitorManager::IfSupportsUniformityCorrection() const {
   return Current().supports_uniformity_correction;
 }
 
+bool MonitorManager::IsWaylandSession() const {
+  const auto p_displays = Platform::DisplaysSeam().Get();
+  return p_displays && p_displays->IsWaylandSession();
+}
+
 void MonitorManager::SetIfSupportsHardwareCal() {
   const std::lock_guard lock(mutex_);
   for (MonitorInfo& monitor : monitors_) {

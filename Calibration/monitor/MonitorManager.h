@@ -68,6 +68,8 @@ class MonitorManager {
   void GetCurrentMonitorDeviceNameAndKey(std::wstring& name, std::wstring& key) const;
   [[nodiscard]] bool IfSupportsHardwareCal() const;
   [[nodiscard]] bool IfSupportsUniformityCorrection() const;
+  // Whether a Wayland compositor owns the displays, so that no gamma ramp reaches them.
+  [[nodiscard]] bool IsWaylandSession() const;
 
   // Compute the flag of every monitor again.
   void SetIfSupportsHardwareCal();

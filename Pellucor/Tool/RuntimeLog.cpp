@@ -65,7 +65,11 @@ QString LinePrefix(QtMsgType type) {
 QString RuntimeLogPath() {
   const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
   for (const auto location : {QStandardPaths::TempLocation, QStandardPaths::GenericCacheLocation}) {
-    const QDir parent(QStandardPaths::writableLocation(location));
+    // Qt gives no temporary folder while TMPDIR names a missing one, and a QDir of nothing would be
+    // the working directory.
+    const QString parent_path = QStandardPaths::writableLocation(location);
+    if (parent_path.isEmpty()) continue;
+    const QDir parent(parent_path);
     if (!parent.mkpath(parent.absolutePath()) || !MakePrivateFolder(parent.filePath(name)))
       continue;
     QString path = parent.filePath(name + "/runtime_log.txt");

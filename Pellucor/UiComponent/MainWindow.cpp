@@ -28,12 +28,12 @@ void MainWindow::FillBox(QComboBox* box, const QStringList& texts) {
   for (const QString& text : texts) box->addItem(text, box->count());
 }
 
-bool MainWindow::SetMenuToRegion(RegionAbstract& region, const std::vector<MenuItem>& items) {
+bool MainWindow::SetMenuToRegion(RegionAbstract& region, const std::vector<MenuItem>& items) const {
   for (const MenuItem& item : items) region.SetItem(item);
   return true;
 }
 
-bool MainWindow::FillList(RegionAbstract& region, const std::vector<MenuItem>& items) {
+bool MainWindow::FillList(RegionAbstract& region, const std::vector<MenuItem>& items) const {
   // The earlier choice was one among other entries.
   region.ClearSelectedMarks();
   SetMenuToRegion(region, items);

@@ -34,10 +34,11 @@ class MainWindow : public QWidget {
   // Without a signal. Each row's data is its number.
   static void FillBox(QComboBox* box, const QStringList& texts);
 
-  // These three give true, but for a negative index.
-  static bool SetMenuToRegion(RegionAbstract& region, const std::vector<MenuItem>& items);
+  // These three give true, but for a negative index. A slot that an item finds no button in is
+  // passed over.
+  virtual bool SetMenuToRegion(RegionAbstract& region, const std::vector<MenuItem>& items) const;
   // Fills a list from the top and hides the slots that are left. Surplus items are not shown.
-  static bool FillList(RegionAbstract& region, const std::vector<MenuItem>& items);
+  bool FillList(RegionAbstract& region, const std::vector<MenuItem>& items) const;
   static bool MarkCurrent(RegionAbstract& region, int index);
 
   void mousePressEvent(QMouseEvent* event) override { drag_.Press(*this, *event); }

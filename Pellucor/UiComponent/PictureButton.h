@@ -18,7 +18,13 @@ QString Sheet(const QString& picture_set);
 // Gives an enabled button the picture of that state.
 void Show(QAbstractButton* button, const QString& picture_set, MethodType state);
 
-// Calls Show whenever the pointer enters, leaves, presses or releases the button.
+// Gives the button its picture at rest whenever it is disabled. A press that disables it would
+// otherwise leave the pressed picture, white on white, and Show changes nothing until it is enabled
+// again and the pointer comes.
+void RestWhenDisabled(QAbstractButton* button, const QString& picture_set);
+
+// Calls Show whenever the pointer enters, leaves, presses or releases the button, and
+// RestWhenDisabled.
 void FollowPointer(TrackedButtonBase* button, const QString& picture_set);
 
 }  // namespace PictureButton

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <string>
+#include <utility>
 
 #include "Calibration/Tool/Logger.h"
 
@@ -46,17 +47,29 @@ void RegionAbstract::ForceTurnOnButton(int id) {
   MarkSelectedWithId(id);
 }
 
-void RegionAbstract::SetItem(const MenuItem& item) {
+std::vector<RegionAbstract::ItemStep> RegionAbstract::SetItem(const MenuItem& item) {
+  const int id = item.Id();
   const QString name = QString::fromStdString(item.Name());
   const auto path = [&](Icon state) { return QString::fromStdString(item.IconQrcPath(state)); };
-  SetTextButtonNameWithId(item.Id(), name);
   // A change of language fills the items anew, the selected one among them.
-  const auto* icon_button = FindWithId<TrackedIconButton>(item.Id());
+  const auto* icon_button = FindWithId<TrackedIconButton>(id);
   const bool is_selected = icon_button && icon_button->selected_;
-  SetIconButtonImageWithId(item.Id(), name, path(is_selected ? Icon::Clicked : Icon::Normal));
-  SetIconButtonVariantWithId(item.Id(), MethodType::Normal, path(Icon::Normal));
-  SetIconButtonVariantWithId(item.Id(), MethodType::Hovered, path(Icon::Hover));
-  SetIconButtonVariantWithId(item.Id(), MethodType::Clicked, path(Icon::Clicked));
+  const std::pair<ItemStep, bool> steps[] = {
+      {ItemStep::Name, SetTextButtonNameWithId(id, name)},
+      {ItemStep::NormalPicture,
+       SetIconButtonVariantWithId(id, MethodType::Normal, path(Icon::Normal))},
+      {ItemStep::HoveredPicture,
+       SetIconButtonVariantWithId(id, MethodType::Hovered, path(Icon::Hover))},
+      {ItemStep::ClickedPicture,
+       SetIconButtonVariantWithId(id, MethodType::Clicked, path(Icon::Clicked))},
+      {ItemStep::Picture,
+       SetIconButtonImageWithId(id, name, path(is_selected ? Icon::Clicked : Icon::Normal))},
+  };
+  std::vector<ItemStep> failed;
+  for (const auto& [step, is_done] : steps) {
+    if (!is_done) failed.push_back(step);
+  }
+  return failed;
 }
 
 int RegionAbstract::ItemCapacity() const {

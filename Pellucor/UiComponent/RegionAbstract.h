@@ -35,8 +35,11 @@ class RegionAbstract {
   virtual void ForceTurnOnButton(int id);
   virtual void UpdateDecorationWithId(int /*id*/) {}
 
-  // Sets the text, the icon and the three icon variants of the item's slot.
-  void SetItem(const MenuItem& item);
+  // The calls that fill an item's slot, in the order they are made.
+  enum class ItemStep { Name, NormalPicture, HoveredPicture, ClickedPicture, Picture };
+  // Sets the text, the three icon variants and the icon of the item's slot. Returns the steps that
+  // found no button to set.
+  std::vector<ItemStep> SetItem(const MenuItem& item);
   int ItemCapacity() const;
   void MarkSelectedWithId(int id);
   void ClearSelectedMarks();

@@ -12,6 +12,11 @@ void TLMessageBox::SetFixedSize(const int& width, const int& height) {
   fixed_height_ = height;
 }
 
+void TLMessageBox::PlaceAtLeftEdge(const QRect& area) {
+  left_edge_area_ = area;
+  move(area.left(), area.top() + (area.height() - height()) / 2);
+}
+
 void TLMessageBox::ClickButton(QAbstractButton* button) {
   if (button) button->click();
 }
@@ -26,7 +31,12 @@ void TLMessageBox::resizeEvent(QResizeEvent* event) {
   PinSize();
 }
 
+// QMessageBox sets its own size again on every layout request, even after the window manager has
+// taken the window, so a pinned side means one more resize then. A resize also sends the position
+// that Qt last heard of, and a window manager that frames the window first reports the frame's
+// corner, so the place goes out again after it.
 void TLMessageBox::PinSize() {
   if (fixed_width_ > 0) setFixedWidth(fixed_width_);
   if (fixed_height_ > 0) setFixedHeight(fixed_height_);
+  if (!left_edge_area_.isNull()) PlaceAtLeftEdge(left_edge_area_);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QRect>
 
 class TLMessageBox : public QMessageBox {
   Q_OBJECT
@@ -11,6 +12,8 @@ class TLMessageBox : public QMessageBox {
 
   // Takes effect at the next show or resize; 0 or less leaves that side to QMessageBox.
   void SetFixedSize(const int& width, const int& height);
+  // Keeps the box at the left edge of the area, vertically centred by the height it has.
+  void PlaceAtLeftEdge(const QRect& area);
   // Answers the box as the user would. Other threads must queue this call on the box.
   void ClickButton(QAbstractButton* button);
 
@@ -23,4 +26,5 @@ class TLMessageBox : public QMessageBox {
 
   int fixed_width_ = 0;
   int fixed_height_ = 0;
+  QRect left_edge_area_;  // Null for a box that its window manager places.
 };

@@ -687,6 +687,10 @@
         <source>The selected monitor is no longer connected. Please select another monitor.</source>
         <translation>The selected monitor is no longer connected. Please select another monitor.</translation>
     </message>
+    <message>
+        <source>The monitor&apos;s gamma cannot be set under Wayland, so no calibration can run in this session. Please log out, choose an X11 session (&quot;GNOME on Xorg&quot; under the gear button of Debian&apos;s login screen) and log in again. A verification runs in either session.</source>
+        <translation>The monitor&apos;s gamma cannot be set under Wayland, so no calibration can run in this session. Please log out, choose an X11 session (&quot;GNOME on Xorg&quot; under the gear button of Debian&apos;s login screen) and log in again. A verification runs in either session.</translation>
+    </message>
 </context>
 <context>
     <name>widget_advanced_mode</name>

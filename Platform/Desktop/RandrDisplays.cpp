@@ -46,7 +46,7 @@ std::vector<Display> RandrDisplays::List() {
 }
 
 bool RandrDisplays::SetGammaRamp(const std::string& key, const GammaRamp& ramp) {
-  if (p_server_->IsWayland()) {
+  if (IsWaylandSession()) {
     // Xwayland would take a ramp and never show it.
     qWarning("Gamma ramps are out of reach under Wayland; use an X11 session");
     return false;
@@ -61,5 +61,7 @@ bool RandrDisplays::SetGammaRamp(const std::string& key, const GammaRamp& ramp) 
   return p_server_->SetRamps(
       *output, {Resample(ramp[0], size), Resample(ramp[1], size), Resample(ramp[2], size)});
 }
+
+bool RandrDisplays::IsWaylandSession() { return p_server_->IsWayland(); }
 
 }  // namespace Platform

@@ -15,6 +15,7 @@ class RandrDisplays final : public Displays {
 
   std::vector<Display> List() override;
   bool SetGammaRamp(const std::string& key, const GammaRamp& ramp) override;
+  bool IsWaylandSession() override;
 
  private:
   std::shared_ptr<const XServer> p_server_;

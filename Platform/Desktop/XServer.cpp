@@ -65,8 +65,9 @@ XServer::XServer() {
 }
 
 bool XServer::IsWayland() const {
+  // What the session says of itself; a compositor's clients find it by WAYLAND_DISPLAY.
   if (QGuiApplication::platformName().startsWith("wayland") ||
-      qgetenv("XDG_SESSION_TYPE") == "wayland") {
+      qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
     return true;
   }
   if (!p_connection_) return false;

@@ -149,6 +149,27 @@ TEST(Workbench, RaisesOneEventForEachChangeOfACable) {
                 {UsbDevice, Removed}, {UsbHub, Removed}, {Display, Removed}, {Display, Arrived}}));
 }
 
+TEST(Workbench, PlaysAWaylandSessionThatKeepsTheGammaRampToItself) {
+  OnBench bench;
+  Bench::Monitor& monitor = bench.GetMonitor();
+  const std::shared_ptr<Platform::Displays> p_displays = Platform::DisplaysSeam().Get();
+  const double white = monitor.TrueLight(kWhite).Y;
+  Platform::GammaRamp half = Platform::LinearGammaRamp();
+  for (auto& channel : half) {
+    for (std::uint16_t& entry : channel) entry /= 2;
+  }
+
+  bench.PlayWaylandSession();
+  EXPECT_TRUE(p_displays->IsWaylandSession());
+  EXPECT_FALSE(p_displays->SetGammaRamp(monitor.Key(), half));
+  EXPECT_EQ(monitor.TrueLight(kWhite).Y, white);
+
+  bench.PlayWaylandSession(false);
+  EXPECT_FALSE(p_displays->IsWaylandSession());
+  ASSERT_TRUE(p_displays->SetGammaRamp(monitor.Key(), half));
+  EXPECT_LT(monitor.TrueLight(kWhite).Y, white / 2);
+}
+
 TEST(Workbench, KeepsItsFilesApartAndLeavesTheSeamsAsItFoundThem) {
   const QString usual = Platform::UserFolders::Configuration();
   {

@@ -1,8 +1,14 @@
 #include "SoftwareFirmwareUpdate/SoftwareUpdate.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <QDir>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Calibration/Tool/Logger.h"
 
 #include "Platform/UserFolders.h"
 #include "SoftwareFirmwareUpdate/VersionTool.h"
@@ -11,6 +17,11 @@
 #include "tests/support/WebServer/WebServer.h"
 
 namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 
 const QByteArray kManifestPath = "/Pellucor/ServerManifestNoOTA.xml";
 
@@ -89,6 +100,34 @@ TEST_F(UpdateCheck, ClaimsNothingWithoutServerOrManifestOrDuringMaintenance) {
   settings_.server_base_folder.clear();
   EXPECT_EQ(Check(), "unknown");
   EXPECT_EQ(server_.requests, QByteArrayList{"/Pellucor/_flag.ini"});
+}
+
+TEST_F(UpdateCheck, WritesItsLinesUnderItsOwnName) {
+  Logger& logger = *Logger::Instance();
+  const std::string path = QDir::home().filePath("trace.log").toStdString();
+  const std::string usual = std::exchange(logger.file_name_, path);
+  const std::string installed = InstalledVersion().toStdString();
+  const QByteArray newer = QByteArray::fromStdString(installed + "1");
+  server_.Serve(kManifestPath,
+                "<any>" + Entry("Missing", "1") + Entry("Raisewell", newer) + "</any>");
+  EXPECT_EQ(Check(), "update");
+  logger.file_name_ = usual;
+
+  // The downloads write lines of their own.
+  std::vector<std::string> lines;
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) {
+    if (line.find("NetworkTool::") == std::string::npos) lines.push_back(line);
+  }
+  const auto line = [](const std::string& message) {
+    return AllOf(HasSubstr("     SoftwareUpdate::IsNeedUpdate:"),
+                 EndsWith("\t" + message + "\033[m"));
+  };
+  EXPECT_THAT(
+      lines, ElementsAre(line("Enter SoftwareUpdate::IsNeedUpdate()"), line("Missingis not exist."),
+                         line("Raisewelllast_version version is" + installed + "1" +
+                              ", current_version is" + installed),
+                         line("Exit SoftwareUpdate::IsNeedUpdate()")));
 }
 
 TEST(VersionTool, ComparesFieldByField) {

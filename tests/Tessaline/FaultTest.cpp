@@ -6,6 +6,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace TessalineI2CEnum;
+using TessalineI2CEnum::ErrorCode;
 using Four = Bench::WheelSensor::CoefficientBytes;
 using Store = std::vector<Four>;
 
@@ -63,22 +64,22 @@ TEST(Faults, EachFailingStepHasItsErrorCode) {
     int skip;
     int code;
   };
+  // Each of the three reads of a register read forces its answer twice, since the first comes
+  // while the bus is busy. A lost confirmation or value leaves the write of a raw value without
+  // an outcome: the sensor may hold it, or take the next frame for it.
   for (const Case& c : std::initializer_list<Case>{{false, kAddressRead, 0, 4},
                                                    {false, kForce, 0, 5},
                                                    {false, kData, 0, 6},
                                                    {false, kAddressRead, 1, 7},
-                                                   {false, kForce, 1, 8},
-                                                   {false, kData, 1, 9},
+                                                   {false, kForce, 2, 8},
+                                                   {false, kData, 2, 9},
                                                    {false, kWrite, 0, 10},
                                                    {false, kAddressRead, 2, 11},
-                                                   {false, kForce, 2, 12},
-                                                   {false, kData, 2, 14},
+                                                   {false, kForce, 4, 12},
+                                                   {false, kData, 4, 14},
                                                    {true, kWrite, 0, 18},
-                                                   {true, kStatus, 0, 18},
-                                                   {true, kAddressRead, 1, 19},
-                                                   {true, kForce, 1, 20},
-                                                   {true, kData, 1, 21},
-                                                   {true, kWrite, 1, 22}}) {
+                                                   {true, kStatus, 0, 29},
+                                                   {true, kWrite, 1, 29}}) {
     OpenWheel wheel;
     wheel.bridge.FailReports(c.report, c.skip, kForEver);
     uint8_t byte = 0x10;
@@ -90,6 +91,17 @@ TEST(Faults, EachFailingStepHasItsErrorCode) {
   }
 }
 
+TEST(Faults, AFailedWaitBeforeTheValueDoesNotLeaveTheSensorWaitingForIt) {
+  for (const Report report : {kAddressRead, kForce, kData}) {
+    OpenWheel wheel;
+    // The first reports of these ids belong to the wait before the pointer, the next ones to the
+    // wait before the value.
+    wheel.bridge.FailReports(report, report == kAddressRead ? 1 : 2, kForEver);
+    EXPECT_TRUE(wheel.i2c.WriteConfiguration(0x10, wheel.ec)) << int{report};
+    EXPECT_EQ(wheel.sensor.Register(0x04), 0x10);
+  }
+}
+
 TEST(Faults, PassingOnesAreRiddenOut) {
   OpenWheel wheel;
   wheel.sensor.FailFrames(0, 9);
@@ -98,10 +110,11 @@ TEST(Faults, PassingOnesAreRiddenOut) {
   EXPECT_TRUE(wheel.i2c.WriteConfiguration(0x20, wheel.ec)) << "the first wait may fail";
   wheel.bridge.FailReports(kStatus, 0);
   EXPECT_TRUE(wheel.i2c.WriteConfiguration(0x30, wheel.ec));
-  EXPECT_EQ(wheel.sensor.TakeFrames(), (Bytes{0x84, 0x10, 0x84, 0x20, 0x84, 0x30}));
+  // The value goes out as the harmless next frame, and then the whole write again.
+  EXPECT_EQ(wheel.sensor.TakeFrames(), (Bytes{0x84, 0x10, 0x84, 0x20, 0x84, 0x30, 0x84, 0x30}));
 
   uint8_t byte = 0;
-  wheel.bridge.FailReports(kData, 2, 9);
+  wheel.bridge.FailReports(kData, 4, 9);
   EXPECT_TRUE(wheel.i2c.ReadConfiguration(byte, wheel.ec));
   EXPECT_EQ(byte, 0x30);
   EXPECT_EQ(wheel.ec, NO_ERROR);
@@ -175,11 +188,117 @@ TEST(Faults, NeverPassAWrongByteAsRead) {
 TEST(Faults, AFactoryResetThatFailedDoesNotHappenLater) {
   OpenWheel wheel;
   const Store before = StoreOf(wheel.sensor);
-  wheel.bridge.FailReports(kWrite, 2);
+  wheel.sensor.SetRegister(0x04, 0x3C);
+  // The read of the configuration and the pointer go out; its value never does.
+  wheel.bridge.FailReports(kWrite, 2, kForEver);
   EXPECT_FALSE(wheel.i2c.WriteConfigurationFRST(Enable, wheel.ec));
+  EXPECT_EQ(wheel.ec, WRITE_VALUE_WRITE_FAILED);
+  EXPECT_FALSE(wheel.i2c.LastWriteOutcomeUnknown());
+
+  // The sensor still waits for the value, and is given the configuration it had.
+  wheel.bridge.FailReports(kWrite, 0, 0);
   uint8_t time = 0;
   EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+  EXPECT_EQ(time, 0xFF);
   EXPECT_EQ(StoreOf(wheel.sensor), before);
+  EXPECT_EQ(wheel.sensor.Register(0x04), 0x3C);
+}
+
+// Each transfer of a write in turn stays busy, ends late, fails after its frame arrived or is
+// lost. A write that succeeds has stored its value; one that fails has stored nothing, unless it
+// says that it cannot know; and the next transaction stores nothing that was reported as not
+// stored.
+TEST(Faults, AWriteTellsWhatTheSensorHoldsWhicheverTransferGoesWrong) {
+  using Bench::TransferFault;
+  struct Write {
+    const char* name;
+    std::function<bool(TessalineI2C&)> run;
+    std::function<bool(Bench::WheelSensor&)> stored;
+  };
+  // −1.5 is BF C0 00 00, and 0x99 and 0xBF are pointers to registers 0x19 and 0x3F when taken
+  // for the next frame.
+  const Write writes[] = {
+      {"cell", [](TessalineI2C& i2c) { return i2c.WriteApplicationMatrix(0, 0, 0xBF, 0xC0, 0, 0); },
+       [](Bench::WheelSensor& s) {
+         return s.Coefficient(16) == Four{0xBF, 0xC0, 0, 0};
+       }},
+      {"time", [](TessalineI2C& i2c) { return i2c.WriteIntegrationTime(0x99); },
+       [](Bench::WheelSensor& s) { return s.Register(0x05) == 0x99; }},
+      {"gain",
+       [](TessalineI2C& i2c) {
+         ErrorCode ec = NO_ERROR;
+         return i2c.WriteConfigurationGain(GAIN_16X, ec);
+       },
+       [](Bench::WheelSensor& s) { return s.Register(0x04) == 0x2C; }}};
+  int unknown = 0;
+  for (const Write& write : writes) {
+    for (const auto& [fault, extent] : {std::pair(TransferFault::kStaysBusy, 1),
+                                        {TransferFault::kStaysBusy, 50},
+                                        {TransferFault::kCompletesLate, 2},
+                                        {TransferFault::kCompletesLate, 4000},
+                                        {TransferFault::kArrivesButFails, 0},
+                                        {TransferFault::kLost, 0}}) {
+      for (int skip = 0; skip < 40; ++skip) {
+        SCOPED_TRACE(std::string(write.name) + ", fault " + std::to_string(int(fault)) + " of " +
+                     std::to_string(extent) + " at " + std::to_string(skip));
+        OpenWheel wheel;
+        wheel.sensor.SetRegister(0x04, 0x0C);
+        const Store before = StoreOf(wheel.sensor);
+        const uint8_t time = wheel.sensor.Register(0x05);
+        wheel.bridge.FailTransfers(fault, skip, 1, extent);
+        const bool written = write.run(wheel.i2c);
+        const bool stored = write.stored(wheel.sensor);
+        const bool known = !wheel.i2c.LastWriteOutcomeUnknown();
+        unknown += !known;
+        if (written || known) {
+          EXPECT_EQ(stored, written);
+        }
+        const Store after = StoreOf(wheel.sensor);
+        const uint8_t time_after = wheel.sensor.Register(0x05);
+        if (!written && known) {
+          EXPECT_EQ(after, before);
+          EXPECT_EQ(time_after, time);
+        }
+
+        uint8_t temperature = 0;
+        EXPECT_TRUE(wheel.i2c.ReadTemperature(temperature));
+        if (known) {
+          EXPECT_EQ(StoreOf(wheel.sensor), after);
+          EXPECT_EQ(wheel.sensor.Register(0x05), time_after);
+        }
+        EXPECT_EQ(wheel.sensor.Register(0x19), 0);
+        EXPECT_EQ(wheel.sensor.Register(0x3F), 0);
+      }
+    }
+  }
+  EXPECT_EQ(unknown, 0) << "every value here can be given again as the harmless next frame";
+}
+
+// Closing does not talk to the sensor, whatever it does, and a mailbox left out of step is brought
+// back by the next transaction after opening again.
+TEST(Faults, ClosingAndDestroyingTakeNoTimeWhateverTheSensorDoes) {
+  for (const auto& spoil : std::initializer_list<std::function<void(OpenWheel&)>>{
+           [](OpenWheel& w) { w.sensor.SetSilent(true); },
+           [](OpenWheel& w) { w.bridge.SetBabbling(true); },
+           [](OpenWheel& w) {
+             w.bridge.FailTransfers(Bench::TransferFault::kStaysBusy, 1, kForEver, kForEver);
+           },
+           [](OpenWheel& w) { w.bridge.FailReports(kStatus, 1, kForEver); },
+           [](OpenWheel& w) { w.bridge.FailReports(kWrite, 1, kForEver); }}) {
+    OpenWheel wheel;
+    spoil(wheel);
+    EXPECT_FALSE(wheel.i2c.WriteIntegrationTime(0x99));
+    auto start = wheel.Now();
+    EXPECT_TRUE(wheel.i2c.CloseDevice(wheel.ec));
+    EXPECT_EQ(wheel.Now() - start, 0us);
+
+    auto p_other = std::make_unique<TessalineI2C>();
+    ASSERT_TRUE(p_other->OpenDevice(kSerial, kVid, kPid, wheel.ec));
+    start = wheel.Now();
+    p_other.reset();
+    EXPECT_EQ(wheel.Now() - start, 0us);
+    EXPECT_FALSE(wheel.bridge.IsOpen());
+  }
 }
 
 }  // namespace

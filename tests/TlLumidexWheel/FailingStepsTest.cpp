@@ -77,10 +77,19 @@ std::vector<Steps> SensorSteps() {
        {{LoadOf(50), 27}, {LoadOf(51), 28}, {LoadOf(52), 29}}},
       {"GetProductMatrix", Get<TlMatrix>(&Sdk::GetProductMatrix), {{LoadOf(8), 30}}},
       {"GetApplicationMatrix", Get<TlMatrix>(&Sdk::GetApplicationMatrix), {{LoadOf(16), 31}}},
+      // The second write stages 3.0 for each scale and 2.0 on the diagonal, which begin with the
+      // byte 0x40, over zeros and the identity, which can then be put back. A refused store leaves
+      // the sensor waiting for the number of the coefficient, which only that number may follow.
       {"SetNIRScale",
-       [](WheelRig& rig) { return Code(rig.sdk.SetNIRScale(TlMatrix(3, 1))); },
-       {{StoreOf(50), 32}, {StoreOf(51), 33}, {StoreOf(52), 34}}},
-      {"SetProductMatrix", Do(&Sdk::SetProductMatrix, identity), {{StoreOf(8), 36}}},
+       [n = 0](WheelRig& rig) mutable {
+         return Code(rig.sdk.SetNIRScale(TlMatrix(3, 1) + (n++ % 2 == 0 ? 0.0 : 3.0)));
+       },
+       {{{0xD0, 0x40, 0}, 32}, {{0xD0, 0x40, 1}, 33}, {{0xD0, 0x40, 2}, 34}, {StoreOf(51), 62}}},
+      {"SetProductMatrix",
+       [n = 0, identity](WheelRig& rig) mutable {
+         return Code(rig.sdk.SetProductMatrix(identity * (n++ % 2 == 0 ? 1.0 : 2.0)));
+       },
+       {{{0xD0, 0x40, 2}, 36}, {StoreOf(8), 62}}},
       {"GetGain", Get<Sdk::Gain>(&Sdk::GetGain), {{read_configuration, 46}}},
       {"SetGain",
        Do(&Sdk::SetGain, Sdk::Gain::X1),
@@ -121,18 +130,28 @@ TEST(WheelFailures, EachFailingSensorStepGivesItsOwnCode) {
 }
 
 // The sensor would take the pointer of the following write for the value, as a factory reset.
+// The configuration is read before it is changed, so the sensor can be given its old value, which
+// starts a measurement as the old one did; a time is not, and the sensor may be left to take the
+// next frame for it.
 TEST(WheelFailures, ASettingWhoseValueIsLostFailsAndErasesNothing) {
-  const std::tuple<Operation, int, int> cases[] = {
-      {Do(&Sdk::MeasureTrig), 2, 1},
-      {Do(&Sdk::SetConversionMode, Sdk::CoversionMode::Mode1), 2, 51},
-      {Do(&Sdk::SetGain, Sdk::Gain::X1), 2, 49},
-      {Do(&Sdk::SetIntegrationTime, 30), 1, 48}};
-  for (const auto& [operation, frames_before_value, code] : cases) {
+  constexpr int kForEver = 1'000'000;
+  const std::tuple<Operation, int, int, int> cases[] = {
+      {Do(&Sdk::SetConversionMode, Sdk::CoversionMode::Mode1), 2, 10, 51},
+      {Do(&Sdk::SetGain, Sdk::Gain::X1), 2, 10, 49},
+      {Do(&Sdk::SetIntegrationTime, 30), 1, kForEver, 62}};
+  for (const auto& [operation, frames_before_value, refusals, code] : cases) {
     SCOPED_TRACE(code);
     WheelRig rig;
-    rig.Sensor().FailFrames(frames_before_value);
+    constexpr uint8_t kSettings = 0xFC;  // all but the reset and data-ready bits
+    const uint8_t configuration = rig.Sensor().Register(kConfigurationRegister) & kSettings;
+    rig.Sensor().FailFrames(frames_before_value, refusals);
     EXPECT_EQ(operation(rig), code);
+    if (code != 62) {
+      EXPECT_EQ(rig.Sensor().Register(kConfigurationRegister) & kSettings, configuration);
+    }
+    rig.Sensor().FailFrames(0, 0);
     EXPECT_EQ(Code(rig.sdk.SetIntegrationTime(25)), 0);
+    EXPECT_EQ(rig.Sensor().Register(kTimeRegister), 25);
     EXPECT_EQ(rig.Sensor().FloatCoefficient(kApplicationCell), 1.17163F);
   }
 }

@@ -125,10 +125,23 @@ TEST(WheelSdk, RefusesABadCalibrationWithoutTouchingTheSensor) {
   EXPECT_THAT(rig.Sensor().TakeFrames(), IsEmpty());
 }
 
-TEST(WheelSdk, AMatrixWrittenInPartIsNotUsed) {
+TEST(WheelSdk, AMatrixThatFailsHalfWayIsPutBack) {
+  WheelRig rig;
+  std::array<float, 9> before{};
+  for (int i = 0; i < 9; ++i) before[i] = rig.Sensor().FloatCoefficient(kApplicationCell + i);
+  // 7.0 begins with the byte 0x40, which no old cell before the sixth does.
+  rig.Refuse(Access{0xD0, 0x40, 5});
+  EXPECT_EQ(Code(rig.sdk.SetApplicationMatrix(TlMatrix(3, 3) + 7.0)), 38);
+  for (int i = 0; i < 9; ++i)
+    EXPECT_EQ(rig.Sensor().FloatCoefficient(kApplicationCell + i), before[i]);
+  ASSERT_EQ(rig.Measure(), 0);
+  EXPECT_LT(rig.ReadingError(), 0.001);
+}
+
+TEST(WheelSdk, AMatrixWrittenInPartThatCannotBePutBackIsNotUsed) {
   WheelRig rig;
   rig.Refuse(WriteOf(0x50, 5));
-  EXPECT_EQ(Code(rig.sdk.SetApplicationMatrix(TlMatrix(3, 3) + 7.0)), 38);
+  EXPECT_EQ(Code(rig.sdk.SetApplicationMatrix(TlMatrix(3, 3) + 7.0)), 62);
   EXPECT_EQ(rig.Sensor().FloatCoefficient(kApplicationCell + 4), 7);
   EXPECT_EQ(rig.Sensor().FloatCoefficient(kApplicationCell + 5), -0.0392116F);
   ASSERT_EQ(rig.Measure(), 0);

@@ -175,7 +175,6 @@ bool AdvancedDialogController::UpdateMenuUiOnUSBChange(bool usb_device, bool usb
 
 void AdvancedDialogController::UpdateTargetPages(bool update_by_switch) {
   DropOpenEdit();
-  is_profile_target_ = false;
   UpdateCalibrationUi(update_by_switch, true);
   UpdateProfileCombobox();
   UpdateVerificationTarget(false);

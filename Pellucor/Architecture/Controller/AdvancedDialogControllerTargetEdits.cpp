@@ -109,7 +109,12 @@ void AdvancedDialogController::OnCalModeChanged(int index) {
   const auto mode = static_cast<CalModeType>(index);
   CurrentRecord().calibration_mode = mode;
   UpdateChromaticityDiagram(false);
-  p_ui_->label_lastcalibration_value->setText(p_control_helper_->ReadCalibrationTimeText(mode));
+  using Outcome = ControlHelper::CalibrationTime::Outcome;
+  const ControlHelper::CalibrationTime time = p_control_helper_->ReadCalibrationTime(mode);
+  if (time.outcome == Outcome::NoFunctioner) {
+    qWarning() << "p_monitor_manager_->CalFunctioner() is null, return";
+  }
+  if (time.outcome == Outcome::Read) p_ui_->label_lastcalibration_value->setText(time.text);
 }
 
 void AdvancedDialogController::UpdateCalMode() {

@@ -67,11 +67,9 @@ bool AdvancedDialogController::UpdateProfileCombobox() {
   }
   p_box->addItem(tr("Browsing ICC Profile"));
 
-  if (is_profile_target_) {
-    p_box->setCurrentIndex(p_box->count() - 1);
-  } else {
-    ChooseVerificationRecord(std::max(0, EntryOfVerificationRecord(*p_calibration_data_)));
-  }
+  // The box now shows its first entry, so that is what a verification must take: an earlier record
+  // may be gone, and a browsed profile must be chosen again.
+  ChooseVerificationRecord(0);
   return true;
 }
 

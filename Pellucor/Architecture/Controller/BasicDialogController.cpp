@@ -163,7 +163,12 @@ void BasicDialogController::OnChangeCalMode(CalModeType value) {
 
 void BasicDialogController::UpdateCalMode() {
   const CalModeType mode = p_calibration_data_->GetCurrentDataBasicMode().calibration_mode;
-  p_ui_->label_last_calibration_time->setText(p_helper_->ReadCalibrationTimeText(mode));
+  using Outcome = ControlHelper::CalibrationTime::Outcome;
+  const ControlHelper::CalibrationTime time = p_helper_->ReadCalibrationTime(mode);
+  if (time.outcome == Outcome::NoFunctioner) {
+    qWarning() << "p_monitor_manager_->CalFunctioner() is null";
+  }
+  if (time.outcome == Outcome::Read) p_ui_->label_last_calibration_time->setText(time.text);
   p_dialog_->SetSlotRowsVisible(p_monitor_manager_->IfSupportsHardwareCal());
 }
 

@@ -41,6 +41,18 @@ ControlHelper::ControlHelper(std::shared_ptr<MonitorManager> p_monitor_manager,
 
 bool ControlHelper::StartCalibration(QWidget* p_parent, SenderDialogController sender) {
   if (p_calibration_delegate_->IsRunning()) return false;
+  // Every calibration measures from a linear ramp, and a software one leaves its correction in the
+  // ramp; a compositor that keeps the ramps to itself allows neither.
+  if (p_monitor_manager_->IsWaylandSession()) {
+    qWarning() << "The gamma ramps are out of reach under Wayland, return false.";
+    ShowMessage(p_parent,
+                QObject::tr("The monitor's gamma cannot be set under Wayland, so no calibration "
+                            "can run in this session. Please log out, choose an X11 session "
+                            "(\"GNOME on Xorg\" under the gear button of Debian's login screen) "
+                            "and log in again. A verification runs in either session."),
+                QObject::tr("Pellucor"));
+    return false;
+  }
   const bool is_software = IsSoftwareCalibration(sender);
   qDebug() << "Is SoftwareCalibration: " << is_software;
   if (!PreCheck(p_parent, sender)) {
@@ -143,21 +155,19 @@ CalibrationSupportType ControlHelper::GetCalibrationSupportType() const {
                                   GetCurrentMonitorModelName());
 }
 
-QString ControlHelper::ReadCalibrationTimeText(CalModeType mode) {
+ControlHelper::CalibrationTime ControlHelper::ReadCalibrationTime(CalModeType mode) {
+  using Outcome = CalibrationTime::Outcome;
   MonitorManager& monitors = *p_monitor_manager_;
-  if (!monitors.IfSupportsHardwareCal() || !monitors.ChangeCurrentI2CApi(I2CType::RealtekHub)) {
-    return {};
-  }
+  if (!monitors.IfSupportsHardwareCal()) return {Outcome::NoHardwareCalibration, {}};
+  if (!monitors.ChangeCurrentI2CApi(I2CType::RealtekHub)) return {};
   monitors.EnableColorCalFunctioner();
   const auto p_functioner = monitors.GetColorCalFunctioner();
-  if (!p_functioner) {
-    qWarning() << "p_monitor_manager_->CalFunctioner() is null";
-    return {};
-  }
+  if (!p_functioner) return {Outcome::NoFunctioner, {}};
   const std::tm time = p_functioner->GetCalibrationTime(static_cast<int>(mode) + 1);
   if (time.tm_mday == 0) return {};
-  return QString::asprintf("%04d-%02d-%02d %02d:%02d", 1900 + time.tm_year, time.tm_mon + 1,
-                           time.tm_mday, time.tm_hour, time.tm_min);
+  return {Outcome::Read,
+          QString::asprintf("%04d-%02d-%02d %02d:%02d", 1900 + time.tm_year, time.tm_mon + 1,
+                            time.tm_mday, time.tm_hour, time.tm_min)};
 }
 
 MenuItem ControlHelper::MakeTextMenuItem(int id, const std::string& name) const {

@@ -30,6 +30,8 @@ class ControlHelper {
                 std::shared_ptr<CalibrationDataCenter> p_calibration_data);
 
   // True when the run was started. What is missing for it is told in a box over `p_parent`.
+  // Under Wayland a calibration is refused at once; a verification, which writes nothing to the
+  // monitor, runs there too.
   bool StartCalibration(QWidget* p_parent, SenderDialogController sender);
   bool StartVerification(bool use_verification_store_target, QWidget* p_parent);
   // False, after a message, for a hardware target on a monitor that cannot take one.
@@ -50,9 +52,16 @@ class ControlHelper {
   // Which list of presets the current monitor is offered.
   [[nodiscard]] CalibrationSupportType GetCalibrationSupportType() const;
 
-  // When the slot of the current monitor was last calibrated, as "2024-03-05 09:07". Empty when it
-  // never was or cannot be asked. This switches the monitor to its hub bridge.
-  [[nodiscard]] QString ReadCalibrationTimeText(CalModeType mode);
+  // When the slot of the current monitor was last calibrated, as "2024-03-05 09:07": empty when it
+  // never was or the hub bridge cannot be used. Without hardware calibration, or without a
+  // functioner after enabling one, the monitor is not asked and a label keeps what it shows. This
+  // switches the monitor to its hub bridge.
+  struct CalibrationTime {
+    enum class Outcome { Read, NoHardwareCalibration, NoFunctioner };
+    Outcome outcome = Outcome::Read;
+    QString text;
+  };
+  [[nodiscard]] CalibrationTime ReadCalibrationTime(CalModeType mode);
 
   [[nodiscard]] MenuItem MakeTextMenuItem(int id, const std::string& name) const;
 

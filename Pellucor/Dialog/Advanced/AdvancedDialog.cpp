@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <utility>
 
+#include "Calibration/Tool/Logger.h"
 #include "Calibration/monitor/ProfileInstallerWin.h"
 #include "Pellucor/Architecture/Delegate/ControlHelper.h"
 #include "Pellucor/Data/DisplayNames.h"
@@ -119,6 +120,29 @@ void AdvancedDialog::SetUpMenus() {
           &AdvancedDialog::OnColorimeterItemPressed);
 }
 
+bool AdvancedDialog::SetMenuToRegion(RegionAbstract& region,
+                                     const std::vector<MenuItem>& items) const {
+  // By RegionAbstract::ItemStep.
+  static constexpr const char* kCalls[] = {
+      "region->SetTextButtonNameWithId(item.Id(), QString::fromStdString(item.Name()))",
+      "region->SetIconButtonVariantWithId(item.Id(), MethodType::Normal, "
+      "QString::fromStdString(item.IconQrcPath(Icon::Normal)))",
+      "region->SetIconButtonVariantWithId(item.Id(), MethodType::Hovered, "
+      "QString::fromStdString(item.IconQrcPath(Icon::Hover)))",
+      "region->SetIconButtonVariantWithId(item.Id(), MethodType::Clicked, "
+      "QString::fromStdString(item.IconQrcPath(Icon::Clicked)))",
+      "region->SetIconButtonImageWithId(item.Id(), QString::fromStdString(item.Name()), "
+      "QString::fromStdString(item.IconQrcPath(Icon::Normal)))",
+  };
+  for (const MenuItem& item : items) {
+    for (const RegionAbstract::ItemStep step : region.SetItem(item)) {
+      Logger::Instance()->LogFailure(LOG_FUNCTION_NAME, __LINE__, kCalls[static_cast<int>(step)],
+                                     false);
+    }
+  }
+  return true;
+}
+
 void AdvancedDialog::ReloadMenu() {
   p_menu_region_->TurnOffAllButtons();
   SetMenuToRegion(*p_menu_region_, MainMenuItems(*p_menu_system_, kMenuName));
@@ -129,6 +153,7 @@ void AdvancedDialog::ConnectActionIcons() {
     connect(ui_.*action.button, &TrackedButtonBase::Press, this, action.on_press);
     connect(ui_.*action.button, &TrackedButtonBase::HoverEnter, this, action.on_enter);
     connect(ui_.*action.button, &TrackedButtonBase::HoverLeave, this, action.on_leave);
+    PictureButton::RestWhenDisabled(ui_.*action.button, action.picture_set);
   }
   connect(ui_.pushbutton_more_settings, &TrackedButtonBase::Clicked, this,
           &AdvancedDialog::OnMoreSettingsHoverEnter);

@@ -183,6 +183,8 @@ class AdvancedDialog : public MainWindow {
   static const ActionRow kActions[];
 
   void SetUpMenus();
+  // Logs each call that finds no button, and goes on.
+  bool SetMenuToRegion(RegionAbstract& region, const std::vector<MenuItem>& items) const override;
   void ReloadMenu();
   void ConnectActionIcons();
   void ShowIcon(Action action, MethodType state) const;

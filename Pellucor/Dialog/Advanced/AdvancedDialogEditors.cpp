@@ -97,6 +97,16 @@ void AdvancedDialog::SetUpCalibrationControls() {
         ui_.pushbutton_calibration_edit});
   ui_.stackWidget_chromaticity_diagram->setCurrentIndex(0);
 
+  // Set before the controller loads its first target, so that no show can replace the primaries of
+  // the colour space shown last, from which a switch to "Custom" starts.
+  constexpr std::pair<Editor, double> kStartingPrimaries[] = {
+      {kRedX, 0.63},    {kRedY, 0.34},   {kGreenX, 0.31},
+      {kGreenY, 0.595}, {kBlueX, 0.155}, {kBlueY, 0.07},
+  };
+  for (const auto& [editor, value] : kStartingPrimaries) {
+    (ui_.*kEditors[editor].box)->setValue(value);
+  }
+
   connect(ui_.spinbox_luminance, kSpinBoxChanged, this, &AdvancedDialog::OnLuminanceChangedSpinBox);
   connect(ui_.slider_luminance, &QSlider::valueChanged, this,
           &AdvancedDialog::OnLuminanceChangedSlider);
@@ -111,14 +121,6 @@ void AdvancedDialog::InitCalibrationPage() const {
         ui_.widget_white_point_custom_y, ui_.widget_gamma_custom});
   ui_.stackedWidget_colorspace_rgb->setCurrentIndex(0);
   ui_.stackedWidget_colorspace_rgb->setFixedHeight(AdvancedDialogUi::kPrimaryValuesHeight);
-
-  constexpr std::pair<Editor, double> kStartingPrimaries[] = {
-      {kRedX, 0.63},    {kRedY, 0.34},   {kGreenX, 0.31},
-      {kGreenY, 0.595}, {kBlueX, 0.155}, {kBlueY, 0.07},
-  };
-  for (const auto& [editor, value] : kStartingPrimaries) {
-    (ui_.*kEditors[editor].box)->setValue(value);
-  }
   for (const EditorRow& editor : kEditors) {
     SyncSliderWithSpinBox(ui_.*editor.box, ui_.*editor.slider);
   }

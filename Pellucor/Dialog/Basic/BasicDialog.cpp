@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QStackedWidget>
+#include <initializer_list>
 #include <utility>
 
 #include "Pellucor/Dialog/FormAbout.h"
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr char kMenuName[] = "basic";
+constexpr char kSoftwareCalibrationName[] = "Software Calibration";
 constexpr int kMonitorStepId = 4;
 
 void SelectSilently(QComboBox* box, int row) {
@@ -121,6 +124,14 @@ void BasicDialog::ShowPresetChoice(const PresetChoice& choice) const {
   SelectSilently(ui_.combobox_page_luminance, static_cast<int>(luminance));
   SelectSilently(ui_.combobox_page_target, static_cast<int>(mode));
   SetElidedText(ui_.button_item6_text, QString::fromStdString(name));
+  // A software calibration writes into no slot. The rows keep their room, so that nothing else on
+  // the page moves.
+  const bool has_slot = name != kSoftwareCalibrationName;
+  for (QWidget* widget : std::initializer_list<QWidget*>{
+           ui_.label_page_target, ui_.combobox_page_target, ui_.label_last_calibration_time,
+           ui_.label_last_calibration}) {
+    widget->setVisible(has_slot);
+  }
 }
 
 void BasicDialog::SetSlotRowsVisible(bool is_visible) const {
@@ -152,7 +163,6 @@ void BasicDialog::OnColorimeterItemPressed(int id) {
 void BasicDialog::OnCalibrationItemPressed(int id) {
   const PresetChoice choice = emit PressedCalibrationItem(id - 1);
   ShowPresetChoice(choice);
-  SetSlotRowsVisible(std::get<std::string>(choice) != "Software Calibration");
 }
 
 void BasicDialog::on_combobox_page_luminance_currentIndexChanged(int index) {

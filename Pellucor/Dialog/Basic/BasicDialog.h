@@ -42,7 +42,8 @@ class BasicDialog : public MainWindow {
 
   // Writes the second line of a step's button.
   static void SetElidedText(TrackedTwoLineTextButton* button, const QString& text);
-  // Shows the preset in the two boxes and in its step's button, without a signal.
+  // Shows the preset in the two boxes and in its step's button, without a signal, and the slot's
+  // choice and time unless the preset is the software calibration.
   void ShowPresetChoice(const PresetChoice& choice) const;
   // The choice of a calibration slot and its last calibration.
   void SetSlotRowsVisible(bool is_visible) const;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGraphicsView>
 #include <QStackedWidget>
+#include <tuple>
 #include <utility>
 
 #include "Pellucor/Dialog/PageParts.h"
@@ -165,16 +166,18 @@ struct FieldRowNames {
   const char* field;
 };
 
+// The caption and the field.
 template <typename Field>
-Field* AddFieldRow(QBoxLayout* column, const FieldRowNames& names, const QString& sheet) {
+std::pair<QLabel*, Field*> AddFieldRow(QBoxLayout* column, const FieldRowNames& names,
+                                       const QString& sheet) {
   auto* row =
       NumberedRow(Add<QWidget>(column, names.row), names.layout, {0, 0, kDefault, 0}, kDefault);
-  Add<QLabel>(row, names.caption);
+  auto* caption = Add<QLabel>(row, names.caption);
   AddSpacer(row, 0, 0, QSizePolicy::Preferred);
   auto* field = Add<Field>(row, names.field, Width(280), sheet);
   field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   AddGap(row, 4, 20);
-  return field;
+  return {caption, field};
 }
 
 }  // namespace
@@ -289,13 +292,15 @@ void BasicDialogUi::AddCalibrationChoices(QBoxLayout* page) {
   auto* column = NumberedColumn(
       Add<QWidget>(page, "widget_page_calibration_bottom", {}, LabelsSheet(kPageTextSheet)), 16, {},
       kDefault);
-  combobox_page_luminance = AddFieldRow<QComboBox>(
-      column, {"widget_page_luminance", 20, "label_page_luminance", "combobox_page_luminance"},
-      Theme::ComboBoxSheet());
-  combobox_page_target = AddFieldRow<QComboBox>(
+  combobox_page_luminance =
+      AddFieldRow<QComboBox>(
+          column, {"widget_page_luminance", 20, "label_page_luminance", "combobox_page_luminance"},
+          Theme::ComboBoxSheet())
+          .second;
+  std::tie(label_page_target, combobox_page_target) = AddFieldRow<QComboBox>(
       column, {"widget_page_target", 28, "label_page_target", "combobox_page_target"},
       Theme::ComboBoxSheet());
-  label_last_calibration_time = AddFieldRow<QLabel>(
+  std::tie(label_last_calibration, label_last_calibration_time) = AddFieldRow<QLabel>(
       column,
       {"widget_calibration_time", 22, "label_last_calibration", "label_last_calibration_time"},
       kTimeSheet);

@@ -53,8 +53,10 @@ struct BasicDialogUi {
 
   QComboBox* combobox_page_luminance = nullptr;
   QWidget* widget_page_target = nullptr;
+  QLabel* label_page_target = nullptr;
   QComboBox* combobox_page_target = nullptr;
   QWidget* widget_calibration_time = nullptr;
+  QLabel* label_last_calibration = nullptr;
   QLabel* label_last_calibration_time = nullptr;
   TrackedIconButton* pushbutton_start_calibration_basic = nullptr;
 

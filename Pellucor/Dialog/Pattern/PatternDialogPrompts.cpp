@@ -84,8 +84,7 @@ bool PatternDialog::PromptForCalibration(InstrumentsDelegate& instruments) {
   const bool has_button = p_prompt != std::end(kIllustratedPrompts);
   QAbstractButton* p_agree = has_button ? Illustrate(box, *p_prompt) : AskPlainly(box);
   box.addButton(QMessageBox::Cancel)->setText(tr("Cancel"));
-  box.move(screen_rect_.topLeft() +
-           QPoint(0, (screen_rect_.height() - box.sizeHint().height()) / 2));
+  box.PlaceAtLeftEdge(screen_rect_);
 
   if (has_button) {
     RunWatchingButton(box, p_agree, instruments);

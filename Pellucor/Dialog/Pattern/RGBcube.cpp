@@ -110,6 +110,13 @@ void RGBcube::DrawLattice() const {
   }
 }
 
+// An update while hidden is dropped, and a shown widget would compose the picture that it drew
+// last: the cut-away colour of an earlier run.
+void RGBcube::showEvent(QShowEvent* event) {
+  QOpenGLWidget::showEvent(event);
+  update();
+}
+
 void RGBcube::timerEvent(QTimerEvent* /*event*/) {
   if (is_reflash_) update();
 }

@@ -25,6 +25,7 @@ class RGBcube : public QOpenGLWidget {
   void initializeGL() override;
   void resizeGL(int width, int height) override;
   void paintGL() override;
+  void showEvent(QShowEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
 
  private:

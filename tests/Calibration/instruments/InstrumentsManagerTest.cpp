@@ -230,14 +230,17 @@ TEST(InstrumentLumidexWheel, AResetSensorReadsWronglyUntilItsFactoryValuesAreWri
 }
 
 TEST(InstrumentLumidexWheel, ASensorWhoseRepairBrokeOffStillCountsAsReset) {
+  // The old cells are read first: each byte takes the two frames of a load and one of a read.
+  constexpr int kFramesToReadTheMatrix = 9 * 4 * 3;
   constexpr int kFramesPerCell = 10;
   for (const int cells_written : {1, 8}) {
     Desk desk{{kWheel, "KZR220800113"}};
     Bench::WheelSensor& sensor = desk.bench.GetWheel().Sensor();
     sensor.EraseCalibration();
-    sensor.FailFrames(cells_written * kFramesPerCell, 10);
+    // Every attempt of one frame is refused.
+    sensor.FailFrames(kFramesToReadTheMatrix + cells_written * kFramesPerCell, 10);
     ASSERT_FALSE(desk.manager.SetCurrentApplicationMatrix({{1.2, 0, 0}, {0, 1.1, 0}, {0, 0, 2.6}}));
-    ASSERT_EQ(sensor.FloatCoefficient(16), 1.2F);
+    ASSERT_EQ(sensor.FloatCoefficient(16), 1.0F) << "the cells written are put back";
     desk.Detect();
     EXPECT_TRUE(desk.manager.IsCurrentSensorReset()) << cells_written;
   }

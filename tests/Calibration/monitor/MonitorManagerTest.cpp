@@ -102,6 +102,7 @@ class FixedDisplays : public Platform::Displays {
  public:
   std::vector<Platform::Display> List() override { return displays; }
   bool SetGammaRamp(const std::string&, const Platform::GammaRamp&) override { return false; }
+  bool IsWaylandSession() override { return false; }
 
   std::vector<Platform::Display> displays;
 };

@@ -133,6 +133,63 @@ TEST(Run, QuittingEndsItWithinFiveSecondsAndUnlocksTheMenu) {
   }
 }
 
+TEST(Run, UnderWaylandACalibrationIsRefusedAtOnceFromEitherWindowAndAVerificationStillRuns) {
+  using testing::AllOf;
+  using testing::HasSubstr;
+  using testing::StartsWith;
+  const auto english = AllOf(StartsWith("The monitor's gamma cannot be set under Wayland"),
+                             HasSubstr("an X11 session (\"GNOME on Xorg\" under the gear button"));
+  const auto japanese = AllOf(StartsWith("Wayland ではモニターのガンマを設定できない"),
+                              HasSubstr("X11 セッション（Debian のログイン画面の歯車ボタンにある"
+                                        "「GNOME on Xorg」）"));
+  const struct {
+    int mode;
+    const char* bench_file;  // "office.ini" offers only a software calibration.
+    bool is_japanese;
+  } cases[] = {{Setting::kBasicMode, "wide.ini", false},
+               {Setting::kBasicMode, "office.ini", true},
+               {Setting::kAdvancedMode, "wide.ini", false},
+               {Setting::kAdvancedMode, "office.ini", false}};
+  for (const auto& [mode, bench_file, is_japanese] : cases) {
+    SCOPED_TRACE(testing::Message() << mode << " " << bench_file);
+    RunningApp app(mode, ShippedBench(bench_file), [&](OnBench& bench) {
+      bench.PlayWaylandSession();
+      Setting().SetLanguage(is_japanese ? "jp" : "en");
+    });
+    const Bench::Monitor& monitor = app.bench.GetMonitor();
+    const Bench::Sensor& sensor = app.bench.GetSensor();
+    const bool is_basic = mode == Setting::kBasicMode;
+    QWidget* const p_window =
+        is_basic ? static_cast<QWidget*>(app.p_basic_dialog_.get()) : app.p_advance_dialog_.get();
+    ModalScript user;
+    const PatchWindowUser patch_user;
+    const int readings = sensor.ReadingCount();
+
+    if (is_basic) {
+      ClickStart(app);
+    } else {
+      Choose(*app.p_advance_dialog_, AdvancedMenu::Calibration);
+      Click(app.p_advance_dialog_->GetUi()->pushbutton_start_calibration);
+    }
+    ASSERT_TRUE(app.WaitForRunEnd());
+    std::vector<std::string> messages;
+    for (const QString& message : user.TakeMessages()) messages.push_back(message.toStdString());
+    EXPECT_THAT(messages, ElementsAre(is_japanese ? japanese : english));
+    EXPECT_EQ(sensor.ReadingCount(), readings);
+    EXPECT_THAT(monitor.Received(Bench::Command::OsdLock), testing::IsEmpty());
+    EXPECT_FALSE(monitor.State().osd_locked);
+    EXPECT_THAT(app.VisibleWindows(), ElementsAre(p_window));
+    if (is_basic) continue;
+
+    Choose(*app.p_advance_dialog_, AdvancedMenu::Verification);
+    Click(app.p_advance_dialog_->GetUi()->pushbutton_start_verification);
+    ASSERT_TRUE(app.WaitForRunEnd());
+    EXPECT_NE(app.ResultPage(), nullptr);
+    EXPECT_GT(sensor.ReadingCount(), readings);
+    EXPECT_THAT(user.TakeMessages(), testing::IsEmpty());
+  }
+}
+
 std::vector<QString> RecordTimes() {
   std::vector<QString> times;
   for (const auto& record : CalibrationRecordTool().GetCalibrationRecords()) {

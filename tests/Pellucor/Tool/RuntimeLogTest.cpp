@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include "tests/support/Paths.h"
 #include "tests/support/QtPrinters.h"
@@ -55,6 +56,22 @@ TEST_F(RuntimeLog, IsEmptiedAfterMoreThanFourteenDaysOfSilence) {
     TruncateStaleRuntimeLog(path, QFileInfo(path).lastModified().addSecs(age));
     EXPECT_EQ(ReadFile(path), content) << age;
   }
+}
+
+TEST_F(RuntimeLog, GoesToTheCacheFolderWhileTheTemporaryFolderIsMissing) {
+  const QByteArray temporary = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(QDir::home().filePath("missing")));
+  // A folder of the program's name where it was started, such as the source tree's own.
+  const QString working = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(QDir::homePath()) && QDir().mkdir("PellucorToolTests"));
+  const QFile::Permissions open = QFile::permissions("PellucorToolTests");
+
+  const QString path = RuntimeLogPath();
+  qputenv("TMPDIR", temporary);
+  EXPECT_EQ(path, QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                      "/PellucorToolTests/runtime_log.txt");
+  EXPECT_EQ(QFile::permissions("PellucorToolTests"), open);
+  EXPECT_TRUE(QDir::setCurrent(working));
 }
 
 TEST_F(RuntimeLog, FollowsNoPlantedLink) {

@@ -58,16 +58,22 @@ TEST(StyleMethod, FailsWithoutAWidgetAndLeavesOneOfAnotherClassAlone) {
   EXPECT_FALSE(Paints(&button, Theme::kAccent));
 }
 
-TEST(TLMessageBox, KeepsItsWidthWhenTheTextGrowsAndCanBeAnsweredInCode) {
+TEST(TLMessageBox, KeepsItsWidthAndPlaceWhenTheTextGrowsAndCanBeAnsweredInCode) {
   TLMessageBox box;
   box.setText("Short");
   box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
   box.SetFixedSize(400, 0);
+  box.PlaceAtLeftEdge({100, 20, 800, 1000});
   box.show();
   EXPECT_EQ(box.width(), 400);
   const int height = box.height();
+  const auto is_centred_at_left = [&] {
+    return box.x() == 100 && box.y() == 20 + (1000 - box.height()) / 2;
+  };
+  EXPECT_TRUE(QTest::qWaitFor(is_centred_at_left));
   box.setText(QString("A much longer text<br>").repeated(10));
   EXPECT_TRUE(QTest::qWaitFor([&] { return box.width() == 400 && box.height() > height; }));
+  EXPECT_TRUE(QTest::qWaitFor(is_centred_at_left));
 
   box.ClickButton(nullptr);
   EXPECT_TRUE(box.isVisible());

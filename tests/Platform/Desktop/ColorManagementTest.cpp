@@ -63,10 +63,16 @@ class WithColord : public OnDesktop {
  protected:
   void SetUp() override {
     OnDesktop::SetUp();
-    if (geteuid() != 0 ||
-        QProcess::execute("unshare", {"--mount", "--pid", "--fork", "true"}) != 0) {
-      GTEST_SKIP()
-          << "Without polkit colord obeys only root, and it needs mount and process namespaces.";
+    // Were polkit on that bus, it would still ask a caller without an active local session for an
+    // administrator's password.
+    if (geteuid() != 0) {
+      GTEST_SKIP() << "colord asks polkit about every caller but root, and no polkit runs on the "
+                      "private bus that these tests give colord. Mounting an empty folder over "
+                      "colord's databases needs root as well.";
+    }
+    if (QProcess::execute("unshare", {"--mount", "--pid", "--fork", "true"}) != 0) {
+      GTEST_SKIP() << "unshare cannot make the mount and process namespaces that keep colord's "
+                      "databases and helpers to the test.";
     }
     bus_.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
     ASSERT_TRUE(bus_.waitForReadyRead(60000));

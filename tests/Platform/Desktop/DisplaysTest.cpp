@@ -70,11 +70,23 @@ TEST_F(OnDesktop, RefusesARampThatNobodyWouldSeeAndSaysWhy) {
   EXPECT_FALSE(Displays()->SetGammaRamp("HDMI-9", TestRamp()));
   EXPECT_THAT(log.Take(), Contains(HasSubstr("HDMI-9")));
 
-  qputenv("XDG_SESSION_TYPE", "wayland");
-  EXPECT_FALSE(Displays()->SetGammaRamp("screen", TestRamp()));
-  qunsetenv("XDG_SESSION_TYPE");
-  EXPECT_THAT(log.Take(), Contains(HasSubstr("Wayland")));
+  // Either is set in a Wayland session, whether the program runs on Wayland or on Xwayland.
+  for (const auto& [variable, value] :
+       {std::pair{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}}) {
+    qputenv(variable, value);
+    EXPECT_TRUE(Displays()->IsWaylandSession()) << variable;
+    EXPECT_FALSE(Displays()->SetGammaRamp("screen", TestRamp()));
+    qunsetenv(variable);
+    EXPECT_THAT(log.Take(), Contains(HasSubstr("Wayland")));
+  }
   EXPECT_EQ(OtherClient().Ramps("screen"), before);
+
+  qputenv("XDG_SESSION_TYPE", "x11");
+  qputenv("WAYLAND_DISPLAY", "");
+  EXPECT_FALSE(Displays()->IsWaylandSession());
+  EXPECT_TRUE(Displays()->SetGammaRamp("screen", TestRamp()));
+  qunsetenv("XDG_SESSION_TYPE");
+  qunsetenv("WAYLAND_DISPLAY");
 }
 
 TEST_F(OnDesktop, HoldsTheScreenSaverBackWhileARequestStands) {

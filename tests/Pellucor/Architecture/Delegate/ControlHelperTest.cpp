@@ -41,6 +41,7 @@ TEST(ControlHelper, SaysWhatIsMissingForARun) {
 struct ChangedDisplays : Platform::Displays {
   std::vector<Platform::Display> List() override { return displays; }
   bool SetGammaRamp(const std::string&, const Platform::GammaRamp&) override { return true; }
+  bool IsWaylandSession() override { return false; }
 
   std::vector<Platform::Display> displays = Platform::DisplaysSeam().Get()->List();
 };

@@ -2,20 +2,28 @@
 #include <gmock/gmock.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTranslator>
+#include <fstream>
+#include <string>
+#include <utility>
 
+#include "Calibration/Tool/Logger.h"
 #include "tests/support/App/AdvancedWindow.h"
 #include "tests/support/Gui/ModalScript.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class AdvancedDialogTest : public testing::Test, public AdvancedWindow {
@@ -93,6 +101,37 @@ TEST_F(AdvancedDialogTest, ListsShowAsManyEntriesAsFitAndMarkOnlyAValidIndex) {
   EXPECT_THAT(ListEntries(window, "colorimeter"), ElementsAre("1", "2", "*3"));
 }
 
+TEST_F(AdvancedDialogTest, LogsEveryCallThatFindsNoSlotForAnEntry) {
+  Logger& logger = *Logger::Instance();
+  const std::string path = QDir::home().filePath("trace.log").toStdString();
+  const std::string usual = std::exchange(logger.file_name_, path);
+  window.SetMonitorMenuItems(Items(4));
+  logger.file_name_ = usual;
+
+  std::vector<std::string> lines;
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  const auto failure = [](const std::string& call) {
+    return AllOf(HasSubstr("     \033[31mAdvancedDialog::SetMenuToRegion:"),
+                 EndsWith("\tFailed in: " + call + "\033[m"));
+  };
+  EXPECT_THAT(
+      lines,
+      ElementsAre(
+          failure(
+              "region->SetTextButtonNameWithId(item.Id(), QString::fromStdString(item.Name()))"),
+          failure("region->SetIconButtonVariantWithId(item.Id(), MethodType::Normal, "
+                  "QString::fromStdString(item.IconQrcPath(Icon::Normal)))"),
+          failure("region->SetIconButtonVariantWithId(item.Id(), MethodType::Hovered, "
+                  "QString::fromStdString(item.IconQrcPath(Icon::Hover)))"),
+          failure("region->SetIconButtonVariantWithId(item.Id(), MethodType::Clicked, "
+                  "QString::fromStdString(item.IconQrcPath(Icon::Clicked)))"),
+          failure(
+              "region->SetIconButtonImageWithId(item.Id(), QString::fromStdString(item.Name()), "
+              "QString::fromStdString(item.IconQrcPath(Icon::Normal)))")));
+  EXPECT_THAT(ListEntries(window, "monitor"), ElementsAre("1", "2", "3"));
+}
+
 TEST_F(AdvancedDialogTest, NamesThePressedMonitorAndOffersALongNameAsToolTip) {
   std::vector<std::string> names = {"QX5102", std::string(40, 'W'), ""};
   QObject::connect(&window, &AdvancedDialog::PressedMonitorItem,
@@ -166,7 +205,19 @@ TEST_F(AdvancedDialogTest, EachSliderAndSpinBoxMovesTheOtherAndReportsOnce) {
   }
 }
 
+// The primaries start at SMPTE-C, and no show replaces what a controller has set since.
 TEST_F(AdvancedDialogTest, PreparesTheEditorsOnceAndAsksForTheSlotsTimeAtEveryShow) {
+  const QDoubleSpinBox* primaries[] = {ui.spinbox_red_x,   ui.spinbox_red_y,  ui.spinbox_green_x,
+                                       ui.spinbox_green_y, ui.spinbox_blue_x, ui.spinbox_blue_y};
+  const auto values = [&] {
+    std::vector<double> shown;
+    for (const QDoubleSpinBox* p_box : primaries) shown.push_back(p_box->value());
+    return shown;
+  };
+  EXPECT_THAT(values(), ElementsAre(0.63, 0.34, 0.31, 0.595, 0.155, 0.07));
+  ui.spinbox_green_x->setValue(0.21);
+  ui.spinbox_green_y->setValue(0.71);
+
   std::vector<double> reported;
   for (const auto signal : {&AdvancedDialog::RedXChanged, &AdvancedDialog::RedYChanged,
                             &AdvancedDialog::GreenXChanged, &AdvancedDialog::GreenYChanged,
@@ -175,7 +226,9 @@ TEST_F(AdvancedDialogTest, PreparesTheEditorsOnceAndAsksForTheSlotsTimeAtEverySh
   }
   const QSignalSpy time_requests(&window, &AdvancedDialog::UpdateCalMode);
   window.show();
-  EXPECT_THAT(reported, ElementsAre(0.63, 0.34, 0.31, 0.595, 0.155, 0.07));
+  EXPECT_THAT(reported, IsEmpty());
+  EXPECT_THAT(values(), ElementsAre(0.63, 0.34, 0.21, 0.71, 0.155, 0.07));
+  EXPECT_EQ(ui.slider_green_x->value(), 23);
   EXPECT_EQ(ui.slider_cct->value(), 100);
   EXPECT_TRUE(ui.widget_gamma_custom->isHidden());
   EXPECT_EQ(time_requests.count(), 1);

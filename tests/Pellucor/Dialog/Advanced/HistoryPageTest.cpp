@@ -202,6 +202,35 @@ TEST(HistoryPage, DeletesTheSelectedRecordOfAFilteredListAfterAsking) {
   EXPECT_THAT(page.Days(), ElementsAre(11));
 }
 
+// A press that leaves nothing to import or delete disables its own button at once.
+TEST(HistoryPage, GivesAButtonThatItsOwnPressDisabledItsPictureAtRest) {
+  History page;
+  QPushButton* import = page.ui.pushbutton_import_cal;
+  QPushButton* erase = page.ui.pushbutton_delete_history;
+  const auto picture = [](QWidget* button) { return button->grab().toImage(); };
+  page.Open();
+  const QImage import_disabled = picture(import);
+  const QImage delete_disabled = picture(erase);
+  Store(MakeRecord(11, kFirst));
+  page.Open();
+  const QImage import_enabled = picture(import);
+  ASSERT_NE(import_enabled, import_disabled);
+
+  // As choosing the other monitor in the basic window does, with this page left open.
+  ASSERT_TRUE(page.p_monitor_manager->SetCurrentMonitorBySN(kSecond));
+  Click(import);
+  EXPECT_FALSE(import->isEnabled());
+  EXPECT_EQ(picture(import), import_disabled);
+  ASSERT_TRUE(page.p_monitor_manager->SetCurrentMonitorBySN(kFirst));
+  page.Open();
+  EXPECT_EQ(picture(import), import_enabled);
+
+  page.user.Answer(QMessageBox::Yes);
+  Click(erase);
+  EXPECT_FALSE(erase->isEnabled());
+  EXPECT_EQ(picture(erase), delete_disabled);
+}
+
 TEST(HistoryPage, DoubleClickOpensThatRecordsResultInThePlaceOfTheWindow) {
   History page;
   Store(MakeRecord(11, kFirst));

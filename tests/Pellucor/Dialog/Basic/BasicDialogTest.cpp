@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QStackedWidget>
@@ -10,11 +11,13 @@
 #include "Pellucor/Architecture/Controller/BasicDialogController.h"
 #include "Pellucor/UiComponent/TrackedWidgets.h"
 #include "tests/support/App/AppParts.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/Gui/ModalScript.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -134,6 +137,18 @@ TEST(BasicWindow, KeepsLuminanceAndSlotWithThePresetAndShowsThatSlotsTime) {
   window.bench.GetMonitor().SetHubPlugged(false);
   window.Find<QComboBox>("combobox_page_target")->setCurrentText("Cal 3");
   EXPECT_EQ(window.Text("label_last_calibration_time"), "");
+
+  // Without a functioner there is no one to ask, and the label keeps what it knows.
+  window.bench.GetMonitor().SetHubPlugged(true);
+  window.Find<QComboBox>("combobox_page_target")->setCurrentText("Cal 2");
+  ASSERT_EQ(window.Text("label_last_calibration_time"), "2024-03-05 09:07");
+  window.bench.GetMonitor().SetHubPlugged(false);
+  window.p_monitor_manager->GetCurrentHubApi()->Close();
+  CapturedLog log;
+  window.p_dialog->hide();
+  window.p_dialog->show();
+  EXPECT_EQ(window.Text("label_last_calibration_time"), "2024-03-05 09:07");
+  EXPECT_THAT(log.Take(), Contains("p_monitor_manager_->CalFunctioner() is null"));
 }
 
 TEST(BasicWindow, ShowsTheFirstPresetOfAnotherMonitorWithItsOwnValuesAndRows) {
@@ -154,6 +169,43 @@ TEST(BasicWindow, ShowsTheFirstPresetOfAnotherMonitorWithItsOwnValuesAndRows) {
   EXPECT_EQ(window.Text("label_green_x_info"), "0.210");
   EXPECT_TRUE(window.IsOnPresetStep("combobox_page_target"));
   EXPECT_TRUE(window.IsOnPresetStep("label_last_calibration"));
+}
+
+TEST(BasicWindow, HidesOnlyTheSlotOfASoftwareCalibrationAndMovesNothingElse) {
+  Window window;
+  CalibrationData software = window.p_calibration_data->GetCurrentData();
+  software.is_custom = true;
+  software.name = "Software Calibration";
+  window.p_calibration_data->AddCustomData(software);
+  window.controller.RefreshUi();
+  window.Click("button_item6_text");
+
+  const char* const slot[] = {"label_page_target", "combobox_page_target", "label_last_calibration",
+                              "label_last_calibration_time"};
+  const char* const others[] = {"graphicsview_cie",        "label_cct_info",
+                                "label_red_x_info",        "label_blue_y_info",
+                                "combobox_page_luminance", "pushbutton_start_calibration_basic"};
+  const auto places = [&] {
+    QCoreApplication::processEvents();  // The layouts settle on a posted request.
+    std::vector<QRect> rects;
+    for (const char* name : others) {
+      const QWidget* p_widget = window.Find(name);
+      rects.emplace_back(p_widget->mapTo(window.p_dialog.get(), QPoint()), p_widget->size());
+    }
+    return rects;
+  };
+  window.Click("button_calibration1_text");
+  const std::vector<QRect> with_slot = places();
+  for (const char* name : slot) EXPECT_TRUE(window.IsOnPresetStep(name)) << name;
+
+  window.Click("button_calibration7_text");
+  EXPECT_EQ(window.Choice(6), "Software Calibration");
+  for (const char* name : slot) EXPECT_FALSE(window.IsOnPresetStep(name)) << name;
+  EXPECT_EQ(places(), with_slot);
+
+  window.Click("button_calibration2_text");
+  for (const char* name : slot) EXPECT_TRUE(window.IsOnPresetStep(name)) << name;
+  EXPECT_EQ(places(), with_slot);
 }
 
 TEST(BasicWindow, FollowsAMonitorChangeWithValuesAndSlotRows) {

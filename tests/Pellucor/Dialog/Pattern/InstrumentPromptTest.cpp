@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <QWindow>
 #include <deque>
+#include <functional>
 
 #include "Bench/OtherInstrument.h"
 #include "Pellucor/Dialog/Pattern/PatternDialog.h"
 #include "tests/support/App/AppParts.h"
+#include "tests/support/Gui/WindowManager.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
@@ -50,8 +54,8 @@ struct Prompt {
     box.reject();
   }
 
-  // Expects exactly these boxes, and does each one's actions.
-  bool Run(std::deque<Step> steps) {
+  // Expects exactly these boxes, looks at each one and does its actions.
+  bool Run(std::deque<Step> steps, const std::function<void(QMessageBox&)>& look = {}) {
     QString last_text;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
@@ -67,6 +71,7 @@ struct Prompt {
         ADD_FAILURE() << "Unexpected box: " << last_text.toStdString();
         return p_box->reject();
       }
+      if (look) look(*p_box);
       for (const QString& action : steps.front().actions) Act(*p_box, action);
       steps.pop_front();
     });
@@ -125,6 +130,42 @@ TEST(InstrumentPrompt, WatchesTheButtonAgainAfterAStopRequestThatCameTooLate) {
   QTimer::singleShot(30'000, &prompt.window, [] { QApplication::activeModalWidget()->close(); });
   EXPECT_TRUE(prompt.Run({{kFirst, {}}}));
   EXPECT_FALSE(prompt.app.bench.GetOtherInstrument().TakeButtonPress());
+}
+
+// Beside the patch that the instrument will see. A window manager keeps that place only if the box
+// asks for it at every turn, so the place is read from the X server.
+TEST(InstrumentPrompt, StandsAtTheLeftEdgeOfTheScreenVerticallyCentred) {
+  const WindowManager manager;
+  ASSERT_TRUE(manager.IsRunning());
+  using enum InstName;
+  const struct {
+    InstName kind;
+    std::deque<Step> steps;
+  } cases[] = {
+      {ColorMunki, {{kDialToZero, {"&Calibrate"}}, {kDialBack, {"Next"}}}},
+      {i1Pro2, {{kFirst, {"Cancel"}}}},
+      {i1Pro3, {{kFirst, {"&Calibrate"}}}},
+      {SpyderX, {{kFirst, {"Cancel"}}}},
+  };
+  // Whether the window manager's first report comes before the box's own requests is a race, so
+  // each prompt is shown a few times.
+  for (const auto& c : cases) {
+    SCOPED_TRACE(DriverName(c.kind));
+    for (int turn = 0; turn < 5; ++turn) {
+      Prompt prompt(c.kind);
+      prompt.Run(c.steps, [](QMessageBox& box) {
+        QRect place;
+        const auto is_centred_at_left = [&] {
+          place = WindowManager::PlaceOf(box);
+          return box.windowHandle()->isExposed() && !place.isEmpty() && place.left() == 0 &&
+                 place.top() == (1080 - place.height()) / 2;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(is_centred_at_left, 5'000))
+            << box.text().toStdString() << " at " << place.x() << ", " << place.y() << ", "
+            << place.width() << " × " << place.height();
+      });
+    }
+  }
 }
 
 }  // namespace

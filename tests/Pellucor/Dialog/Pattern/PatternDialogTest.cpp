@@ -5,9 +5,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
 
 #include "Calibration/Algorithm/UniformityGrid.h"
 #include "Calibration/monitor/MonitorManager.h"
+#include "Pellucor/Dialog/Pattern/RGBcube.h"
 #include "tests/support/Bench/OnBench.h"
 #include "tests/support/Gui/Child.h"
 #include "tests/support/Gui/PatchWindowUser.h"
@@ -52,6 +55,16 @@ class PatternDialogTest : public testing::Test {
     const PatchWindowUser user;
     ASSERT_TRUE(window.ShowFormMessage());
     window.FinishPositioning();
+  }
+
+  // The cube as the X server shows it, once that has become what the cube's own state draws.
+  QImage CubeOnScreenWhenSettled() const {
+    auto& cube = *window.findChild<RGBcube*>();
+    const QImage drawn = cube.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    const QRect rect(cube.mapToGlobal(QPoint(0, 0)), cube.size());
+    QImage shown;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (shown = OnScreen(rect)) == drawn; }, 10'000));
+    return shown;
   }
 
   QRect Outline() const { return Child<QLabel>(window, "label_colorsensor").geometry(); }
@@ -106,6 +119,31 @@ TEST_F(PatternDialogTest, HasThePatchAndNothingElseUnderTheSensorWhenSetColorRet
       window.SetColor(color);
       EXPECT_TRUE(ShowsOnly(Outline(), color));
     }
+  }
+}
+
+// The cube leaves out the small cubes above the patch. Looking along the grey diagonal, the middle
+// pixel then shows the last level of 0/11 … 11/11 that is not above it: 93 for the window's grey
+// of 100, before any patch is shown.
+TEST_F(PatternDialogTest, ShowsTheCubeOfTheWindowsGreyAtThePlacementPromptOfEveryRun) {
+  monitors->InitMonitor(true);
+  // A finished run ends on black; a cancelled one wherever it was, here on white.
+  for (const QColor& last_patch : {QColor(0, 0, 0), QColor(255, 255, 255), QColor(0, 0, 0)}) {
+    SCOPED_TRACE(last_patch.name().toStdString());
+    Init();
+    window.ShowForCalibration();
+    QImage at_prompt;
+    const PatchWindowUser user([&](QWidget& /*window*/, int wait) {
+      if (wait == 0) at_prompt = CubeOnScreenWhenSettled();
+      return true;
+    });
+    ASSERT_TRUE(window.ShowFormMessage());
+    const QColor middle = at_prompt.pixelColor(at_prompt.width() / 2, at_prompt.height() / 2);
+    EXPECT_EQ(std::min({middle.red(), middle.green(), middle.blue()}), 93);
+
+    window.FinishPositioning();
+    window.SetColor(last_patch);
+    window.CloseDialog();
   }
 }
 

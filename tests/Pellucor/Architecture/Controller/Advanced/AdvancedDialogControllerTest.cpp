@@ -4,16 +4,19 @@
 #include <gmock/gmock.h>
 
 #include <QComboBox>
+#include <ctime>
 #include <functional>
 
 #include "tests/support/App/AdvancedWindow.h"
 #include "tests/support/App/WindowlessPatches.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/ChromaticityMatchers.h"
 #include "tests/support/Gui/ModalScript.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -177,6 +180,31 @@ TEST(AdvancedController, EveryRefreshOfTheTargetsDropsAnOpenEdit) {
   }
 }
 
+TEST(AdvancedController, KeepsTheLastCalibrationTimeWhileTheMonitorHasNoOneToAskForIt) {
+  Controlled app;
+  const auto show_again = [&] {
+    app.window.hide();
+    app.window.show();
+  };
+  std::tm time{};
+  time.tm_year = 124;
+  time.tm_mon = 2;
+  time.tm_mday = 3;
+  time.tm_hour = 9;
+  time.tm_min = 5;
+  ASSERT_TRUE(app.p_monitor_manager->GetCurrentHubApi()->SetCalibrationTime(1, time));
+  show_again();
+  EXPECT_EQ(app.ui.label_lastcalibration_value->text(), "2024-03-03 09:05");
+
+  // A hub bridge that is gone for good.
+  app.bench.GetMonitor().SetHubPlugged(false);
+  app.p_monitor_manager->GetCurrentHubApi()->Close();
+  CapturedLog log;
+  show_again();
+  EXPECT_EQ(app.ui.label_lastcalibration_value->text(), "2024-03-03 09:05");
+  EXPECT_THAT(log.Take(), Contains("p_monitor_manager_->CalFunctioner() is null, return"));
+}
+
 TEST(AdvancedController, VerifiesAgainstTheTargetThatThePageShows) {
   Controlled app;
   const WindowlessPatches patches(app);
@@ -200,20 +228,24 @@ TEST(AdvancedController, VerifiesAgainstTheTargetThatThePageShows) {
     QCoreApplication::sendEvent(&app.window, &event);
   };
 
+  // Every refill of the list shows its first record, and that is the one verified against.
+  const std::vector<std::function<void()>> refills = {[&] { app.controller.RefreshUi(true); },
+                                                      change_language};
+  for (const auto& refill : refills) {
+    targets.setCurrentText("DCI-P3");
+    expect_target("DCI-P3", Published::kP3[1]);
+    refill();
+    expect_target("AdobeRGB", Published::kAdobeRgb[1]);
+
+    browse("/usr/share/color/icc/sRGB.icc");
+    EXPECT_EQ(app.ui.label_profile_name->text(), "sRGB");
+    expect_target("Browsing ICC Profile", Published::kSrgb[1]);
+    refill();
+    EXPECT_EQ(app.ui.label_profile_name->text(), "");
+    expect_target("AdobeRGB", Published::kAdobeRgb[1]);
+  }
+
   targets.setCurrentText("DCI-P3");
-  app.controller.RefreshUi(true);
-  change_language();
-  expect_target("DCI-P3", Published::kP3[1]);
-
-  browse("/usr/share/color/icc/sRGB.icc");
-  change_language();
-  EXPECT_EQ(app.ui.label_profile_name->text(), "sRGB");
-  expect_target("Browsing ICC Profile", Published::kSrgb[1]);
-
-  app.controller.RefreshUi(true);
-  EXPECT_EQ(app.ui.label_profile_name->text(), "");
-  expect_target("DCI-P3", Published::kP3[1]);
-
   browse("");
   expect_target("AdobeRGB", Published::kAdobeRgb[1]);
 }

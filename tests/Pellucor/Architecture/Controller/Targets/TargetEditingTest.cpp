@@ -90,6 +90,28 @@ TEST(TargetEditing, DiagramsFollowEveryEdit) {
   EXPECT_EQ(ui.stackWidget_chromaticity_diagram->currentIndex(), 0);
 }
 
+// Of the first window shown after the start, too.
+TEST(TargetEditing, StartsACustomColourSpaceFromTheStandardOneShownLast) {
+  for (const int mode : {Setting::kAdvancedMode, Setting::kBasicMode}) {
+    SCOPED_TRACE(mode);
+    TargetsApp app(ShippedBench("wide.ini"), mode);
+    const AdvancedDialogUi& ui = app.ui;
+    const auto expect_custom_from = [&](const Primaries& primaries) {
+      app.Add();
+      app.Choose(ui.combobox_gamut, "Custom");
+      const QDoubleSpinBox* boxes[] = {ui.spinbox_red_x,   ui.spinbox_red_y,  ui.spinbox_green_x,
+                                       ui.spinbox_green_y, ui.spinbox_blue_x, ui.spinbox_blue_y};
+      for (int i = 0; i < 6; ++i) EXPECT_NEAR(boxes[i]->value(), primaries[i / 2][i % 2], 1e-9);
+      EXPECT_THAT(AimOf(app), HasPrimaries(primaries));
+      EXPECT_THAT(app.Diagram(ui.graphicsview_cie1931).target, IsTriangle(primaries));
+      app.Cancel();
+    };
+    expect_custom_from(Published::kAdobeRgb);
+    app.Select("photography");
+    expect_custom_from(Published::kSrgb);
+  }
+}
+
 TEST(TargetEditing, DrawsNoTriangleForTheNativeGamutOrPrimariesOnOneLine) {
   TargetsApp app;
   const AdvancedDialogUi& ui = app.ui;

@@ -45,7 +45,11 @@ QStringList EntriesOf(const QComboBox* p_box) {
   return entries;
 }
 
-TargetsApp::TargetsApp(const Bench::BenchFile& file) : RunningApp(Setting::kAdvancedMode, file) {
+TargetsApp::TargetsApp(const Bench::BenchFile& file, int default_mode)
+    : RunningApp(default_mode, file) {
+  if (default_mode == Setting::kBasicMode) {
+    ::Click(p_basic_dialog_->findChild<QWidget*>("button_item3_text"));
+  }
   OpenCalibrationPage();
 }
 

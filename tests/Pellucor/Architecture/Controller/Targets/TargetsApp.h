@@ -31,7 +31,9 @@ struct DiagramContent {
 
 class TargetsApp : public RunningApp {
  public:
-  explicit TargetsApp(const Bench::BenchFile& file = ShippedBench("wide.ini"));
+  // Started in that window; from the basic window the user switches to the advanced one.
+  explicit TargetsApp(const Bench::BenchFile& file = ShippedBench("wide.ini"),
+                      int default_mode = Setting::kAdvancedMode);
 
   void OpenCalibrationPage() const;
   void OpenVerificationPage() const;

@@ -1,12 +1,15 @@
 // The verification page, and verifications from it.
 #include <lcms2.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QGraphicsView>
+#include <functional>
 
 #include "Pellucor/Data/VerificationDataCenter.h"
 #include "Pellucor/Dialog/MoreSettingDialog.h"
 #include "tests/Pellucor/Architecture/Controller/Targets/TargetsApp.h"
+#include "tests/support/App/AdvancedWindow.h"
 #include "tests/support/Paths.h"
 
 namespace {
@@ -65,64 +68,91 @@ TEST(VerificationSettings, ShowTheirOwnRecordWhateverTheCalibrationPageDoes) {
   TargetsApp app;
   const AdvancedDialogUi& ui = app.ui;
   EXPECT_EQ(app.VerificationFigures(), kAdobeRgbFigures);
-  app.OpenVerificationPage();
-  app.Choose(ui.combobox_profile, "photography");
-  EXPECT_EQ(app.VerificationFigures(), kPhotographyFigures);
-
-  app.OpenCalibrationPage();
   app.Add();
   app.Choose(ui.combobox_whitepoint, "Native");
   app.EnterPrimaries(Published::kP3);
   app.SaveAs("native white");
-  ExpectShown(app, "photography", Published::kSrgb, Published::kD55);
-
   app.Add();
   app.Choose(ui.combobox_whitepoint, "CCT");
   app.Enter(ui.spinbox_cct, 5003);
   app.SaveAs("mine");
-  app.Select("sRGB");
+
+  // The calibration page shows a CCT white and custom primaries.
   app.OpenVerificationPage();
   EXPECT_THAT(EntriesOf(ui.combobox_profile),
               ElementsAre("AdobeRGB", "sRGB", "DCI-P3", "photography", "web Design",
                           "printing_AdobeRGB", "mine", kBrowse));
+  app.Choose(ui.combobox_profile, "photography");
+  ExpectShown(app, "photography", Published::kSrgb, Published::kD55);
+
+  app.OpenCalibrationPage();
+  app.Select("sRGB");
+  app.OpenVerificationPage();
+  ExpectShown(app, "photography", Published::kSrgb, Published::kD55);
   app.Choose(ui.combobox_profile, "mine");
   ExpectShown(app, "mine", Published::kP3, {0.3457, 0.3586});
   EXPECT_EQ(app.p_calibration_data_->GetCurrentVerData().name, "mine");
 }
 
-TEST(VerificationSettings, FollowTheirRecordWhenItIsEditedOrDeleted) {
+// Every refill of the list shows its first entry, and a verification then takes that record.
+TEST(VerificationSettings, TakeTheFirstRecordAgainWheneverTheListIsRefilled) {
   TargetsApp app;
-  const auto verify_against_mine = [&] {
-    app.OpenVerificationPage();
-    app.Choose(app.ui.combobox_profile, "mine");
-    app.OpenCalibrationPage();
-  };
-  const auto save_with_white = [&](const QString& white) {
-    app.Edit();
-    app.Choose(app.ui.combobox_whitepoint, white);
-    app.SaveAs("mine");
-  };
   const auto expect_first_record = [&] {
     ExpectShown(app, "AdobeRGB", Published::kAdobeRgb, Published::kD65);
     EXPECT_EQ(app.p_calibration_data_->GetCurrentVerData().name, "AdobeRGB");
   };
+  const auto verify_against = [&](const QString& entry) {
+    app.OpenVerificationPage();
+    app.Choose(app.ui.combobox_profile, entry);
+    EXPECT_EQ(app.p_calibration_data_->GetCurrentVerData().name, entry.toStdString());
+  };
   app.Select("photography");
   app.Add();
   app.SaveAs("mine");
-  verify_against_mine();
-  save_with_white("D50");
-  ExpectShown(app, "mine", Published::kSrgb, Published::kD50);
-  save_with_white("Native");
-  expect_first_record();
+  const std::vector<std::pair<std::string, std::function<void()>>> refills = {
+      {"switch to the basic window and back",
+       [&] {
+         Choose(*app.p_advance_dialog_, AdvancedMenu::Basic);
+         Click(app.p_basic_dialog_->findChild<QWidget*>("button_item3_text"));
+       }},
+      {"add a target and cancel",
+       [&] {
+         app.Add();
+         app.Cancel();
+       }},
+      {"edit the target and save it",
+       [&] {
+         app.Select("mine");
+         app.Edit();
+         app.Choose(app.ui.combobox_whitepoint, "D50");
+         app.SaveAs("mine");
+       }},
+      {"change the language",
+       [&] {
+         QEvent change(QEvent::LanguageChange);
+         QCoreApplication::sendEvent(app.p_advance_dialog_.get(), &change);
+       }},
+  };
+  for (const auto& [what, refill] : refills) {
+    SCOPED_TRACE(what);
+    verify_against("mine");
+    app.OpenCalibrationPage();
+    refill();
+    app.OpenVerificationPage();
+    expect_first_record();
+  }
 
-  save_with_white("D50");
-  verify_against_mine();
+  verify_against("mine");
+  app.OpenCalibrationPage();
+  app.Select("mine");
   app.user.Answer(QMessageBox::Yes);
   app.Click(app.ui.pushbutton_calibration_minus);
+  app.OpenVerificationPage();
   expect_first_record();
+  EXPECT_FALSE(EntriesOf(app.ui.combobox_profile).contains("mine"));
 }
 
-TEST(VerificationSettings, KeepABrowsedProfileUntilARecordIsChosen) {
+TEST(VerificationSettings, KeepABrowsedProfileOnlyUntilTheListIsRefilled) {
   TargetsApp app;
   app.Add();
   app.Choose(app.ui.combobox_whitepoint, "Native");
@@ -139,15 +169,24 @@ TEST(VerificationSettings, KeepABrowsedProfileUntilARecordIsChosen) {
   EXPECT_TRUE(app.ui.label_profile_name->text().endsWith("w…"));
   EXPECT_EQ(app.ui.label_profile_name->toolTip(), long_name);
 
+  // Choosing a calibration target leaves the list as it is.
+  app.OpenCalibrationPage();
+  app.Select("sRGB");
+  app.OpenVerificationPage();
+  ExpectShown(app, kBrowse, Published::kSrgb, Published::kD55);
+
+  // Adding one refills it; the profile stays in store until it is browsed again.
   app.OpenCalibrationPage();
   app.Add();
   app.SaveAs("another");
-  ExpectShown(app, kBrowse, Published::kSrgb, Published::kD55);
-
   app.OpenVerificationPage();
+  ExpectShown(app, "AdobeRGB", Published::kAdobeRgb, Published::kD65);
+  EXPECT_EQ(app.ui.label_profile_name->text(), "");
+  const VerificationDataCenter& store = *app.p_calibration_delegate_->GetVerificationDataCenter();
+  EXPECT_EQ(store.GetProfileName(), long_name.toStdString());
+
   app.Choose(app.ui.combobox_profile, "DCI-P3");
   ExpectShown(app, "DCI-P3", Published::kP3, Published::kD65);
-  EXPECT_EQ(app.ui.label_profile_name->text(), "");
   EXPECT_THAT(app.user.TakeMessages(), IsEmpty());
 }
 
