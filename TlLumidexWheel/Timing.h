@@ -5,7 +5,7 @@
 
 #include "Platform/Core/Clock.h"
 
-// A wait below 15 ms spins, since a sleep would overshoot it; a longer one sleeps whole units.
+// A wait below 15 ms is a precise pause of the clock (Spin); a longer one sleeps whole units.
 void DelayMicroseconds(float microseconds);
 void DelayMilliseconds(float milliseconds);
 

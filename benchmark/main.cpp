@@ -1,6 +1,7 @@
 // Calibrates a simulated monitor without windows, on virtual time unless asked for the real clock,
 // and prints how accurate the monitor truly is afterwards. The exit code is 1 when a run did not
-// finish or its profile could not be saved, and 2 for a bad command line or bench file.
+// finish or its profile could not be saved, and 2 for a bad command line or bench file. --help
+// prints the usage.
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -104,6 +105,9 @@ int main(int argc, char* argv[]) {
   if (!SeparateResultsFromLogs(results)) return kExitFailed;
   QString error;
   const auto options = Options::Parse(QCoreApplication::arguments(), error);
+  if (options && !options->usage.isEmpty()) {
+    return results.write(options->usage.toUtf8()) < 0 ? kExitFailed : 0;
+  }
   auto file = options ? Bench::BenchFile::Read(options->bench_path, error) : std::nullopt;
   if (file && (file->monitors.empty() || file->sensors.empty())) {
     error = "The bench needs a monitor and a sensor.";

@@ -75,7 +75,8 @@ class CalibrationAlgorithm {
                                                const GammaRampRecord& blue,
                                                const GammaRampRecord& green,
                                                const GammaRampRecord& white);
-  // Leaves the curve as it is unless it keeps rising strictly.
+  // Adds the point where it lies strictly between its neighbours; otherwise leaves the curve as it
+  // is and logs why.
   static void InsertPostGamma(InsertPostGammaParameter parameter);
   // 411 bytes for each channel when compact, otherwise 2182.
   static void CalculatePostGammaData(int method, std::vector<unsigned char>& red_table,

@@ -1,5 +1,6 @@
 // The panel's measured response curves.
 #include <QDebug>
+#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -24,6 +25,20 @@ bool MakeResponseCurve(CurveTable& curve, const GammaRampRecord& ramp, double bl
     curve.y.push_back((ramp.points[i].luminance - black_luminance) / span);
   }
   return true;
+}
+
+// Why InsertCurvePoint refuses the point.
+QString RefusalCause(const CurveTable& curve, double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return "the point is not finite";
+  if (curve.x.empty() || curve.x.size() != curve.y.size()) return "the curve is empty";
+  const auto next = std::ranges::find_if(curve.x, [x](double level) { return level >= x; });
+  const auto i = static_cast<std::size_t>(next - curve.x.begin());
+  const auto point = [&curve](std::size_t j) {
+    return QString("x:%1 y:%2").arg(curve.x[j]).arg(curve.y[j]);
+  };
+  if (next != curve.x.end() && *next == x) return "x is measured already";
+  if (i > 0 && !(curve.y[i - 1] < y)) return "y is not above the point before, " + point(i - 1);
+  return "y is not below the point after, " + point(i);
 }
 
 }  // namespace
@@ -56,11 +71,11 @@ void CalibrationAlgorithm::InsertPostGamma(InsertPostGammaParameter parameter) {
   const double x = parameter.signal_level;
   const double y = (parameter.measured_luminance - parameter.black_luminance) /
                    (parameter.white_luminance - parameter.black_luminance);
-  CurveTable extended = *parameter.target_curve;
-  if (!InsertCurvePoint(extended.x, extended.y, x, y)) {
-    qWarning().nospace() << "measure point not correct x:" << x << " y:" << y << ". new x:" << x
-                         << " new y:" << y;
-  } else if (IsStrictlyIncreasing(extended.x) && IsStrictlyIncreasing(extended.y)) {
-    *parameter.target_curve = std::move(extended);
-  }
+  CurveTable& curve = *parameter.target_curve;
+  // Only the new point's own place is judged: a measured curve may well hold equal readings
+  // elsewhere, such as a first level that reads as black.
+  if (std::isfinite(x) && std::isfinite(y) && InsertCurvePoint(curve.x, curve.y, x, y)) return;
+  qWarning().nospace().noquote() << "measure point not correct x:" << x << " y:" << y
+                                 << ". new x:" << x << " new y:" << y << "; "
+                                 << RefusalCause(curve, x, y);
 }

@@ -101,7 +101,8 @@ CalibrationThread::Outcome CalibrationThread::CorrectInScaler(PanelModel& model,
   if (model.matrix.move_matrix(0, 0) == 0.0) return Outcome::kIllegalMatrix;
 
   LogStepBanner("Calculate refine matrix");
-  if (!refinement.CalculateRefineMatrix(model.matrix.move_matrix, model.matrix.rgb_gain) ||
+  if (!refinement.CalculateRefineMatrix(model.matrix.move_matrix, model.matrix.rgb_gain,
+                                        model.matrix.panel_matrix) ||
       control_.IsCancelled()) {
     return Outcome::kRefineFailed;
   }

@@ -54,7 +54,8 @@ RefinePostGamma::RefinePostGamma(CalibrationManager* p_calibration_manager,
       black_luminance_(black_luminance) {}
 
 bool RefinePostGamma::CalculateRefineMatrix(const Matrix3x3<double>& move_matrix,
-                                            const Matrix3x1<double>& rgb_gain) {
+                                            const Matrix3x1<double>& rgb_gain,
+                                            const Matrix3x3<double>& panel_matrix) {
   if (HasUnitDiagonal(move_matrix)) {
     qDebug("matrix don't need to adujst. return");
     refine_matrix_ = Matrix3x3<double>::Identity();
@@ -64,7 +65,8 @@ bool RefinePostGamma::CalculateRefineMatrix(const Matrix3x3<double>& move_matrix
   clsEventLog::WriteLog("m_Maxtrix inverse matrix", inverse);
 
   // Taking the XYZ error for an RGB error is only approximate, but it reduces the error.
-  const Matrix3x1<double> delta = MultiplyMatrix3x3Vector(inverse, MeasureWhiteError(rgb_gain));
+  const Matrix3x1<double> delta =
+      MultiplyMatrix3x3Vector(inverse, MeasureWhiteError(rgb_gain, panel_matrix));
   clsEventLog::WriteLog("deltaS: ", delta);
   const Matrix3x1<double> factors(delta[0] + 1.0, delta[1] + 1.0, delta[2] + 1.0);
   clsEventLog::WriteLog("deltaSadd1: ", factors);
@@ -105,7 +107,8 @@ int RefinePostGamma::FindGainPosition(PatternColorType color_type, CurveTable& c
   return ToPosition(drive);
 }
 
-Matrix3x1<double> RefinePostGamma::MeasureWhiteError(const Matrix3x1<double>& rgb_gain) {
+Matrix3x1<double> RefinePostGamma::MeasureWhiteError(const Matrix3x1<double>& rgb_gain,
+                                                     const Matrix3x3<double>& panel_matrix) {
   const Matrix3x1<double> gains = NormalizedGains(rgb_gain);
   clsEventLog::WriteLog("normalized coefficient Gain:", gains);
   const std::vector<int> positions{
@@ -114,10 +117,12 @@ Matrix3x1<double> RefinePostGamma::MeasureWhiteError(const Matrix3x1<double>& rg
       FindGainPosition(PatternColorType::Blue, p_gamma_data_->blue_curve, gains[2])};
   clsEventLog::WriteLog("position of moving gamma", positions);
 
-  const TL::XYZ reading =
-      measurement_.Measure(RGBPattern(positions[0], positions[1], positions[2], kFullPosition)).xyz;
+  const RGBPattern patch(positions[0], positions[1], positions[2], kFullPosition);
+  const TL::XYZ reading = measurement_.Measure(patch).xyz;
   clsEventLog::WriteLog("XYZ of White add RGB Gain:", reading);
-  const TL::XYZ measured = RelativeXYZ(reading, reading.Y);
+  const TL::XYZ white = AddUnshownLight(reading, patch, panel_matrix);
+  clsEventLog::WriteLog("XYZ of White at the positions:", white);
+  const TL::XYZ measured = RelativeXYZ(white, white.Y);
   const TL::XYZ& stored_white = calibration_target_.user_target_color_space_.white;
   const TL::XYZ wanted = RelativeXYZ(stored_white, stored_white.Y);
   clsEventLog::WriteLog(
@@ -126,4 +131,24 @@ Matrix3x1<double> RefinePostGamma::MeasureWhiteError(const Matrix3x1<double>& rg
   const Matrix3x1<double> error(wanted.X - measured.X, 0.0, wanted.Z - measured.Z);
   clsEventLog::WriteLog("deltaW: ", error);
   return error;
+}
+
+TL::XYZ RefinePostGamma::AddUnshownLight(const TL::XYZ& reading, const RGBPattern& patch,
+                                         const Matrix3x3<double>& panel_matrix) const {
+  const std::array curves{&p_gamma_data_->red_curve, &p_gamma_data_->green_curve,
+                          &p_gamma_data_->blue_curve};
+  const std::array drives{patch.r, patch.g, patch.b};
+  Matrix3x1<double> shown;
+  Matrix3x1<double> unshown;
+  for (std::size_t channel = 0; channel < curves.size(); ++channel) {
+    const CurveInterpolator response(*curves[channel], calibration_target_.option_flag_);
+    // The window can show only 8-bit levels; the scaler will drive the position itself.
+    shown[channel] = response.Evaluate(std::trunc(drives[channel] * 255.0) / 255.0);
+    unshown[channel] = response.Evaluate(drives[channel]) - shown[channel];
+  }
+  // The panel matrix gives light relative to white; the reading sets its scale.
+  const double scale = reading.Y / MultiplyMatrix3x3Vector(panel_matrix, shown)[1];
+  if (!std::isfinite(scale)) return reading;
+  const Matrix3x1<double> added = MultiplyMatrix3x3Vector(panel_matrix, unshown);
+  return {reading.X + scale * added[0], reading.Y + scale * added[1], reading.Z + scale * added[2]};
 }

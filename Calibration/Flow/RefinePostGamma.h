@@ -17,9 +17,11 @@ class RefinePostGamma {
                   const CalibrationTarget& calibration_target, GammaDataStorage* p_gamma_data,
                   const std::array<double, 3>& top_luminances, double black_luminance);
 
-  // False when the readings give a matrix that must not reach the monitor.
+  // `panel_matrix` turns the panel's linear RGB into XYZ with white at Y = 1. False when the
+  // readings give a matrix that must not reach the monitor.
   [[nodiscard]] bool CalculateRefineMatrix(const Matrix3x3<double>& move_matrix,
-                                           const Matrix3x1<double>& rgb_gain);
+                                           const Matrix3x1<double>& rgb_gain,
+                                           const Matrix3x3<double>& panel_matrix);
   // The drive, on the scaler's scale, at which the red, green or blue channel reaches the gain.
   [[nodiscard]] int FindGainPosition(PatternColorType color_type, CurveTable& curve, double gain);
 
@@ -27,7 +29,12 @@ class RefinePostGamma {
 
  private:
   // The target white minus the white that the gains give, both with Y = 1.
-  [[nodiscard]] Matrix3x1<double> MeasureWhiteError(const Matrix3x1<double>& rgb_gain);
+  [[nodiscard]] Matrix3x1<double> MeasureWhiteError(const Matrix3x1<double>& rgb_gain,
+                                                    const Matrix3x3<double>& panel_matrix);
+  // The reading of `patch`, which the window showed in whole 8-bit levels, with the light that the
+  // response curves add up to the patch's own drives.
+  [[nodiscard]] TL::XYZ AddUnshownLight(const TL::XYZ& reading, const RGBPattern& patch,
+                                        const Matrix3x3<double>& panel_matrix) const;
 
   Measurement measurement_;
   const CalibrationTarget& calibration_target_;

@@ -20,7 +20,8 @@ class PLATFORM_CORE_EXPORT Clock {
   [[nodiscard]] virtual Duration Now() const = 0;
   // Waits at least this long and leaves the processor to others.
   virtual void Sleep(Duration duration) = 0;
-  // Waits this long to within microseconds, for the short pauses of a device protocol.
+  // Waits this long and little more, for the short pauses of a device protocol. On the machine's
+  // clock it sleeps too, and spins at most the last microseconds, which a sleep would overrun.
   virtual void Spin(Duration duration) = 0;
 };
 

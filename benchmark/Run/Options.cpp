@@ -93,8 +93,14 @@ std::optional<Options> Options::Parse(const QStringList& arguments, QString& err
        {"seeds", "Runs, from the bench file's seed on. Default: 1.", "N"},
        {"profile", "Saves the profile of the last run.", "FILE"},
        {"real-clock", "Waits on the machine's clock, and adds the time spent in waits."}});
+  const QCommandLineOption help = parser.addHelpOption();
   Options options;
-  error = parser.parse(arguments) ? ReadValues(parser, options) : parser.errorText();
+  const bool is_parsed = parser.parse(arguments);
+  if (is_parsed && (parser.isSet(help) || parser.isSet("help-all"))) {
+    options.usage = parser.helpText();
+    return options;
+  }
+  error = is_parsed ? ReadValues(parser, options) : parser.errorText();
   if (error.isEmpty()) return options;
   error += "\n\n" + parser.helpText();
   return std::nullopt;

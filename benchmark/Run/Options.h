@@ -15,4 +15,5 @@ struct Options {
   int seed_count = 1;
   bool real_clock = false;  // The machine's clock in place of virtual time.
   QString profile_path;     // Empty when no profile is wanted.
+  QString usage;            // Only when help was asked for; then nothing else is read.
 };

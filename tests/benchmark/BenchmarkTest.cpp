@@ -92,6 +92,21 @@ TEST(Benchmark, ReportsTheRawMonitorWhenTheRunCannotFinish) {
   EXPECT_NEAR(result.Values("uniformity_percent")[0], 100 * 0.15 * 4 / 9, 0.01);
 }
 
+TEST(Benchmark, PrintsItsUsageWhenAskedForHelp) {
+  for (const char* option : {"--help", "-h", "--help-all"}) {
+    QProcess process;
+    process.start(BuildPath("bin/pellucor-benchmark"), {option});
+    ASSERT_TRUE(process.waitForFinished(-1));
+    EXPECT_EQ(process.exitCode(), 0) << option;
+    const QString usage = process.readAllStandardOutput();
+    EXPECT_TRUE(usage.startsWith("Usage: ")) << usage.toStdString();
+    for (const char* named : {"BENCH.ini", "--seeds <N>", "--real-clock", "--help"}) {
+      EXPECT_TRUE(usage.contains(named)) << named;
+    }
+    EXPECT_EQ(process.readAllStandardError(), "");
+  }
+}
+
 TEST(Benchmark, RefusesBadInput) {
   EXPECT_EQ(Benchmark("absent.ini", {}).exit_code, 2);
   for (const char* options : {"--white D75", "--gamma nan", "--seeds 0", "--seeds 1.5", "--fast",

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "tests/support/CapturedLog.h"
 
@@ -11,6 +13,7 @@ namespace {
 
 using testing::DoubleNear;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::Pointwise;
 
 constexpr Matrix3x3<double> kPanel(0.5, 0.25, 0.2, 0.25, 0.7, 0.05, 0.0, 0.1, 1.0);
@@ -131,18 +134,50 @@ TEST(ResponseCurves, AreNotStoredWhenAnyRampIsUnusable) {
   }
 }
 
-TEST(ResponseCurves, TakeAFurtherPointOnlyWhileTheyKeepRising) {
-  CurveTable curve{{0, 1}, {0, 1}};
-  CapturedLog log;
-  CalibrationAlgorithm::InsertPostGamma({101, 1, &curve, 0.5, 26});
-  CalibrationAlgorithm::InsertPostGamma({101, 1, &curve, 0.75, 21});
-  EXPECT_EQ(curve, (CurveTable{{0, 0.5, 1}, {0, 0.25, 1}}));
-  EXPECT_THAT(log.Take(),
-              ElementsAre("measure point not correct x:0.75 y:0.2. new x:0.75 new y:0.2"));
+TEST(ResponseCurves, TakeAFurtherPointWhereverItFitsBetweenItsNeighbours) {
+  // White at 101 and black at 1 cd/m²; the first level above black reads as black.
+  const CurveTable measured{{0, 0.1, 0.5, 1}, {0, 0, 0.25, 1}};
+  struct Case {
+    double x, luminance;
+    std::string cause;  // Empty when the point is taken.
+  };
+  for (const Case& point :
+       {Case{0.75, 51, ""}, Case{0.2, 6, ""}, Case{0.5, 30, "x is measured already"},
+        Case{0.05, 1, "y is not above the point before, x:0 y:0"},
+        Case{0.75, 21, "y is not above the point before, x:0.5 y:0.25"},
+        Case{0.25, 30, "y is not below the point after, x:0.5 y:0.25"},
+        Case{1.5, 91, "y is not above the point before, x:1 y:1"}}) {
+    SCOPED_TRACE(point.x);
+    CurveTable curve = measured;
+    CapturedLog log;
+    CalibrationAlgorithm::InsertPostGamma({101, 1, &curve, point.x, point.luminance});
+    const double y = (point.luminance - 1) / 100;
+    if (point.cause.empty()) {
+      EXPECT_THAT(log.Take(), ElementsAre());
+      ASSERT_EQ(curve.x.size(), 5U);
+      EXPECT_TRUE(IsStrictlyIncreasing(curve.x));
+      const auto place = std::ranges::find(curve.x, point.x) - curve.x.begin();
+      EXPECT_EQ(curve.y.at(place), y);
+    } else {
+      EXPECT_EQ(curve, measured);
+      EXPECT_THAT(log.Take(),
+                  ElementsAre(QString("measure point not correct x:%1 y:%2. new x:%1 new y:%2; %3")
+                                  .arg(point.x)
+                                  .arg(y)
+                                  .arg(QString::fromStdString(point.cause))
+                                  .toStdString()));
+    }
+  }
 
-  CurveTable with_plateau{{0, 0.1, 1}, {0, 0, 1}};
-  CalibrationAlgorithm::InsertPostGamma({101, 1, &with_plateau, 0.5, 26});
-  EXPECT_EQ(with_plateau.x.size(), 3U);
+  CapturedLog log;
+  CurveTable curve = measured;
+  CalibrationAlgorithm::InsertPostGamma({1, 1, &curve, 0.75, 51});
+  CurveTable empty;
+  CalibrationAlgorithm::InsertPostGamma({101, 1, &empty, 0.75, 51});
+  EXPECT_EQ(curve, measured);
+  EXPECT_EQ(empty, CurveTable());
+  EXPECT_THAT(log.Take(),
+              ElementsAre(EndsWith("the point is not finite"), EndsWith("the curve is empty")));
 }
 
 TEST(UniformityGains, RunRowByRowAndAreLoweredButNeverRaisedToTheTarget) {

@@ -106,4 +106,56 @@ TEST_F(StepTest, RefinementFilesEachReadingUnderTheLevelThatWasShown) {
   }
 }
 
+TEST_F(StepTest, RefinementTakesItsPointsWhenTheFirstLevelOfTheRampReadsAsBlack) {
+  // Whole counts of 0.01 cd/m²: level 1 of 255 gives 0.0001 cd/m² of red and reads as black.
+  light = [](const RGBPattern& patch) {
+    return TL::XYZ(0, std::round(IdealLight(patch).Y * 100) / 100, 0);
+  };
+  const double top = light({1, 0, 0}).Y;
+  CurveTable curve;
+  for (const int level : {0, 1, 43, 95, 147, 195, 255}) {
+    curve.x.push_back(level / 255.0);
+    curve.y.push_back(light({level / 255.0, 0, 0}).Y / top);
+  }
+  ASSERT_EQ(curve.y[1], 0.0);
+  const double unrefined = SolveCurveInverse(curve, 0.8, kSplineInterpolation) * 16368;
+  const double truth = std::pow(0.8, 1 / 2.2) * 16368;
+  ASSERT_GT(std::abs(unrefined - truth), 50);
+
+  CapturedLog log;
+  RefinePostGamma refinement(nullptr, &callback, target, nullptr, {top, 0, 0}, 0);
+  EXPECT_NEAR(refinement.FindGainPosition(PatternColorType::Red, curve, 0.8), truth, 3);
+  ASSERT_EQ(shown.size(), 2U);
+  EXPECT_EQ(curve.x.size(), 9U);
+  for (const RGBPattern& patch : shown) {
+    const auto place = std::ranges::find(curve.x, std::trunc(patch.r * 255) / 255);
+    ASSERT_NE(place, curve.x.end());
+    EXPECT_EQ(curve.y[place - curve.x.begin()], light(patch).Y / top);
+  }
+  EXPECT_THAT(log.Take(), Not(Contains(StartsWith("measure point not correct"))));
+}
+
+TEST_F(StepTest, RefinementJudgesTheWhiteAtTheDrivesOfTheScalerAndNotAtTheLevelsShown) {
+  // The ideal panel's green and blue reach these gains halfway between two 8-bit levels, which
+  // the window cannot show.
+  const Matrix3x1<double> gains(1, std::pow(200.5 / 255, 2.2), std::pow(150.5 / 255, 2.2));
+  const Matrix3x3<double> srgb(0.4124564, 0.3575761, 0.1804375, 0.2126729, 0.7151522, 0.072175,
+                               0.0193339, 0.119192, 0.9503041);
+  // The gains give the target white exactly, so the matrix needs no correction.
+  const Matrix3x1<double> white = MultiplyMatrix3x3Vector(srgb, gains);
+  target.user_target_color_space_.white = {white[0], white[1], white[2]};
+  GammaDataStorage curves;
+  for (CurveTable* p_curve : {&curves.red_curve, &curves.green_curve, &curves.blue_curve}) {
+    for (const int level : {0, 1, 5, 11, 23, 43, 67, 95, 123, 147, 171, 195, 215, 231, 243, 255}) {
+      p_curve->x.push_back(level / 255.0);
+      p_curve->y.push_back(std::pow(level / 255.0, 2.2));
+    }
+  }
+  RefinePostGamma refinement(nullptr, &callback, target, &curves, {21.26729, 71.51522, 7.2175}, 0);
+  ASSERT_TRUE(refinement.CalculateRefineMatrix(
+      Matrix3x3<double>::Diagonal(gains[0], gains[1], gains[2]), gains, srgb));
+  EXPECT_THAT(MultiplyMatrix3x3Vector(refinement.refine_matrix_, {1, 1, 1}).values,
+              Pointwise(DoubleNear(1e-4), gains.values));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <QTemporaryDir>
 
@@ -11,12 +13,44 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(Clock, RealWaitsLastAtLeastTheirTime) {
+// The processor time of the calling thread.
+std::chrono::nanoseconds ThreadTime() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+// How often the calling thread has given the processor up to wait.
+long Yields() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nvcsw;
+}
+
+TEST(Clock, RealWaitsLastAtLeastTheirTimeAndLeaveTheProcessorToOthers) {
   const auto start = std::chrono::steady_clock::now();
   Platform::GetClock()->Sleep(5ms);
   Platform::GetClock()->Spin(3ms);
   EXPECT_GE(std::chrono::steady_clock::now() - start, 8ms);
   EXPECT_GE(Platform::GetClock()->Now(), 8ms);
+
+  // The two pauses of the sensor's protocol, and one too short to sleep.
+  for (const auto pause : {100us, 1000us, 5us}) {
+    const long yields = Yields();
+    const auto processor_start = ThreadTime();
+    for (int i = 0; i < 50; ++i) {
+      const auto pause_start = std::chrono::steady_clock::now();
+      Platform::GetClock()->Spin(pause);
+      ASSERT_GE(std::chrono::steady_clock::now() - pause_start, pause);
+    }
+    if (pause < 20us) {
+      EXPECT_EQ(Yields(), yields);
+    } else {
+      EXPECT_GE(Yields() - yields, 50) << pause.count();
+      // Spinning would take the whole pause; a sleep and its wake-up take some microseconds.
+      EXPECT_LT(ThreadTime() - processor_start, 50 * 50us) << pause.count();
+    }
+  }
 }
 
 TEST(Clock, VirtualWaitsPassAtOnceUntilTheRealClockIsBack) {
