@@ -56,8 +56,15 @@ std::vector<Platform::HidDeviceInfo> ListBridges(uint16_t vid, uint16_t pid) {
   return Platform::HidSeam().Get()->List(vid, pid);
 }
 
+void WaitUntilQuiet(const BridgeHandle& handle) {
+  const auto p_clock = Platform::GetClock();
+  const auto left = handle->quiet_until - p_clock->Now();
+  if (left.count() > 0) p_clock->Spin(left);
+}
+
 BridgeStatus Send(const BridgeHandle& handle, const HidReport& report) {
   if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
+  WaitUntilQuiet(handle);
   return handle->p_device->Write(report) ? HID_SMBUS_SUCCESS : HID_SMBUS_WRITE_ERROR;
 }
 
@@ -70,6 +77,7 @@ bool IsAnswer(const HidReport& report) {
 
 // Sends a request whose answer must not be mixed up with one that is already waiting.
 BridgeStatus Ask(const BridgeHandle& handle, const HidReport& request) {
+  if (handle) WaitUntilQuiet(handle);
   for (int i = 0; handle && i < kInputQueueLength; ++i) {
     const auto report = handle->p_device->Read(0ms);
     if (!report || report->empty()) break;
@@ -82,6 +90,7 @@ BridgeStatus Ask(const BridgeHandle& handle, const HidReport& request) {
 // arrives may belong to an earlier request, and counts only if no further one follows it.
 BridgeStatus AwaitAnswer(const BridgeHandle& handle, ReportId id, HidReport& answer) {
   if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
+  WaitUntilQuiet(handle);
   const auto p_clock = Platform::GetClock();
   auto deadline = p_clock->Now() + handle->response_timeout;
   do {
@@ -104,12 +113,14 @@ BridgeStatus AwaitAnswer(const BridgeHandle& handle, ReportId id, HidReport& ans
 
 BridgeStatus SetFeature(const BridgeHandle& handle, const HidReport& report) {
   if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
+  WaitUntilQuiet(handle);
   return handle->p_device->SetFeature(report) ? HID_SMBUS_SUCCESS : HID_SMBUS_DEVICE_IO_FAILED;
 }
 
 BridgeStatus GetFeature(const BridgeHandle& handle, ReportId id, std::size_t least_size,
                         HidReport& report) {
   if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
+  WaitUntilQuiet(handle);
   report = handle->p_device->GetFeature(id).value_or(HidReport());
   return report.size() >= least_size && report[0] == id ? HID_SMBUS_SUCCESS
                                                         : HID_SMBUS_DEVICE_IO_FAILED;
@@ -161,6 +172,16 @@ std::wstring_view GetStatusName(BridgeStatus status) {
     if (code == Low(status)) return name;
   }
   return L"Not in map";
+}
+
+void PauseBridge(const BridgeHandle& handle, std::chrono::microseconds duration) {
+  if (duration.count() <= 0) return;
+  const auto p_clock = Platform::GetClock();
+  if (!handle) {
+    p_clock->Spin(duration);
+    return;
+  }
+  handle->quiet_until = std::max(handle->quiet_until, p_clock->Now()) + duration;
 }
 
 BridgeStatus HidSmbus_GetNumDevices(uint32_t& count, uint16_t vid, uint16_t pid) {

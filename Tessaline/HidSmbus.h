@@ -46,7 +46,8 @@ constexpr std::size_t kLongestTransfer = 61;
 struct OpenBridge {
   std::unique_ptr<Platform::HidDevice> p_device;
   std::chrono::milliseconds response_timeout{1000};
-  int overdue_answers = 0;  // given up on, but they may still come
+  int overdue_answers = 0;                   // given up on, but they may still come
+  std::chrono::microseconds quiet_until{0};  // on the clock seam
 };
 
 // Null while closed; every call then gives HID_SMBUS_INVALID_DEVICE_OBJECT.
@@ -76,6 +77,11 @@ struct UsbConfig {
   uint8_t power_mode = 0;
   uint16_t release_version = 0;  // major × 256 + minor
 };
+
+// Asks the bridge to be left alone this much longer: the next call that talks to it waits first.
+// Pauses with nothing between them thus end in one wait, and a caller's own work counts towards
+// them. Without an open bridge it waits at once.
+void PauseBridge(const BridgeHandle& handle, std::chrono::microseconds duration);
 
 BridgeStatus HidSmbus_GetNumDevices(uint32_t& count, uint16_t vid, uint16_t pid);
 // The serial string of a bridge that need not be open.

@@ -1,6 +1,7 @@
 // The connection to the bridge and the single requests to it.
 #include "Tessaline/TessalineCommanderI2C.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Platform/Core/Clock.h"
@@ -16,6 +17,10 @@ constexpr uint32_t kSettleUs = 1000;
 // Between two questions about a transfer that is still under way: a third of a frame's bits at
 // 100 kHz.
 constexpr uint32_t kBusyPollUs = 100;
+// A read of one byte after a one-byte command is 39 bit times, 390 µs at the bridge's usual
+// 100 kHz, which OpenDevice leaves as it is. Its answer is not asked for sooner, or it would only
+// say busy.
+constexpr uint32_t kOneByteReadUs = 400;
 
 // The serials by device index; nothing for a bridge that has gone since it was counted.
 std::vector<std::optional<std::string>> ListSerials(uint16_t vid, uint16_t pid) {
@@ -42,6 +47,10 @@ std::optional<uint32_t> EnumDevice(const std::string& serial, uint16_t vid, uint
 void BusyWaitMicroseconds(uint32_t microseconds) {
   const std::chrono::microseconds duration(static_cast<int32_t>(microseconds));
   if (duration.count() > 0) Platform::GetClock()->Spin(duration);
+}
+
+void TessalineCommanderI2C::Pause(uint32_t microseconds) {
+  PauseBridge(device_, std::chrono::microseconds(static_cast<int32_t>(microseconds)));
 }
 
 TessalineCommanderI2C::~TessalineCommanderI2C() {
@@ -115,10 +124,10 @@ bool TessalineCommanderI2C::GetTimeoutSetting(TimeoutSetting& setting) {
 bool TessalineCommanderI2C::SetAutoReadResponse(bool enable) {
   SmbusConfig config;
   if (HidSmbus_GetSmbusConfig(device_, config) != HID_SMBUS_SUCCESS) return false;
-  BusyWaitMicroseconds(kSettleUs);
+  Pause(kSettleUs);
   config.auto_read_respond = enable;
   const bool accepted = HidSmbus_SetSmbusConfig(device_, config) == HID_SMBUS_SUCCESS;
-  BusyWaitMicroseconds(kSettleUs);
+  Pause(kSettleUs);
   if (accepted) is_auto_read_response_ = enable;
   return accepted;
 }
@@ -141,9 +150,9 @@ void TessalineCommanderI2C::InstallResponseTimeout() {
 // Takes a byte that may have been left in the mailbox, where it would pass for the next answer.
 void TessalineCommanderI2C::ProbeDataByte() {
   AddressReadRequest(Mailbox::kDataCommand);
-  BusyWaitMicroseconds(timeout_setting_.address_read_delay_us);
+  Pause(timeout_setting_.address_read_delay_us);
   ForceReadResponse();
-  BusyWaitMicroseconds(timeout_setting_.force_read_delay_us);
+  Pause(timeout_setting_.force_read_delay_us);
   ReadResponse response;
   FetchAnswer(response);
   Log("Read byte:", ToHexString(response.bytes[0]));
@@ -152,7 +161,7 @@ void TessalineCommanderI2C::ProbeDataByte() {
 BridgeStatus TessalineCommanderI2C::ConcludeRequest(std::string_view call, BridgeStatus status,
                                                     uint32_t pause_us) {
   Log(call, " returns ", GetStatusName(status));
-  if (status == HID_SMBUS_SUCCESS) BusyWaitMicroseconds(pause_us);
+  if (status == HID_SMBUS_SUCCESS) Pause(pause_us);
   return status;
 }
 
@@ -164,7 +173,7 @@ BridgeStatus TessalineCommanderI2C::AddressReadRequest(uint8_t command) {
     transfer_open_ = status == HID_SMBUS_SUCCESS;
   }
   return ConcludeRequest("HidSmbus_AddressReadRequest", status,
-                         timeout_setting_.address_read_delay_us);
+                         std::max(timeout_setting_.address_read_delay_us, kOneByteReadUs));
 }
 
 // The chip moves one transfer at a time: it ignores a request while another is under way, and its
@@ -236,7 +245,7 @@ TessalineCommanderI2C::Delivery TessalineCommanderI2C::WriteRequest2(uint8_t byt
       const Delivery delivery = AwaitTransfer();
       if (delivery != Delivery::kRefused) return delivery;
     }
-    BusyWaitMicroseconds(kSettleUs);
+    Pause(kSettleUs);
   }
   step = WriteStep::kAttemptsExhausted;
   return Delivery::kRefused;
@@ -247,7 +256,7 @@ TessalineCommanderI2C::Delivery TessalineCommanderI2C::WriteRequest2(uint8_t byt
 TessalineCommanderI2C::Delivery TessalineCommanderI2C::AwaitTransfer() {
   const auto p_clock = Platform::GetClock();
   const auto timeout = std::chrono::microseconds(timeout_setting_.response_timeout_us);
-  BusyWaitMicroseconds(kSettleUs);
+  Pause(kSettleUs);
   Delivery delivery = Delivery::kUnsure;
   std::optional<std::chrono::microseconds> busy_since;
   for (auto deadline = p_clock->Now() + timeout; p_clock->Now() < deadline;) {
@@ -267,7 +276,7 @@ TessalineCommanderI2C::Delivery TessalineCommanderI2C::AwaitTransfer() {
     if (transfer.status0 != kTransferBusy) break;
     // A slow answer does not shorten the time that the transfer is given.
     if (!busy_since) deadline = *(busy_since = p_clock->Now()) + timeout;
-    BusyWaitMicroseconds(kBusyPollUs);
+    Pause(kBusyPollUs);
   }
   CancelTransfer();
   return delivery;
@@ -291,7 +300,7 @@ BridgeStatus TessalineCommanderI2C::ReadResponseWithTimeout(uint8_t command, uin
       Log("Exit ReadByte due to ForceReadRequest fails,", GetStatusName(status));
       return status;
     }
-    BusyWaitMicroseconds(timeout_setting_.fetch_delay_us);
+    Pause(timeout_setting_.fetch_delay_us);
     ReadResponse response;
     status = FetchAnswer(response);
     if (status == HID_SMBUS_SUCCESS && response.status0 == kTransferComplete &&
@@ -302,7 +311,7 @@ BridgeStatus TessalineCommanderI2C::ReadResponseWithTimeout(uint8_t command, uin
     if (status == HID_SMBUS_READ_TIMED_OUT) step = ReadStep::kTimedOut;
     Log("GetReadResponse ", status == HID_SMBUS_READ_TIMED_OUT ? "timeout" : "fail");
     CancelTransfer();
-    BusyWaitMicroseconds(kSettleUs);
+    Pause(kSettleUs);
   }
   step = ReadStep::kAttemptsExhausted;
   return HID_SMBUS_READ_ERROR;

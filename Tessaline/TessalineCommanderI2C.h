@@ -133,8 +133,9 @@ class TessalineCommanderI2C {
   Delivery WriteRequest2(uint8_t byte, uint32_t& step);
   Delivery AwaitTransfer();
   BridgeStatus ReadResponseWithTimeout(uint8_t command, uint8_t& value, uint32_t& step);
-  static BridgeStatus ConcludeRequest(std::string_view call, BridgeStatus status,
-                                      uint32_t pause_us);
+  BridgeStatus ConcludeRequest(std::string_view call, BridgeStatus status, uint32_t pause_us);
+  // The protocol's pauses, joined where nothing comes between them.
+  void Pause(uint32_t microseconds);
 
   // Mailbox transactions.
   bool WaitForReady(Readiness rw, uint32_t& wait_step);

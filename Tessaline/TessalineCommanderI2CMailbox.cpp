@@ -103,7 +103,7 @@ bool TessalineCommanderI2C::PollStatus(Readiness rw, uint32_t& wait_step) {
       Log("[WaitForReady] [while] Exit while");
       return true;
     }
-    BusyWaitMicroseconds(timeout_setting_.poll_interval_us);
+    Pause(timeout_setting_.poll_interval_us);
     Log("[WaitForReady] [while] End GetReadResponse");
   } while (p_clock->Now() < *deadline);
   wait_step = WaitStep::kTimedOut;
@@ -120,7 +120,7 @@ bool TessalineCommanderI2C::CheckReadyFirst(uint32_t& wait_step) {
   if (!timeout_setting_.check_ready_first) return true;
   const bool ready = WaitForReady(WAIT_FOR_WRITE, wait_step);
   if (!ready) Log("WaitForReady(WAIT_FOR_WRITE) fail");
-  BusyWaitMicroseconds(timeout_setting_.ready_delay_us);
+  Pause(timeout_setting_.ready_delay_us);
   return ready;
 }
 
@@ -144,7 +144,7 @@ bool TessalineCommanderI2C::ReadByte(uint8_t address, uint8_t& value, StepStatus
     Log("WaitForReady(WAIT_FOR_READ) fail");
     return FailAt(status, ReadStep::kWaitReadable);
   }
-  BusyWaitMicroseconds(timeout_setting_.ready_delay_us);
+  Pause(timeout_setting_.ready_delay_us);
   Log("Start AddressReadRequest");
   const BridgeStatus result = ReadResponseWithTimeout(Mailbox::kDataCommand, value, status.step);
   Log("Exit ReadByte");

@@ -24,9 +24,7 @@ TEST_F(Bridge, IsListedByItsIdsAndOpenedByItsSerial) {
   EXPECT_FALSE(bridge.IsOpen());
   EXPECT_TRUE(second.IsOpen());
   EXPECT_FALSE(twin.IsOpen());
-  // The data byte is asked for again while the bus is still busy with the request.
-  EXPECT_EQ(second.TakeReports(),
-            (Reports{{0x11, 0x92, 0, 1, 1, 0x02}, {0x12, 0, 1}, {0x12, 0, 1}}));
+  EXPECT_EQ(second.TakeReports(), (Reports{{0x11, 0x92, 0, 1, 1, 0x02}, {0x12, 0, 1}}));
 
   EXPECT_FALSE(i2c.OpenDevice("C", kVid, kPid, ec));
   second.Sensor().SetSilent(true);
@@ -78,24 +76,25 @@ TEST_F(Bridge, CarriesARegisterAccessAsTheseReportsAtThisPace) {
   const Bytes confirm = {0x15, 0x01};
   const auto frame = [](uint8_t byte) { return Bytes{0x14, 0x92, 2, 0x01, byte}; };
 
-  // 100 µs after an address-read request its 39 bits at 100 kHz are still on the bus, so the
-  // first forced answer says busy and is asked for again. Both frames are confirmed.
+  // Both frames are confirmed.
   auto start = Now();
   ASSERT_TRUE(i2c.WriteIntegrationTime(0x19));
-  EXPECT_EQ(bridge.TakeReports(), (Reports{poll, force, force, frame(0x85), confirm, poll, force,
-                                           force, frame(0x19), confirm}));
-  // Each poll: 100 + 100 + 1000 µs, again 100 + 1000 µs; then 1000 µs for the ready delay and
-  // 1000 µs before each confirmation.
-  EXPECT_EQ(Now() - start, 2300us + 1000us + 1000us + 2300us + 1000us);
+  EXPECT_EQ(bridge.TakeReports(),
+            (Reports{poll, force, frame(0x85), confirm, poll, force, frame(0x19), confirm}));
+  // Each poll: 400 µs for the 39 bits of the read at 100 kHz, 100 µs and 1000 µs; then 1000 µs
+  // for the ready delay and 1000 µs before each confirmation. A pause at the end of a call is
+  // taken before the next request: here the 100 µs after the probe of the opening.
+  EXPECT_EQ(Now() - start, 100us + 1500us + 1000us + 1000us + 1500us + 1000us);
 
   uint8_t time = 0;
   start = Now();
   ASSERT_TRUE(i2c.ReadIntegrationTime(time));
   EXPECT_EQ(time, 0x19);
-  EXPECT_EQ(bridge.TakeReports(), (Reports{poll, force, force, frame(0x05), confirm, poll, force,
-                                           force, fetch, force, force}));
-  // The fetch waits 1000 µs between forcing and fetching.
-  EXPECT_EQ(Now() - start, 2300us + 1000us + 1000us + 2300us + 1000us + 3300us);
+  EXPECT_EQ(bridge.TakeReports(),
+            (Reports{poll, force, frame(0x05), confirm, poll, force, fetch, force}));
+  // The fetch waits 1000 µs between forcing and fetching, and leaves the 1000 µs after its answer
+  // to the next request.
+  EXPECT_EQ(Now() - start, 1500us + 1000us + 1000us + 1500us + 1000us + 1500us);
 
   // The default block skips the first wait, and a bridge that answers by itself is not forced to.
   ASSERT_TRUE(i2c.SetTimeoutSetting({}));

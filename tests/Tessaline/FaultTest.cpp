@@ -64,19 +64,18 @@ TEST(Faults, EachFailingStepHasItsErrorCode) {
     int skip;
     int code;
   };
-  // Each of the three reads of a register read forces its answer twice, since the first comes
-  // while the bus is busy. A lost confirmation or value leaves the write of a raw value without
-  // an outcome: the sensor may hold it, or take the next frame for it.
+  // A lost confirmation or value leaves the write of a raw value without an outcome: the sensor
+  // may hold it, or take the next frame for it.
   for (const Case& c : std::initializer_list<Case>{{false, kAddressRead, 0, 4},
                                                    {false, kForce, 0, 5},
                                                    {false, kData, 0, 6},
                                                    {false, kAddressRead, 1, 7},
-                                                   {false, kForce, 2, 8},
-                                                   {false, kData, 2, 9},
+                                                   {false, kForce, 1, 8},
+                                                   {false, kData, 1, 9},
                                                    {false, kWrite, 0, 10},
                                                    {false, kAddressRead, 2, 11},
-                                                   {false, kForce, 4, 12},
-                                                   {false, kData, 4, 14},
+                                                   {false, kForce, 2, 12},
+                                                   {false, kData, 2, 14},
                                                    {true, kWrite, 0, 18},
                                                    {true, kStatus, 0, 29},
                                                    {true, kWrite, 1, 29}}) {
@@ -94,9 +93,9 @@ TEST(Faults, EachFailingStepHasItsErrorCode) {
 TEST(Faults, AFailedWaitBeforeTheValueDoesNotLeaveTheSensorWaitingForIt) {
   for (const Report report : {kAddressRead, kForce, kData}) {
     OpenWheel wheel;
-    // The first reports of these ids belong to the wait before the pointer, the next ones to the
-    // wait before the value.
-    wheel.bridge.FailReports(report, report == kAddressRead ? 1 : 2, kForEver);
+    // The first report of each id belongs to the wait before the pointer, the next to the wait
+    // before the value.
+    wheel.bridge.FailReports(report, 1, kForEver);
     EXPECT_TRUE(wheel.i2c.WriteConfiguration(0x10, wheel.ec)) << int{report};
     EXPECT_EQ(wheel.sensor.Register(0x04), 0x10);
   }
@@ -114,7 +113,7 @@ TEST(Faults, PassingOnesAreRiddenOut) {
   EXPECT_EQ(wheel.sensor.TakeFrames(), (Bytes{0x84, 0x10, 0x84, 0x20, 0x84, 0x30, 0x84, 0x30}));
 
   uint8_t byte = 0;
-  wheel.bridge.FailReports(kData, 4, 9);
+  wheel.bridge.FailReports(kData, 2, 9);
   EXPECT_TRUE(wheel.i2c.ReadConfiguration(byte, wheel.ec));
   EXPECT_EQ(byte, 0x30);
   EXPECT_EQ(wheel.ec, NO_ERROR);

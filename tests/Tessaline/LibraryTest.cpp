@@ -42,8 +42,7 @@ TEST(Log, NamesStatusesAndBytesAndIsSwitchedForAllObjects) {
   OpenWheel wheel;
   CapturedLog log;
   wheel.sensor.SetRegister(0x04, 0x80);
-  // Two polls take two answers each; the fifth answer is the first of the data byte.
-  wheel.bridge.FailReports(0x13, 4);
+  wheel.bridge.FailReports(0x13, 2);
   EXPECT_TRUE(wheel.i2c.WriteConfigurationINT(TessalineI2CEnum::Enable, wheel.ec));
   EXPECT_THAT(
       log.Take(),
