@@ -44,7 +44,8 @@ bool FailAt(StepStatus& status, uint32_t step) {
   return false;
 }
 
-void AddOnce(std::vector<auto>& worlds, const auto& world) {
+template <typename World>
+void AddOnce(std::vector<World>& worlds, const World& world) {
   if (std::ranges::find(worlds, world) == worlds.end()) worlds.push_back(world);
 }
 
