@@ -1,17 +1,28 @@
 // The library's one run-time log: each line goes to the debugger output and to an optional file.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "Tessaline/Text.h"
 
 namespace Tessaline {
+
+// Bytes for a line, turned into hexadecimal text only when the line is written.
+struct Hex {
+  explicit Hex(uint8_t byte) : bytes{byte, 0}, count(1) {}
+  explicit Hex(const std::array<uint8_t, 2>& frame) : bytes(frame), count(2) {}
+
+  std::array<uint8_t, 2> bytes;
+  uint8_t count;
+};
 
 class LogObject {
  public:
@@ -34,6 +45,9 @@ class LogObject {
     return Widen(text.substr(0, text.find('\0')));
   }
   static std::wstring ToWide(std::wstring_view text) { return std::wstring(text); }
+  static std::wstring ToWide(const Hex& hex) {
+    return ToHexString(std::span(hex.bytes).first(hex.count));
+  }
 
   void Flush(const std::wstring& line);
 

@@ -155,7 +155,7 @@ void TessalineCommanderI2C::ProbeDataByte() {
   Pause(timeout_setting_.force_read_delay_us);
   ReadResponse response;
   FetchAnswer(response);
-  Log("Read byte:", ToHexString(response.bytes[0]));
+  Log("Read byte:", Hex(response.bytes[0]));
 }
 
 BridgeStatus TessalineCommanderI2C::ConcludeRequest(std::string_view call, BridgeStatus status,

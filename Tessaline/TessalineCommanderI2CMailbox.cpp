@@ -37,7 +37,7 @@ constexpr bool IsScratch(uint8_t address) {
 // A value for these changes what the sensor holds, or does, for good.
 constexpr bool IsRestricted(uint8_t address) { return IsWritable(address) && !IsScratch(address); }
 
-void LogFrame(uint8_t byte) { Log("Write request:", ToHexString(FrameOf(byte))); }
+void LogFrame(uint8_t byte) { Log("Write request:", Hex(FrameOf(byte))); }
 
 bool FailAt(StepStatus& status, uint32_t step) {
   status.step = step;
@@ -69,9 +69,9 @@ bool TessalineCommanderI2C::ReadFromAddress(uint8_t address, uint8_t& value) {
 }
 
 bool TessalineCommanderI2C::WaitForReady(Readiness rw, uint32_t& wait_step) {
-  Log("Enter WaitForReady, Wait for receive ", ToHexString(rw));
+  Log("Enter WaitForReady, Wait for receive ", Hex(rw));
   const bool ready = PollStatus(rw, wait_step);
-  Log("Exit WaitForReady, rw = ", ToHexString(rw));
+  Log("Exit WaitForReady, rw = ", Hex(rw));
   return ready;
 }
 
@@ -98,7 +98,7 @@ bool TessalineCommanderI2C::PollStatus(Readiness rw, uint32_t& wait_step) {
     if (!deadline)
       deadline = p_clock->Now() + std::chrono::microseconds(timeout_setting_.timeout_us);
     const uint8_t byte = response.bytes[0];
-    Log("[WaitForReady] [while] GetReadResponse returns ", ToHexString(byte));
+    Log("[WaitForReady] [while] GetReadResponse returns ", Hex(byte));
     if (response.count == 1 && (rw == WAIT_FOR_READ ? (byte & Mailbox::kDataWaiting) != 0
                                                     : (byte & Mailbox::kFramePending) == 0)) {
       Log("[WaitForReady] [while] Exit while");
@@ -205,7 +205,7 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::Settle() {
   for (World& world : worlds_) world.holds_goal = false;
   if (in_step && stored) return Outcome::kStored;
   if ((in_step || restores) && kept) return Outcome::kNotStored;
-  Log("The outcome of the write to ", ToHexString(goal.address), " is unknown");
+  Log("The outcome of the write to ", Hex(goal.address), " is unknown");
   return Outcome::kUnknown;
 }
 
@@ -222,17 +222,24 @@ uint32_t TessalineCommanderI2C::ResendLimit() const {
 TessalineCommanderI2C::Delivery TessalineCommanderI2C::SendFrame(uint8_t byte, uint32_t& step) {
   const Delivery delivery = WriteRequest2(byte, step);
   if (delivery == Delivery::kRefused) return delivery;
-  if (delivery == Delivery::kUnsure) Log("The frame may have arrived:", ToHexString(FrameOf(byte)));
+  const auto arrived = [&](World world) {
+    if (world.awaiting == World::kIdle) {
+      if (IsWritePointer(byte)) world.awaiting = byte & ~Mailbox::kWriteFlag;
+    } else {
+      if (goal_ && world.awaiting == goal_->address) world.holds_goal = byte == goal_->value;
+      world.awaiting = World::kIdle;
+    }
+    return world;
+  };
+  // Mostly the host knows where the mailbox stands, and a frame that was taken leaves it knowing.
+  if (delivery == Delivery::kTaken && worlds_.size() == 1) {
+    worlds_.front() = arrived(worlds_.front());
+    return delivery;
+  }
+  if (delivery == Delivery::kUnsure) Log("The frame may have arrived:", Hex(FrameOf(byte)));
   std::vector<World> next;
   for (const World& world : worlds_) {
-    World arrived = world;
-    if (world.awaiting == World::kIdle) {
-      if (IsWritePointer(byte)) arrived.awaiting = byte & ~Mailbox::kWriteFlag;
-    } else {
-      if (goal_ && world.awaiting == goal_->address) arrived.holds_goal = byte == goal_->value;
-      arrived.awaiting = World::kIdle;
-    }
-    AddOnce(next, arrived);
+    AddOnce(next, arrived(world));
     if (delivery == Delivery::kUnsure) AddOnce(next, world);
   }
   worlds_ = std::move(next);
@@ -249,7 +256,7 @@ bool TessalineCommanderI2C::BringInStep() {
   for (uint32_t attempt = 0; !IsInStep() && attempt < ResendLimit(); ++attempt) {
     const std::optional<uint8_t> filler = ChooseFiller();
     if (!filler) break;
-    Log("Bring the mailbox back in step with ", ToHexString(*filler));
+    Log("Bring the mailbox back in step with ", Hex(*filler));
     // A refused request is tried again, and a sensor that does not answer within its time once
     // more.
     uint32_t wait_step = 0;
@@ -314,7 +321,7 @@ bool TessalineCommanderI2C::ReadCoefDataByte(uint8_t index, uint8_t address, uin
   }
   if (!WaitUntilWritable()) return false;
   const bool read = ReadByte(address, value, status);
-  Log("Read byte:", ToHexString(value));
+  Log("Read byte:", Hex(value));
   Log("Exit ReadCoefDataByte");
   return read;
 }
