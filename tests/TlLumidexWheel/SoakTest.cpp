@@ -63,6 +63,19 @@ float FloatOf(const Bytes& bytes) {
   return std::bit_cast<float>(bits);
 }
 
+// The settings with one field of the configuration replaced.
+uint8_t WithField(uint8_t settings, uint8_t mask, int shift, int value) {
+  return static_cast<uint8_t>((settings & ~mask) | value << shift);
+}
+
+// Whether the values read are the coefficients from `first` on, as the sensor holds them.
+bool HoldsFloats(const TlMatrix& read, const State& state, int first) {
+  for (int i = 0; i < read.ElementNum(); ++i) {
+    if (read[i] != FloatOf(state.store[first + i])) return false;
+  }
+  return true;
+}
+
 // One call: what it does to a state when it succeeds, and whether what it read is the truth.
 struct Call {
   std::string name;
@@ -95,7 +108,7 @@ Call AnyCall(Random& random) {
       const auto gain = static_cast<Sdk::Gain>(random() % 4);
       return {"SetGain " + std::to_string(int(gain)),
               [=](Sdk& sdk) { return Code(sdk.SetGain(gain)); },
-              [=](State& s) { s.settings = (s.settings & ~0x30) | int(gain) << 4; }};
+              [=](State& s) { s.settings = WithField(s.settings, 0x30, 4, int(gain)); }};
     }
     case 3: {
       auto p_gain = std::make_shared<Sdk::Gain>();
@@ -107,7 +120,7 @@ Call AnyCall(Random& random) {
       const auto mode = static_cast<Sdk::CoversionMode>(random() % 3);
       return {"SetConversionMode " + std::to_string(int(mode)),
               [=](Sdk& sdk) { return Code(sdk.SetConversionMode(mode)); },
-              [=](State& s) { s.settings = (s.settings & ~0x0C) | int(mode) << 2; }};
+              [=](State& s) { s.settings = WithField(s.settings, 0x0C, 2, int(mode)); }};
     }
     case 5: {
       const auto gain = static_cast<Sdk::Gain>(random() % 4);
@@ -138,12 +151,7 @@ Call AnyCall(Random& random) {
     case 9: {
       auto p_scales = std::make_shared<TlMatrix>();
       return {"GetNIRScale", [=](Sdk& sdk) { return Code(sdk.GetNIRScale(*p_scales)); }, nullptr,
-              [=](const State& s) {
-                for (int i = 0; i < 3; ++i) {
-                  if ((*p_scales)[i] != FloatOf(s.store[kNirCoefficient + i])) return false;
-                }
-                return true;
-              }};
+              [=](const State& s) { return HoldsFloats(*p_scales, s, kNirCoefficient); }};
     }
     case 10: {
       TlMatrix matrix(3, 3);
@@ -163,12 +171,7 @@ Call AnyCall(Random& random) {
       auto p_matrix = std::make_shared<TlMatrix>();
       return {"GetApplicationMatrix",
               [=](Sdk& sdk) { return Code(sdk.GetApplicationMatrix(*p_matrix)); }, nullptr,
-              [=](const State& s) {
-                for (int i = 0; i < 9; ++i) {
-                  if ((*p_matrix)[i] != FloatOf(s.store[kApplicationCell + i])) return false;
-                }
-                return true;
-              }};
+              [=](const State& s) { return HoldsFloats(*p_matrix, s, kApplicationCell); }};
     }
   }
 }
