@@ -176,6 +176,15 @@ void WheelBridge::SetLatency(std::chrono::milliseconds latency) {
   latency_ = latency;
 }
 
+void WheelBridge::FailUsb(UsbFault, uint8_t, int, int, int) {}
+
+void WheelBridge::SetLatency(std::chrono::milliseconds least, std::chrono::milliseconds,
+                             uint32_t) {
+  SetLatency(least);
+}
+
+void WheelBridge::SetBabbling(Babble babble) { SetBabbling(babble != Babble::kQuiet); }
+
 void WheelBridge::SetBabbling(bool babbling) {
   const Lock lock(mutex_);
   babble_ = babbling ? std::optional(std::mt19937()) : std::nullopt;

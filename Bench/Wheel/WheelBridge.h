@@ -28,6 +28,21 @@ enum class TransferFault {
   kLost,             // the frame never arrives, and the status says that the bus timed out
 };
 
+// How a fault spoils one report on the USB side, beside a report that is refused (FailReports).
+enum class UsbFault {
+  kOutputLost,     // an output report is taken, Write says true, and it has no effect
+  kReadFails,      // a read of an input report fails, and the report stays queued for the next
+  kInputLate,      // an input report comes `extent` ms later than it would, and those after it too
+  kInputRepeated,  // an input report comes twice: nothing asked for the second copy
+};
+
+// What a babbling bridge sends in place of its answers.
+enum class Babble {
+  kQuiet,    // nothing of its own
+  kGarbage,  // random bytes of random length
+  kAnswers,  // well-formed transfer statuses and read data that nobody asked for
+};
+
 // Made by WheelBus::Add, plugged in. Safe to use from several threads.
 //
 // Like the chip, it moves one SMBus transfer at a time and takes as long as the bits need at the
@@ -53,10 +68,17 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   void FailReports(uint8_t id, int skip, int count = 1);
   // Of the transfers that start, lets `skip` through and spoils the next `count`.
   void FailTransfers(TransferFault fault, int skip, int count = 1, int extent = 0);
+  // Of the reports with this id (kAnyReport: all) that the fault can strike, lets `skip` through
+  // and spoils the next `count`. Each fault keeps its own window.
+  void FailUsb(UsbFault fault, uint8_t id, int skip, int count = 1, int extent = 0);
   // Input reports arrive this much later.
   void SetLatency(std::chrono::milliseconds latency);
+  // Each input report arrives after a latency drawn anew from `least` to `most`, seeded; reports
+  // still leave in order.
+  void SetLatency(std::chrono::milliseconds least, std::chrono::milliseconds most, uint32_t seed);
   // A babbling bridge sends endless random input reports in place of its answers.
   void SetBabbling(bool babbling);
+  void SetBabbling(Babble babble);
   // Replaces the content of a feature report, whose id is its first byte.
   void SetFeatureReport(const Platform::HidReport& report);
   // The output and feature reports accepted since the last call.

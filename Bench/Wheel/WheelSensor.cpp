@@ -158,6 +158,10 @@ void WheelSensor::SetLight(WheelLight light) {
   light_ = std::move(light);
 }
 
+void WheelSensor::SetFrameTime(std::chrono::microseconds, std::chrono::microseconds) {}
+
+void WheelSensor::SetKind(BusyFrames, ForeignValues) {}
+
 void WheelSensor::SetSilent(bool silent) {
   const Lock lock(mutex_);
   silent_ = silent;

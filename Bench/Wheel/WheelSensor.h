@@ -23,6 +23,18 @@ namespace Bench {
 // Asked once per measurement, on the measuring thread, with no lock of the wheel held.
 using WheelLight = std::function<std::optional<std::array<double, 3>>()>;
 
+// What a sensor does with a frame that comes while it is still taking the one before (status bit 1).
+enum class BusyFrames {
+  kRefused,  // it does not acknowledge its address
+  kDropped,  // it acknowledges the frame and forgets it
+};
+
+// What a sensor does with a value for a register that is not writable.
+enum class ForeignValues {
+  kIgnored,
+  kStored,
+};
+
 struct WheelSettings {
   // Chooses the physical matrix; a serial that we have none for gets the typical one.
   std::string serial = "KZR214600043";
@@ -31,6 +43,8 @@ struct WheelSettings {
   WheelLight light = {};  // darkness when empty
   uint16_t vendor_id = 0x10C4;
   uint16_t product_id = 0xEA90;
+  BusyFrames busy_frames = BusyFrames::kRefused;
+  ForeignValues foreign_values = ForeignValues::kIgnored;
 };
 
 // Safe to use from several threads.
@@ -48,6 +62,11 @@ class WheelSensor {
   void PowerOn();
 
   void SetLight(WheelLight light);
+
+  // How long the status shows bit 1 after each frame that the sensor takes, and after a frame that
+  // stores a coefficient.
+  void SetFrameTime(std::chrono::microseconds frame, std::chrono::microseconds store);
+  void SetKind(BusyFrames busy_frames, ForeignValues foreign_values);
 
   // A silent sensor acknowledges nothing.
   void SetSilent(bool silent);
