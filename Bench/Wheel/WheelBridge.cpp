@@ -178,8 +178,7 @@ void WheelBridge::SetLatency(std::chrono::milliseconds latency) {
 
 void WheelBridge::FailUsb(UsbFault, uint8_t, int, int, int) {}
 
-void WheelBridge::SetLatency(std::chrono::milliseconds least, std::chrono::milliseconds,
-                             uint32_t) {
+void WheelBridge::SetLatency(std::chrono::milliseconds least, std::chrono::milliseconds, uint32_t) {
   SetLatency(least);
 }
 

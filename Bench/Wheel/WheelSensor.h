@@ -23,7 +23,8 @@ namespace Bench {
 // Asked once per measurement, on the measuring thread, with no lock of the wheel held.
 using WheelLight = std::function<std::optional<std::array<double, 3>>()>;
 
-// What a sensor does with a frame that comes while it is still taking the one before (status bit 1).
+// What a sensor does with a frame that comes while it is still taking the one before (status bit
+// 1).
 enum class BusyFrames {
   kRefused,  // it does not acknowledge its address
   kDropped,  // it acknowledges the frame and forgets it
