@@ -45,7 +45,7 @@ constexpr std::pair kBusy = {1, 3};
 constexpr std::pair kComplete = {2, 5};
 
 // A frame is 29 bit times at 100 kHz, and the sensor holds the clock for 20 µs after it, or for
-// 3 ms while it stores a coefficient.
+// 3 ms while it stores a coefficient. It takes the next frame 300 µs after that.
 TEST_F(WheelBridge, MovesAFrameInTheTimeOfItsBitsAndSaysBusyMeanwhile) {
   Send(Frame(0x05));
   EXPECT_EQ(Status(), kBusy);
@@ -54,8 +54,9 @@ TEST_F(WheelBridge, MovesAFrameInTheTimeOfItsBitsAndSaysBusyMeanwhile) {
   Wait(1us);
   EXPECT_EQ(Status(), kComplete);
 
+  Wait(300us);
   Send(Frame(0xD5));
-  Wait(310us);
+  Wait(310us + 300us);
   Send(Frame(0x10));
   Wait(310us + 2900us);
   EXPECT_EQ(Status(), kBusy);
@@ -63,6 +64,7 @@ TEST_F(WheelBridge, MovesAFrameInTheTimeOfItsBitsAndSaysBusyMeanwhile) {
   EXPECT_EQ(Status(), kComplete);
 
   // At 400 kHz the bits take a quarter of the time.
+  Wait(5ms);
   ASSERT_TRUE(p_device_->SetFeature({0x06, 0x00, 0x06, 0x1A, 0x80, 0x02, 0, 0, 0, 0, 0, 0, 0, 0}));
   Send(Frame(0x05));
   Wait(72us + 20us);

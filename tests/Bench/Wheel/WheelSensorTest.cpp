@@ -18,9 +18,15 @@ class WheelSensor : public testing::Test {
   static std::array<double, 3> D65() { return {95.047, 100.0, 108.883}; }
   static void Wait(std::chrono::microseconds time) { Platform::GetClock()->Sleep(time); }
 
+  // As the host does, waits until the sensor is ready for the next frame.
+  static void Send(Bench::WheelSensor& sensor, uint8_t byte) {
+    ASSERT_TRUE(sensor.Write(std::array<uint8_t, 2>{0x01, byte}));
+    while ((sensor.Read(0x00).value_or(0) & 0x02) != 0) Wait(10us);
+  }
+
   static void Write(Bench::WheelSensor& sensor, uint8_t address, uint8_t value) {
-    ASSERT_TRUE(sensor.Write(std::array<uint8_t, 2>{0x01, uint8_t(address | 0x80)}));
-    ASSERT_TRUE(sensor.Write(std::array<uint8_t, 2>{0x01, value}));
+    Send(sensor, address | 0x80);
+    Send(sensor, value);
   }
 
   static uint32_t Number(Bench::WheelSensor& sensor, uint8_t address, int size) {
