@@ -14,6 +14,12 @@ constexpr uint8_t kOneShotMode = 0x0C;
 // measurement.
 constexpr uint8_t kQuietSettings = 0x70;
 constexpr uint8_t kReadPointers = 0x7F;
+// A read pointer for a register whose content is of no account.
+constexpr uint8_t kNeutral = 0x00;
+
+bool IsScratch(uint8_t address) {
+  return address >= Register::kCoefficientData && address <= Register::kCoefficientReadPort;
+}
 
 template <typename Way>
 void AddOnce(std::vector<Way>& ways, const Way& way) {
@@ -94,6 +100,8 @@ uint8_t MailboxDoubt::Filler() const {
   const std::optional<uint8_t> restorer = Restorer();
   if (ended_) {
     if (restorer) return *restorer;
+    // What the data registers and the read port hold counts only for a store still to come.
+    if (IsScratch(write.address)) return kNeutral;
     if (write.value < kWriteFlag && IsQuiet(write.address, write.value)) return write.value;
     return Transient(write.address, write.original.value_or(write.value));
   }
@@ -136,6 +144,19 @@ bool MailboxDoubt::Seen(bool data_waiting) {
   if (!ways_.empty()) return true;
   Forget();
   return false;
+}
+
+std::optional<uint8_t> MailboxDoubt::Repair() const {
+  if (!write_ || !ended_ || !IsInStep() || IsScratch(write_->address)) return std::nullopt;
+  const bool other = std::ranges::any_of(ways_, [&](const Way& way) {
+    return way.held && way.held != write_->value && way.held != write_->original;
+  });
+  if (!other) return std::nullopt;
+  // Neither a reset nor a measurement starts for a caller that no longer waits for it.
+  for (const std::optional<uint8_t> value : {write_->original, std::optional(write_->value)}) {
+    if (value && IsQuiet(write_->address, *value)) return value;
+  }
+  return std::nullopt;
 }
 
 std::string MailboxDoubt::Describe() const {

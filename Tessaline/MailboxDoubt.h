@@ -53,6 +53,11 @@ class MailboxDoubt {
   // waits. False when no way fits, and then the mailbox is taken to be idle.
   bool Seen(bool data_waiting);
 
+  // In step after an ended write whose register was left holding a filler that is neither its old
+  // value nor its new one: the value to write so that it holds one of them, where that starts
+  // neither a reset nor a measurement.
+  std::optional<uint8_t> Repair() const;
+
   // For the log.
   std::string Describe() const;
 

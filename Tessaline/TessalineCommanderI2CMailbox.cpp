@@ -307,7 +307,15 @@ bool TessalineCommanderI2C::BringInStep(Budget& budget) {
     Log("The mailbox is out of step: ", mailbox.Describe());
     return false;
   }
+  const std::optional<uint8_t> repair = mailbox.Repair();
+  const uint8_t address = mailbox.Address();
   mailbox.End();
+  // A filler that the register holds in place of a value of eight bits is replaced at once.
+  if (repair) {
+    Log("The register ", Hex(address), " is given ", Hex(*repair), " again");
+    StepStatus status;
+    return WriteByte(address, *repair, status) != Outcome::kUnknown && mailbox.IsInStep();
+  }
   return true;
 }
 

@@ -279,6 +279,8 @@ TEST(Faults, AWriteTellsWhatTheSensorHoldsWhicheverTransferGoesWrong) {
           EXPECT_EQ(time_after, time);
         }
 
+        // The next transaction, free of faults, brings the mailbox back.
+        wheel.bridge.FailTransfers(fault, 0, 0);
         uint8_t temperature = 0;
         EXPECT_TRUE(wheel.i2c.ReadTemperature(temperature));
         if (known) {
