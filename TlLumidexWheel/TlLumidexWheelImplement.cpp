@@ -95,7 +95,7 @@ bool TlLumidexWheelImplement::Close() {
 }
 
 Result TlLumidexWheelImplement::InitSensor() {
-  norm_integration_time_ = 0;
+  calibration_ = ReadApplicationMatrixFailed;
 
   TessalineI2CEnum::ErrorCode error = TessalineI2CEnum::NO_ERROR;
   if (!i2c_.WriteConfigurationINT(TessalineI2CEnum::Disable, error))
@@ -111,19 +111,28 @@ Result TlLumidexWheelImplement::InitSensor() {
   DelayMicroseconds(kConfigurationPauseUs);
   RETURN_IF_ERROR(WriteGain(Gain::X64));
   DelayMicroseconds(kConfigurationPauseUs);
+  calibration_ = ReadCalibration();
+  return calibration_;
+}
 
+// Into locals first, so that a read that breaks off leaves the cached calibration whole.
+Result TlLumidexWheelImplement::ReadCalibration() {
+  TlMatrix matrix;
   std::uint8_t norm_time = 0;
-  RETURN_IF_ERROR(ReadApplicationMatrix(calibration_matrix_));
+  Gain norm_gain{};
+  RETURN_IF_ERROR(ReadApplicationMatrix(matrix));
   RETURN_IF_ERROR(ReadNormIntegrationTime(norm_time));
-  RETURN_IF_ERROR(ReadNormGain(norm_gain_));
+  RETURN_IF_ERROR(ReadNormGain(norm_gain));
+  calibration_matrix_ = matrix;
   norm_integration_time_ = norm_time;
+  norm_gain_ = norm_gain;
   return Success;
 }
 
 Result TlLumidexWheelImplement::SoftwareReset() {
   RETURN_IF_ERROR(CallWrite(WriteSoftwareResetFailed, &TessalineI2C::WriteConfigurationSRST,
                             TessalineI2CEnum::Enable));
-  norm_integration_time_ = 0;
+  calibration_ = ReadApplicationMatrixFailed;
 
   const Stopwatch polling;
   const auto probe = [this](int round) {
@@ -153,7 +162,7 @@ Result TlLumidexWheelImplement::FactoryReset(std::uint32_t guard) {
   }
   std::printf("[TlLumidexWheel] FactoryReset took %f ms.\n", writing.Milliseconds());
   RETURN_IF_ERROR(result);
-  norm_integration_time_ = 0;
+  calibration_ = ReadApplicationMatrixFailed;
 
   const Stopwatch waiting;
   DelayMilliseconds(kFactoryResetWaitMs);

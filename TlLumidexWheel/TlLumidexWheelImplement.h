@@ -110,6 +110,7 @@ class TlLumidexWheelImplement {
   template <typename Register>
   [[nodiscard]] Result TimedReadUInt16(const Register& word, std::uint16_t& value);
   [[nodiscard]] Result TimedReadFloat(const Registers::CalFloat& number, float& value);
+  [[nodiscard]] Result ReadCalibration();
   [[nodiscard]] Result RestoreSettings();
   [[nodiscard]] Result ReadCounts(RawData& counts);
   [[nodiscard]] Result ReadCountsFor(std::uint8_t time, RawData& counts);
@@ -121,11 +122,12 @@ class TlLumidexWheelImplement {
   // The sensor may still hold the long time of a dark reading.
   bool time_left_raised_ = false;
   Gain gain_ = Gain::X64;
-  // 0 until an initialisation has read the whole calibration, which keeps Measure from using a
-  // part.
   std::uint8_t norm_integration_time_ = 0;
   Gain norm_gain_ = Gain::X3_7;
   CalData cached_cal_;
   RawData cached_raw_;
   TlMatrix calibration_matrix_{3, 3};
+  // Success once an initialisation has read the whole calibration (matrix, norm time and gain);
+  // until then the code with which Measure fails.
+  Result calibration_ = Result::ReadApplicationMatrixFailed;
 };

@@ -92,6 +92,7 @@ Exposure TlLumidexWheelImplement::ExposureFor(std::uint8_t time) const {
 
 Result TlLumidexWheelImplement::Measure(TlLumidexWheel::Tristimulus& result) {
   RETURN_IF_ERROR(RestoreSettings());
+  RETURN_IF_ERROR(calibration_);
 
   RawData counts;
   std::uint8_t time = integration_time_;

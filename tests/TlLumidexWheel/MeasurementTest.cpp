@@ -167,11 +167,29 @@ TEST(WheelMeasurement, RefusesSettingsThatGiveNoMeaningfulReading) {
 }
 
 TEST(WheelMeasurement, NeverUsesACalibrationThatWasReadInPart) {
-  WheelRig rig;
-  rig.Refuse(LoadOf(kApplicationCell + 5));
-  ASSERT_EQ(rig.Initialize(), 31);
-  rig.Refuse({});
-  EXPECT_NE(rig.Measure(), 0);
+  // Each step of the calibration's read, and the code of its failure.
+  const std::pair<Access, int> refusals[] = {{LoadOf(kApplicationCell + 5), 31},
+                                             {LoadOf(kNormTimeCoefficient), 41},
+                                             {LoadOf(kNormGainCoefficient), 46}};
+  for (const auto& [refused, code] : refusals) {
+    SCOPED_TRACE(code);
+    WheelRig rig;
+    TlLumidexWheelFactory fresh;
+    rig.Refuse(refused);
+    ASSERT_EQ(Code(fresh.Initialize({"KZR214600043", 0x10C4, 0xEA90})), code);
+    // The cells read before the refusal were not kept: the cache is still the zero matrix.
+    EXPECT_TRUE(fresh.IsSensorReset());
+    rig.Refuse({});
+    ASSERT_EQ(Code(fresh.SetNormIntegrationTime(50)), 0);
+    EXPECT_EQ(Code(fresh.Measure(rig.reading)), code);
+    EXPECT_EQ(rig.reading.Y, -1);
+
+    ASSERT_EQ(Code(fresh.Initialize({"KZR214600043", 0x10C4, 0xEA90})), 0);
+    ASSERT_EQ(Code(fresh.Measure(rig.reading)), 0);
+    // The norm time scales every reading by 50 / 16.
+    for (int i = 0; i < 3; ++i) rig.light[i] *= 50.0 / 16.0;
+    EXPECT_LT(rig.ReadingError(), 0.001);
+  }
 }
 
 TEST(WheelMeasurement, ScalesByTheSettingsThatWereWrittenAndNotByThoseThatFailed) {

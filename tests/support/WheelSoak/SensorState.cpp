@@ -1,0 +1,109 @@
+#include "tests/support/WheelSoak/SensorState.h"
+
+#include <cstdio>
+
+namespace Soak {
+namespace {
+
+constexpr uint8_t kDataReady = 0x02;
+// The data registers are the coefficient ports' scratch: every coefficient access changes them.
+constexpr int kFirstDataRegister = 0x50;
+constexpr int kLastDataRegister = 0x53;
+// The counts and the values that the sensor computes from them.
+constexpr int kFirstResult = 0x08;
+constexpr int kLastResult = 0x3F;
+
+std::string Hex(uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%X", value);
+  return text;
+}
+
+}  // namespace
+
+SensorState SensorState::Of(Bench::WheelSensor& sensor) {
+  SensorState state;
+  for (int address = 0; address < 128; ++address)
+    state.registers[address] = sensor.Register(static_cast<uint8_t>(address));
+  for (int number = 0; number < 256; ++number)
+    state.store[number] = sensor.Coefficient(static_cast<uint8_t>(number));
+  return state;
+}
+
+void SensorState::SetSettings(uint8_t settings) {
+  uint8_t& configuration = registers[kConfigurationRegister];
+  configuration = static_cast<uint8_t>((configuration & ~kSettingBits) | (settings & kSettingBits));
+}
+
+Model::Model(const SensorState& start, bool lit) : state_(start), lit_(lit) {}
+
+bool Model::IsCompared(int field) const {
+  if (field >= kFirstDataRegister && field <= kLastDataRegister) return false;
+  return !(lit_ && field >= kFirstResult && field <= kLastResult);
+}
+
+// A register, or a coefficient as its four bytes; the norm gain and time use only their first.
+uint32_t Model::ValueOf(const SensorState& state, int field) {
+  if (field < 128) {
+    const uint8_t value = state.registers[field];
+    return field == kConfigurationRegister ? value & ~kDataReady : value;
+  }
+  const int number = field - 128;
+  const Coefficient& bytes = state.store[number];
+  if (number == kNormGainCoefficient || number == kNormTimeCoefficient) return bytes[0];
+  return static_cast<uint32_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+}
+
+std::string Model::NameOf(int field) {
+  return field < 128 ? "register " + Hex(field) : "coefficient " + std::to_string(field - 128);
+}
+
+std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState& truth, int starts,
+                         bool settles) {
+  std::string wrong;
+  const bool failed = outcome != Outcome::kSuccess;
+  for (int field = 0; field < kFields; ++field) {
+    if (!IsCompared(field)) continue;
+    if (field < 128 && (asked.free[field] || (failed && asked.free_on_failure[field]))) continue;
+    const uint32_t before = ValueOf(state_, field);
+    const uint32_t wanted = ValueOf(asked.state, field);
+    const uint32_t got = ValueOf(truth, field);
+    const bool either = outcome == Outcome::kUnknown || (failed && asked.partial);
+    const bool written = wanted != before;
+    bool allowed = got == (outcome == Outcome::kSuccess ? wanted : before) ||
+                   (either && got == wanted) || (owed_[field] == got && !(written && !failed));
+    if (!allowed) {
+      wrong += " " + NameOf(field) + " holds " + Hex(got) + " for " +
+               Hex(outcome == Outcome::kSuccess ? wanted : before) + ";";
+    }
+  }
+  const int most =
+      (failed && !asked.partial && outcome != Outcome::kUnknown ? 0 : asked.most_starts) +
+      owed_starts_;
+  const int least = failed ? 0 : asked.least_starts;
+  if (starts < least || starts > most) {
+    wrong += " " + std::to_string(starts) + " measurements started for " + std::to_string(least) +
+             " to " + std::to_string(most) + ";";
+  }
+
+  if (outcome == Outcome::kSuccess && settles) {
+    owed_ = {};
+    owed_starts_ = 0;
+  } else if (outcome == Outcome::kUnknown) {
+    for (int field = 0; field < kFields; ++field) {
+      if (ValueOf(asked.state, field) != ValueOf(state_, field))
+        owed_[field] = ValueOf(asked.state, field);
+    }
+    owed_starts_ += asked.most_starts;
+  }
+  state_ = truth;
+  return wrong;
+}
+
+void Model::PowerOn(const SensorState& truth) {
+  state_ = truth;
+  owed_ = {};
+  owed_starts_ = 0;
+}
+
+}  // namespace Soak

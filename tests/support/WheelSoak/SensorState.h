@@ -1,0 +1,88 @@
+// What a soak compares after each call: the sensor's registers, its coefficient store and the
+// measurements that it started, against what the call's outcome allows.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Bench/Wheel/WheelSensor.h"
+
+namespace Soak {
+
+using Coefficient = Bench::WheelSensor::CoefficientBytes;
+
+inline constexpr uint8_t kConfigurationRegister = 0x04;
+inline constexpr uint8_t kTimeRegister = 0x05;
+inline constexpr uint8_t kLedRegister = 0x07;
+inline constexpr uint8_t kNormGainCoefficient = 48;
+inline constexpr uint8_t kNormTimeCoefficient = 49;
+// The configuration's bits that a write stores: all but the two resets and data-ready.
+inline constexpr uint8_t kSettingBits = 0x7C;
+inline constexpr uint8_t kOneShotMode = 0x0C;
+
+struct SensorState {
+  std::array<uint8_t, 128> registers{};
+  std::array<Coefficient, 256> store{};
+
+  static SensorState Of(Bench::WheelSensor& sensor);
+
+  uint8_t Settings() const { return registers[kConfigurationRegister] & kSettingBits; }
+  // Replaces the settings, and keeps the bits that writes do not store.
+  void SetSettings(uint8_t settings);
+  // A configuration whose mode is one-shot starts a measurement whenever it is written.
+  bool IsOneShot() const { return (Settings() & kOneShotMode) == kOneShotMode; }
+};
+
+// The result of a call, as it reported it.
+enum class Outcome {
+  kSuccess,
+  kFailure,  // nothing changed
+  kUnknown,  // the call says that it cannot know what the sensor took
+};
+
+// What a call asks of the sensor.
+struct Asked {
+  SensorState state;     // what the sensor holds once the call has done all it asks
+  int least_starts = 0;  // of measurements, when it succeeds
+  int most_starts = 0;
+  std::bitset<128> free = {};  // registers that it may leave holding anything
+  // A failure may leave each field old or new, and these registers anyhow: the call's steps are
+  // not rolled back.
+  bool partial = false;
+  std::bitset<128> free_on_failure = {};
+};
+
+// The sensor as the calls so far say it is.
+class Model {
+ public:
+  // `lit`: the sensor measures light, so its result registers change.
+  Model(const SensorState& start, bool lit);
+
+  const SensorState& State() const { return state_; }
+
+  // Empty when `truth` and the measurements started are what the outcome allows; otherwise what
+  // is wrong. The truth then becomes the model. `settles`: a success of the call shows the mailbox
+  // in step, so that nothing an earlier call left in it can arrive later.
+  std::string Judge(const Asked& asked, Outcome outcome, const SensorState& truth, int starts,
+                    bool settles = true);
+  // The sensor lost its power: what a call of unknown outcome left in its mailbox is gone.
+  void PowerOn(const SensorState& truth);
+
+ private:
+  static constexpr int kFields = 128 + 256;
+
+  bool IsCompared(int field) const;
+  static uint32_t ValueOf(const SensorState& state, int field);
+  static std::string NameOf(int field);
+
+  SensorState state_;
+  bool lit_;
+  // What a call of unknown outcome asked for: it may still arrive, until the mailbox settles.
+  std::array<std::optional<uint32_t>, kFields> owed_{};
+  int owed_starts_ = 0;
+};
+
+}  // namespace Soak
