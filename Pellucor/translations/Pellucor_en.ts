@@ -202,6 +202,18 @@
         <source>Failed to download the update file.</source>
         <translation>Failed to download the update file.</translation>
     </message>
+    <message>
+        <source>This build has no update server, so it cannot look for a newer version.</source>
+        <translation>This build has no update server, so it cannot look for a newer version.</translation>
+    </message>
+    <message>
+        <source>The update server is under maintenance. Please try again later.</source>
+        <translation>The update server is under maintenance. Please try again later.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s list of versions could not be read.</source>
+        <translation>The update server&apos;s list of versions could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>FormImportPage</name>

@@ -202,6 +202,18 @@
         <source>Failed to download the update file.</source>
         <translation>更新ファイルをダウンロードできませんでした。</translation>
     </message>
+    <message>
+        <source>This build has no update server, so it cannot look for a newer version.</source>
+        <translation>このビルドには更新サーバーがないため、新しいバージョンを確認できません。</translation>
+    </message>
+    <message>
+        <source>The update server is under maintenance. Please try again later.</source>
+        <translation>更新サーバーはメンテナンス中です。しばらくしてから再度お試しください。</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s list of versions could not be read.</source>
+        <translation>更新サーバーのバージョン一覧を読み取れませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>FormImportPage</name>
