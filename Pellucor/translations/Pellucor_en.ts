@@ -703,6 +703,10 @@
         <source>The monitor&apos;s gamma cannot be set under Wayland, so no calibration can run in this session. Please log out, choose an X11 session (&quot;GNOME on Xorg&quot; under the gear button of Debian&apos;s login screen) and log in again. A verification runs in either session.</source>
         <translation>The monitor&apos;s gamma cannot be set under Wayland, so no calibration can run in this session. Please log out, choose an X11 session (&quot;GNOME on Xorg&quot; under the gear button of Debian&apos;s login screen) and log in again. A verification runs in either session.</translation>
     </message>
+    <message>
+        <source>This record belongs to another monitor than the one now chosen. Nothing was written.</source>
+        <translation>This record belongs to another monitor than the one now chosen. Nothing was written.</translation>
+    </message>
 </context>
 <context>
     <name>widget_advanced_mode</name>

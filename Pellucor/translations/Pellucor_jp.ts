@@ -708,6 +708,10 @@
         <source>The monitor&apos;s gamma cannot be set under Wayland, so no calibration can run in this session. Please log out, choose an X11 session (&quot;GNOME on Xorg&quot; under the gear button of Debian&apos;s login screen) and log in again. A verification runs in either session.</source>
         <translation>Wayland ではモニターのガンマを設定できないため、このセッションではキャリブレーションを実行できません。ログアウトして X11 セッション（Debian のログイン画面の歯車ボタンにある「GNOME on Xorg」）を選び、もう一度ログインしてください。検証はどちらでも実行できます。</translation>
     </message>
+    <message>
+        <source>This record belongs to another monitor than the one now chosen. Nothing was written.</source>
+        <translation>この履歴は、現在選択しているモニターとは別のモニターのものです。何も書き込まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>widget_advanced_mode</name>
