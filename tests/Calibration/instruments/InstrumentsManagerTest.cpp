@@ -238,7 +238,7 @@ TEST(InstrumentLumidexWheel, ASensorWhoseRepairBrokeOffStillCountsAsReset) {
     Bench::WheelSensor& sensor = desk.bench.GetWheel().Sensor();
     sensor.EraseCalibration();
     // Every attempt of one frame is refused.
-    sensor.FailFrames(kFramesToReadTheMatrix + cells_written * kFramesPerCell, 10);
+    sensor.FailFrames(kFramesToReadTheMatrix + cells_written * kFramesPerCell, 20);
     ASSERT_FALSE(desk.manager.SetCurrentApplicationMatrix({{1.2, 0, 0}, {0, 1.1, 0}, {0, 0, 2.6}}));
     ASSERT_EQ(sensor.FloatCoefficient(16), 1.0F) << "the cells written are put back";
     desk.Detect();
