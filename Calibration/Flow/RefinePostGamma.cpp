@@ -122,6 +122,11 @@ Matrix3x1<double> RefinePostGamma::MeasureWhiteError(const Matrix3x1<double>& rg
   const RGBPattern patch(positions[0], positions[1], positions[2], kFullPosition);
   const TL::XYZ reading = measurement_.Measure(patch).xyz;
   clsEventLog::WriteLog("XYZ of White add RGB Gain:", reading);
+  // A white no brighter than black is no reading of it, and the matrix must not follow it.
+  if (!(reading.Y > black_luminance_)) {
+    qWarning() << "The white at the gains reads" << reading.Y << "cd/m², no more than black";
+    return {NAN, NAN, NAN};
+  }
   const TL::XYZ white = AddUnshownLight(reading, patch, panel_matrix);
   clsEventLog::WriteLog("XYZ of White at the positions:", white);
   const TL::XYZ measured = RelativeXYZ(white, white.Y);
