@@ -40,6 +40,10 @@ constexpr std::size_t kHeaderSize = 3;
 constexpr uint8_t kStringDescriptor = 0x03;
 constexpr std::size_t kLongestString = 30;
 
+// How long the reports must be quiet after an answer while reports that nobody asked for came
+// lately: a babbling bridge sends one in each USB frame of 1 ms.
+constexpr std::chrono::milliseconds kQuietAfterStrays{20};
+
 // As many input reports as the kernel queues for a device.
 constexpr int kInputQueueLength = 64;
 
@@ -89,6 +93,7 @@ Paid Pay(const BridgeHandle& handle, const HidReport& report) {
       IsAnswer(report) ? std::ranges::find(owed, report.front(), &OwedAnswer::id) : owed.end();
   if (p_question == owed.end()) {
     ++handle->strays;
+    handle->stray_at = Platform::GetClock()->Now();
     return Paid::kNothing;
   }
   const bool newest = p_question->number == handle->questions && handle->question_sent;
@@ -138,9 +143,12 @@ BridgeStatus Ask(const BridgeHandle& handle, const HidReport& question, ReportId
 }
 
 // A report queued right behind an answer shows that the reports are not all answers, and then
-// the answer may be one of the others.
+// the answer may be one of the others. Where reports that nobody asked for came lately, as from a
+// bridge that babbles, an answer counts only once the reports have been quiet for a while.
 bool StrayFollows(const BridgeHandle& handle) {
-  const auto report = handle->p_device->Read(0ms);
+  const auto p_clock = Platform::GetClock();
+  const bool lately = p_clock->Now() - handle->stray_at < AnswerLifetime(handle);
+  const auto report = handle->p_device->Read(lately ? kQuietAfterStrays : 0ms);
   if (!report || report->empty()) return false;
   Pay(handle, *report);
   return true;

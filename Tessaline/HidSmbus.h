@@ -62,6 +62,7 @@ struct OpenBridge {
   uint64_t questions = 0;                    // asked so far; the last one is the newest question
   bool question_sent = false;                // whether the newest question reached the bridge
   int strays = 0;                            // reports that answered no question
+  std::chrono::microseconds stray_at{-1'000'000'000'000};  // the latest, on the clock seam
   std::chrono::microseconds quiet_until{0};  // on the clock seam
 };
 
