@@ -59,11 +59,11 @@ struct OpenBridge {
   std::chrono::milliseconds response_timeout{1000};
   bool auto_send_read = false;  // as the chip is configured: read data comes without a forced read
   std::deque<OwedAnswer> owed;
-  uint64_t questions = 0;                    // asked so far; the last one is the newest question
-  bool question_sent = false;                // whether the newest question reached the bridge
-  int strays = 0;                            // reports that answered no question
+  uint64_t questions = 0;      // asked so far; the last one is the newest question
+  bool question_sent = false;  // whether the newest question reached the bridge
+  int strays = 0;              // reports that answered no question
   std::chrono::microseconds stray_at{-1'000'000'000'000};  // the latest, on the clock seam
-  std::chrono::microseconds quiet_until{0};  // on the clock seam
+  std::chrono::microseconds quiet_until{0};                // on the clock seam
 };
 
 // Null while closed; every call then gives HID_SMBUS_INVALID_DEVICE_OBJECT.

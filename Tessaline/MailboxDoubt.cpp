@@ -26,6 +26,12 @@ void AddOnce(std::vector<Way>& ways, const Way& way) {
   if (std::ranges::find(ways, way) == ways.end()) ways.push_back(way);
 }
 
+// The LED configuration's read-error bit cannot be written: values that differ only there are
+// the same to the sensor.
+uint8_t Significant(uint8_t address, uint8_t value) {
+  return address == Register::kLedConfig ? value & kReadPointers : value;
+}
+
 // Whether putting the old value back leaves the sensor doing what it did.
 bool RestoresQuietly(uint8_t address, uint8_t original) {
   return address != Register::kConfiguration ||
@@ -40,6 +46,10 @@ uint8_t Transient(uint8_t address, uint8_t value) {
 
 // Whether storing the value starts nothing that its caller no longer waits for.
 bool IsQuiet(uint8_t address, uint8_t value) { return RestoresQuietly(address, value); }
+
+bool StartsReset(uint8_t address, uint8_t value) {
+  return address == Register::kConfiguration && (value & kResetBits) != 0;
+}
 
 std::string HexText(uint8_t byte) {
   char text[5];
@@ -70,10 +80,15 @@ void MailboxDoubt::Forget() {
 }
 
 std::optional<uint8_t> MailboxDoubt::Restorer() const {
-  const auto original = write_->original;
-  if (original && *original < kWriteFlag && RestoresQuietly(write_->address, *original))
-    return original;
+  if (!write_->original) return std::nullopt;
+  const uint8_t original = Significant(write_->address, *write_->original);
+  if (original < kWriteFlag && RestoresQuietly(write_->address, original)) return original;
   return std::nullopt;
+}
+
+bool MailboxDoubt::Holds(const Way& way, std::optional<uint8_t> value) const {
+  return way.held && value &&
+         Significant(write_->address, *way.held) == Significant(write_->address, *value);
 }
 
 bool MailboxDoubt::IsInStep() const { return std::ranges::none_of(ways_, &Way::awaiting_value); }
@@ -82,11 +97,10 @@ bool MailboxDoubt::IsInStep() const { return std::ranges::none_of(ways_, &Way::a
 // it back.
 MailboxDoubt::Outcome MailboxDoubt::Result() const {
   if (!write_) return Outcome::kUnknown;
-  const bool kept = std::ranges::all_of(ways_, [&](const Way& way) {
-    return !way.held || (write_->original && way.held == write_->original);
-  });
+  const bool kept = std::ranges::all_of(
+      ways_, [&](const Way& way) { return !way.held || Holds(way, write_->original); });
   if (!IsInStep()) return kept && Restorer() ? Outcome::kKept : Outcome::kUnknown;
-  if (std::ranges::all_of(ways_, [&](const Way& way) { return way.held == write_->value; }))
+  if (std::ranges::all_of(ways_, [&](const Way& way) { return Holds(way, write_->value); }))
     return Outcome::kStored;
   return kept ? Outcome::kKept : Outcome::kUnknown;
 }
@@ -96,17 +110,27 @@ MailboxDoubt::Outcome MailboxDoubt::Result() const {
 // While the write is under way the new value comes first; once it has ended, the old one, since
 // its caller has been told that it was kept or that its outcome is unknown.
 uint8_t MailboxDoubt::Filler() const {
-  const Write& write = *write_;
+  Write write = *write_;
+  write.value = Significant(write.address, write.value);
   const std::optional<uint8_t> restorer = Restorer();
   if (ended_) {
     if (restorer) return *restorer;
     // What the data registers and the read port hold counts only for a store still to come.
     if (IsScratch(write.address)) return kNeutral;
-    if (write.value < kWriteFlag && IsQuiet(write.address, write.value)) return write.value;
+    // The new value may still start the measurement that its write asked for, but no reset.
+    if (write.value < kWriteFlag && !StartsReset(write.address, write.value)) return write.value;
     return Transient(write.address, write.original.value_or(write.value));
   }
   if (write.value < kWriteFlag) return write.value;
   return restorer.value_or(Transient(write.address, write.value));
+}
+
+bool MailboxDoubt::FillerKeepsOldOrNew() const {
+  const uint8_t filler = Filler();
+  const auto same = [&](std::optional<uint8_t> value) {
+    return value && Significant(write_->address, *value) == filler;
+  };
+  return IsScratch(write_->address) || same(write_->value) || same(write_->original);
 }
 
 MailboxDoubt::Way MailboxDoubt::Arrive(Way way, uint8_t byte) const {
@@ -149,13 +173,13 @@ bool MailboxDoubt::Seen(bool data_waiting) {
 std::optional<uint8_t> MailboxDoubt::Repair() const {
   if (!write_ || !ended_ || !IsInStep() || IsScratch(write_->address)) return std::nullopt;
   const bool other = std::ranges::any_of(ways_, [&](const Way& way) {
-    return way.held && way.held != write_->value && way.held != write_->original;
+    return way.held && !Holds(way, write_->value) && !Holds(way, write_->original);
   });
   if (!other) return std::nullopt;
-  // Neither a reset nor a measurement starts for a caller that no longer waits for it.
-  for (const std::optional<uint8_t> value : {write_->original, std::optional(write_->value)}) {
-    if (value && IsQuiet(write_->address, *value)) return value;
-  }
+  // No reset starts for a caller that no longer waits for it, and no measurement but the one that
+  // the write asked for.
+  if (write_->original && IsQuiet(write_->address, *write_->original)) return write_->original;
+  if (!StartsReset(write_->address, write_->value)) return write_->value;
   return std::nullopt;
 }
 

@@ -45,6 +45,8 @@ class MailboxDoubt {
   // a data byte wait, and which is stored in the register otherwise: the new value, the old one,
   // or one that the write then replaces.
   uint8_t Filler() const;
+  // Whether the filler, stored in the register, is its old or its new value.
+  bool FillerKeepsOldOrNew() const;
 
   void Sent(uint8_t byte, Delivery delivery);
   // The waiting data byte was fetched: none waits in any way.
@@ -80,6 +82,7 @@ class MailboxDoubt {
   Way Arrive(Way way, uint8_t byte) const;
   // The old value, where giving it back as a read pointer starts nothing.
   std::optional<uint8_t> Restorer() const;
+  bool Holds(const Way& way, std::optional<uint8_t> value) const;
 
   std::optional<Write> write_;
   bool ended_ = false;

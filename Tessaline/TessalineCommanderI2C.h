@@ -148,6 +148,7 @@ class TessalineCommanderI2C {
   bool ReadByte(uint8_t address, uint8_t& value, StepStatus& status);
   Outcome WriteByte(uint8_t address, uint8_t value, StepStatus& status,
                     std::optional<uint8_t> original = std::nullopt);
+  std::optional<uint8_t> ReadOriginal(uint8_t address);
   bool SendWriteFrames(StepStatus& status);
   bool SendFiller(uint32_t& wait_step);
   bool BringInStep(Budget& budget);

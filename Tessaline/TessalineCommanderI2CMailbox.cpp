@@ -49,6 +49,21 @@ void FailedAt(StepStatus& status, uint32_t step, uint32_t wait_step, int& furthe
   status.wait_step = wait_step;
 }
 
+constexpr uint8_t kOneShotMode = 0x0C;
+
+// A write whose value cannot bring a half-done write back by itself, as a read pointer that starts
+// nothing, reads the register first, so that its old value can be given back instead. What the
+// data registers and ports hold is of no account.
+bool NeedsOriginal(uint8_t address, uint8_t value) {
+  if (address >= Register::kCoefficientData && address <= Register::kCoefficientWritePort)
+    return false;
+  if (address == Register::kConfiguration)
+    return (value & kResetBits) != 0 || (value & kOneShotMode) == kOneShotMode;
+  // The LED configuration's read-error bit cannot be written, so a value never needs it.
+  if (address == Register::kLedConfig) return false;
+  return IsWritePointer(value);
+}
+
 bool IsReady(uint8_t status, uint8_t rw) {
   return rw == 1 ? (status & Mailbox::kDataWaiting) != 0 : (status & Mailbox::kFramePending) == 0;
 }
@@ -227,9 +242,14 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
     status.step = WriteStep::kOutOfStep;
     return Outcome::kKept;
   }
+  address &= ~Mailbox::kWriteFlag;
+  if (!original && NeedsOriginal(address, value)) original = ReadOriginal(address);
   MailboxDoubt& mailbox = *p_mailbox_;
-  mailbox.Begin(address & ~Mailbox::kWriteFlag, value, original);
+  mailbox.Begin(address, value, original);
   while (mailbox.Result() != Outcome::kStored && budget.Spend()) {
+    // A filler that would leave the register holding neither value waits for the next call, which
+    // writes the register again at once.
+    if (!mailbox.IsInStep() && !mailbox.FillerKeepsOldOrNew()) break;
     const bool went_on =
         mailbox.IsInStep() ? SendWriteFrames(status) : SendFiller(status.wait_step);
     if (!went_on) break;
@@ -243,6 +263,15 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
   }
   mailbox.End();
   return outcome;
+}
+
+// The bits that a read of the configuration shows for the resets are no setting to give back.
+std::optional<uint8_t> TessalineCommanderI2C::ReadOriginal(uint8_t address) {
+  StepStatus status;
+  uint8_t original = 0;
+  if (!ReadByte(address, original, status)) return std::nullopt;
+  if (address == Register::kConfiguration) original &= ~kResetBits;
+  return original;
 }
 
 // The pointer, then the value. False when the sensor stays busy for longer than it is given.
