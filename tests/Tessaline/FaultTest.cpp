@@ -286,13 +286,19 @@ TEST(Faults, AWriteTellsWhatTheSensorHoldsWhicheverTransferGoesWrong) {
         if (known) {
           EXPECT_EQ(StoreOf(wheel.sensor), after);
           EXPECT_EQ(wheel.sensor.Register(0x05), time_after);
+        } else {
+          // Neither the old time 0xFF nor the new one is a read pointer: the next call brings the
+          // mailbox back and leaves one of them.
+          EXPECT_STREQ(write.name, "time");
+          const uint8_t time_now = wheel.sensor.Register(0x05);
+          EXPECT_TRUE(time_now == time || time_now == 0x99) << int{time_now};
         }
         EXPECT_EQ(wheel.sensor.Register(0x19), 0);
         EXPECT_EQ(wheel.sensor.Register(0x3F), 0);
       }
     }
   }
-  EXPECT_EQ(unknown, 0) << "every value here can be given again as the harmless next frame";
+  EXPECT_GT(unknown, 0);
 }
 
 // Closing talks to the sensor only while its mailbox is out of step, and then for at most 2 s; the

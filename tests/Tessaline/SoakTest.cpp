@@ -153,6 +153,11 @@ class Library final : public Soak::Subject {
     const auto [field, mask] = kLedFields[random() % std::size(kLedFields)];
     const uint8_t value = random() % 4;
     asked.state.registers[Soak::kLedRegister] = WithField(old, mask, value);
+    asked.rebase = [mask, value](SensorState base) {
+      base.registers[Soak::kLedRegister] =
+          WithField(base.registers[Soak::kLedRegister], mask, value);
+      return base;
+    };
     const bool generic = random() % 2 == 0;
     return {"WriteLEDConfig field " + std::to_string(int(field)) + " " + std::to_string(value),
             [=, this] {
@@ -385,6 +390,10 @@ class Library final : public Soak::Subject {
       const auto [field, mask] = kFields[pick];
       const uint8_t value = random() % (mask == 0x40 ? 2 : 4);
       asked.state.SetSettings(WithField(old, mask, value));
+      asked.rebase = [mask, value](SensorState base) {
+        base.SetSettings(WithField(base.Settings(), mask, value));
+        return base;
+      };
       name = "WriteConfiguration field " + std::to_string(int(field)) + " " + std::to_string(value);
       if (random() % 2 == 0) {
         write = [=, this](ErrorCode& ec) { return I2C().WriteConfiguration(field, value, ec); };
