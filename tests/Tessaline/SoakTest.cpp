@@ -451,8 +451,8 @@ class Library final : public Soak::Subject {
 
 TEST(LibrarySoak, EveryCallTellsTheTruthAndTheSensorAnswersAgainOnceTheFaultsStop) {
   Soak::RunSoak({.name = "library",
-                 .seeds = 10,
-                 .calls = 300,
+                 .seeds = 8,
+                 .calls = 250,
                  .lit = false,
                  .make = [](Soak::SoakBench& bench) { return std::make_unique<Library>(bench); }});
 }

@@ -17,10 +17,12 @@ using Duration = std::chrono::microseconds;
 
 // A call that takes longer than this in virtual time hangs.
 constexpr auto kLongestCall = 10min;
-// Once the faults stop, this many calls in a row may fail, and the first success must end
-// within this much bus time: two response time-outs, and the call's own traffic.
+// Once the faults stop, this many calls in a row may fail, and the first success must end within
+// this much bus time: two response time-outs, and the call's own work, which for a measurement
+// may be two readings at the longest integration time, 255 × 5.6 ms.
 constexpr int kFailuresInARow = 5;
-constexpr Duration kRecovery = 2 * kResponseTimeout + 1s;
+constexpr Duration kLongestReading = 255 * 5600us;
+constexpr Duration kRecovery = 2 * kResponseTimeout + 2 * kLongestReading + 1s;
 constexpr Duration kLingering = 2 * kResponseTimeout;
 // Calls under faults, then calls without; and the chances of a restart or a re-plug per storm.
 constexpr int kLongestStorm = 6;

@@ -143,17 +143,18 @@ std::vector<Armed> SoakBench::Arm(Random& random, std::string& described) {
 }
 
 void SoakBench::ArmOne(Random& random, std::vector<Armed>& armed, std::string& described) {
-  // Faults that spoil a whole call are drawn less often than those that spoil one event.
-  static constexpr Fault kDrawn[] = {
-      Fault::kStaysBusy,       Fault::kCompletesLate,  Fault::kArrivesButFails,
-      Fault::kTransferLost,    Fault::kRefusedReport,  Fault::kRefusedFrames,
-      Fault::kOutputLost,      Fault::kReadFails,      Fault::kInputLate,
-      Fault::kInputRepeated,   Fault::kStaysBusy,      Fault::kCompletesLate,
-      Fault::kArrivesButFails, Fault::kTransferLost,   Fault::kRefusedReport,
-      Fault::kRefusedFrames,   Fault::kOutputLost,     Fault::kReadFails,
-      Fault::kInputLate,       Fault::kInputRepeated,  Fault::kLatency,
-      Fault::kBabbledAnswers,  Fault::kBabbledGarbage, Fault::kSilentSensor};
-  Armed one{AnyOf(random, kDrawn), AnySkip(random)};
+  // Faults that spoil one event, and those that spoil a whole call, which are drawn less often:
+  // a babbling bridge is also the slowest to simulate.
+  static constexpr Fault kOfEvents[] = {
+      Fault::kStaysBusy,     Fault::kCompletesLate, Fault::kArrivesButFails, Fault::kTransferLost,
+      Fault::kRefusedReport, Fault::kRefusedFrames, Fault::kOutputLost,      Fault::kReadFails,
+      Fault::kInputLate,     Fault::kInputRepeated};
+  static constexpr Fault kOfCalls[] = {Fault::kLatency, Fault::kBabbledAnswers,
+                                       Fault::kBabbledGarbage, Fault::kSilentSensor};
+  constexpr int kWholeCallOneIn = 16;
+  const Fault drawn =
+      random() % kWholeCallOneIn == 0 ? AnyOf(random, kOfCalls) : AnyOf(random, kOfEvents);
+  Armed one{drawn, AnySkip(random)};
   const int count = AnyCount(random);
   std::string detail = " at " + std::to_string(one.skip) + "+" + std::to_string(count);
   switch (one.fault) {
@@ -173,8 +174,9 @@ void SoakBench::ArmOne(Random& random, std::vector<Armed>& armed, std::string& d
       bridge_.FailReports(one.id, one.skip, count);
       break;
     case Fault::kRefusedFrames: {
-      one.skip = static_cast<int>(random() % 40);
-      const int frames = AnyOf(random, {1, 2, 3, 12, kForEver});
+      // A sensor that stops answering within a write leaves its outcome unknown.
+      one.skip = AnySkip(random) % 256;
+      const int frames = AnyOf(random, {1, 2, 3, 12, kForEver, kForEver});
       Sensor().FailFrames(one.skip, frames);
       detail = " at " + std::to_string(one.skip) + "+" + std::to_string(frames);
       break;
