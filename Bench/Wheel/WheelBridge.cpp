@@ -46,6 +46,8 @@ constexpr std::size_t kAutoSendOffset = 6;
 constexpr std::size_t kLongestReport = 64;
 constexpr std::size_t kLongestText = 30;
 constexpr std::chrono::milliseconds kUsbFrame{1};
+// As many input reports as the host keeps for a device that nobody reads.
+constexpr int kHostQueueLength = 64;
 constexpr std::size_t kClockOffset = 1;
 constexpr uint32_t kSlowestClock = 10'000;
 
@@ -58,6 +60,36 @@ constexpr int kWriteThenReadFraming = 3;
 // 100 kHz, own address 0x02, no automatic sending, no time-outs, no retry limit.
 const HidReport kPowerOnBusConfig = {kBusConfig, 0x00, 0x01, 0x86, 0xA0, 0x02, 0,
                                      0,          0,    0,    0,    0,    0,    0};
+
+constexpr std::array kOutputIds = {kWriteThenRead, kForceSend, kWriteData, kAskStatus, kCancel};
+constexpr std::array kInputIds = {kData, kStatus};
+
+bool CanStrike(UsbFault fault, uint8_t id) {
+  const auto among = [id](const auto& ids) { return std::ranges::find(ids, id) != ids.end(); };
+  return fault == UsbFault::kOutputLost ? among(kOutputIds) : among(kInputIds);
+}
+
+constexpr uint8_t High(unsigned word) { return static_cast<uint8_t>(word >> 8); }
+constexpr uint8_t Low(unsigned word) { return static_cast<uint8_t>(word); }
+
+// A transfer status or read data with random content that the chip could have sent: status 1 fits
+// status 0, and only a completed read carries a byte.
+HidReport BabbledAnswer(std::mt19937& random) {
+  const auto draw = [&random](unsigned choices) {
+    return static_cast<uint8_t>(random() % choices);
+  };
+  const uint8_t status0 = draw(4);
+  if (draw(2) == 0) {
+    HidReport data = {kData, status0, 0};
+    if (status0 == kComplete && draw(2) == 1) data = {kData, status0, 1, draw(256)};
+    return data;
+  }
+  uint8_t status1 = 0;
+  if (status0 == kBusy) status1 = kReading + draw(2);
+  if (status0 == kComplete) status1 = kSucceeded;
+  if (status0 == kError) status1 = draw(kSucceeded);
+  return {kStatus, status0, status1, 0, draw(4), 0, draw(2)};
+}
 
 HidReport TextReport(uint8_t id, std::string_view text) {
   text = text.substr(0, kLongestText);
@@ -97,9 +129,7 @@ class WheelBridge::Connection final : public Platform::HidDevice {
 
   bool Write(const HidReport& report) override {
     Lock lock(p_bridge_->mutex_);
-    if (!IsAlive() || !p_bridge_->Accepts(report)) return false;
-    p_bridge_->HandleOutput(report, lock);
-    return true;
+    return IsAlive() && p_bridge_->Write(report, lock);
   }
 
   std::optional<HidReport> Read(std::chrono::milliseconds timeout) override {
@@ -173,21 +203,32 @@ void WheelBridge::FailTransfers(TransferFault fault, int skip, int count, int ex
 
 void WheelBridge::SetLatency(std::chrono::milliseconds latency) {
   const Lock lock(mutex_);
-  latency_ = latency;
+  least_latency_ = latency;
+  most_latency_ = latency;
 }
 
-void WheelBridge::FailUsb(UsbFault, uint8_t, int, int, int) {}
-
-void WheelBridge::SetLatency(std::chrono::milliseconds least, std::chrono::milliseconds,
-                             uint32_t) {
-  SetLatency(least);
+void WheelBridge::FailUsb(UsbFault fault, uint8_t id, int skip, int count, int extent) {
+  const Lock lock(mutex_);
+  usb_faults_.at(static_cast<std::size_t>(fault)) = {id, {skip, count}, extent};
 }
 
-void WheelBridge::SetBabbling(Babble babble) { SetBabbling(babble != Babble::kQuiet); }
+void WheelBridge::SetLatency(std::chrono::milliseconds least, std::chrono::milliseconds most,
+                             uint32_t seed) {
+  const Lock lock(mutex_);
+  least_latency_ = least;
+  most_latency_ = std::max(least, most);
+  latency_random_.seed(seed);
+}
 
 void WheelBridge::SetBabbling(bool babbling) {
+  SetBabbling(babbling ? Babble::kGarbage : Babble::kQuiet);
+}
+
+void WheelBridge::SetBabbling(Babble babble) {
   const Lock lock(mutex_);
-  babble_ = babbling ? std::optional(std::mt19937()) : std::nullopt;
+  babble_ = babble;
+  babble_random_.seed(std::mt19937::default_seed);
+  babble_due_ = Platform::GetClock()->Now() + kUsbFrame;
   input_.clear();
 }
 
@@ -228,9 +269,28 @@ bool WheelBridge::Fails(uint8_t id) {
   return (failing_id_ == kAnyReport || failing_id_ == id) && faults_.NextFails();
 }
 
+bool WheelBridge::Refuses(const HidReport& report) {
+  return report.size() < 2 || report.size() > kLongestReport || Fails(report[0]);
+}
+
 bool WheelBridge::Accepts(const HidReport& report) {
-  if (report.size() < 2 || report.size() > kLongestReport || Fails(report[0])) return false;
+  if (Refuses(report)) return false;
   reports_.Add(report);
+  return true;
+}
+
+bool WheelBridge::Strikes(UsbFault fault, uint8_t id) {
+  UsbFaultWindow& window = usb_faults_.at(static_cast<std::size_t>(fault));
+  return CanStrike(fault, id) && (window.id == kAnyReport || window.id == id) &&
+         window.window.NextFails();
+}
+
+// A lost output report left the host, so the write succeeded, but the chip never got it.
+bool WheelBridge::Write(const HidReport& report, Lock& lock) {
+  if (Refuses(report)) return false;
+  if (Strikes(UsbFault::kOutputLost, report[0])) return true;
+  reports_.Add(report);
+  HandleOutput(report, lock);
   return true;
 }
 
@@ -245,11 +305,12 @@ void WheelBridge::HandleOutput(const HidReport& report, Lock& lock) {
       if (!spoiled || transfer_fault_ != TransferFault::kLost) {
         // The sensor may ask for the light, and whoever supplies that may be looking at the bridge.
         lock.unlock();
-        transfer = RunTransfer(report);
+        transfer = RunTransfer(report, bus_time);
         lock.lock();
       }
       transfer.ends_at += Platform::GetClock()->Now() + bus_time;
       if (spoiled) Spoil(transfer, bus_time);
+      transfer.bytes_read = static_cast<uint16_t>(transfer.data.size());
       transfer_ = std::move(transfer);
       if (report[0] == kWriteThenRead && features_[kBusConfig].at(kAutoSendOffset) != 0) {
         SendReadData(transfer_.ends_at);
@@ -264,13 +325,16 @@ void WheelBridge::HandleOutput(const HidReport& report, Lock& lock) {
       }
       break;
     case kAskStatus: {
+      // The bytes received count once the read is over, and stay until the next transfer.
       const bool busy = IsBusy(true);
+      const unsigned bytes = busy ? 0 : transfer_.bytes_read;
       SendInput({kStatus, busy ? kBusy : transfer_.status0,
-                 busy ? (transfer_.reads ? kReading : kWriting) : transfer_.status1, 0, 0, 0,
-                 static_cast<uint8_t>(transfer_.data.size())});
+                 busy ? (transfer_.reads ? kReading : kWriting) : transfer_.status1, 0, 0,
+                 High(bytes), Low(bytes)});
       break;
     }
     case kCancel:
+      // Idle, with nothing left to send.
       transfer_ = {};
       break;
     default:
@@ -280,10 +344,12 @@ void WheelBridge::HandleOutput(const HidReport& report, Lock& lock) {
 
 // Runs at once what the bus would carry over the transfer's time; `ends_at` holds the time for
 // which the sensor then holds the clock.
-WheelBridge::Transfer WheelBridge::RunTransfer(const HidReport& report) {
+WheelBridge::Transfer WheelBridge::RunTransfer(const HidReport& report,
+                                               std::chrono::microseconds bus_time) {
   if (report[1] == kSensorAddress && report[0] == kWriteData) {
     if (report.size() >= 3 && report.size() >= 3U + report[2]) {
-      if (const auto hold = sensor_.Write(std::span(report).subspan(3, report[2]))) {
+      const auto bits_end = Platform::GetClock()->Now() + bus_time;
+      if (const auto hold = sensor_.Write(std::span(report).subspan(3, report[2]), bits_end)) {
         return {kComplete, kSucceeded, {}, false, *hold};
       }
     }
@@ -382,28 +448,68 @@ void WheelBridge::SendReadData(std::chrono::microseconds due) {
 
 // Reports leave in order; `due` holds back a report and those after it.
 void WheelBridge::SendInput(HidReport report, std::chrono::microseconds due) {
-  if (babble_ || Fails(report[0])) return;
-  due = std::max(due, Platform::GetClock()->Now()) + latency_;
+  if (babble_ != Babble::kQuiet || Fails(report[0])) return;
+  due = std::max(due, Platform::GetClock()->Now()) + DrawLatency();
+  if (Strikes(UsbFault::kInputLate, report[0])) {
+    due += std::chrono::milliseconds(
+        usb_faults_.at(static_cast<std::size_t>(UsbFault::kInputLate)).extent);
+  }
   if (!input_.empty()) due = std::max(due, input_.back().due);
+  if (Strikes(UsbFault::kInputRepeated, report[0])) input_.push_back({due, report});
   input_.push_back({due, std::move(report)});
 }
 
-HidReport WheelBridge::NextInput(std::chrono::milliseconds timeout, Lock& lock) {
-  const auto p_clock = Platform::GetClock();
-  HidReport report;
+std::chrono::microseconds WheelBridge::DrawLatency() {
+  if (most_latency_ <= least_latency_) return least_latency_;
+  std::uniform_int_distribution<std::chrono::microseconds::rep> draw(least_latency_.count(),
+                                                                     most_latency_.count());
+  return std::chrono::microseconds(draw(latency_random_));
+}
+
+// Empty when nothing came in time; nothing when the read failed.
+std::optional<HidReport> WheelBridge::NextInput(std::chrono::milliseconds timeout, Lock& lock) {
   std::chrono::microseconds wait = timeout;
-  if (babble_) {
-    report.resize(1 + (*babble_)() % kLongestReport);
-    std::ranges::generate(report, [this] { return static_cast<uint8_t>((*babble_)()); });
-    wait = std::min(timeout, kUsbFrame);
-  } else if (!input_.empty() && input_.front().due - p_clock->Now() <= timeout) {
-    wait = input_.front().due - p_clock->Now();
-    report = std::move(input_.front().report);
-    input_.pop_front();
+  std::optional<HidReport> report;
+  switch (babble_) {
+    case Babble::kQuiet:
+      report = NextQueuedInput(wait);
+      break;
+    case Babble::kGarbage:
+      report = HidReport(1 + babble_random_() % kLongestReport);
+      std::ranges::generate(*report, [this] { return static_cast<uint8_t>(babble_random_()); });
+      wait = std::min(wait, std::chrono::microseconds(kUsbFrame));
+      break;
+    case Babble::kAnswers:
+      report = NextBabble(wait);
+      break;
   }
   lock.unlock();
-  if (wait.count() > 0) p_clock->Sleep(wait);
+  if (wait.count() > 0) Platform::GetClock()->Sleep(wait);
   return report;
+}
+
+// `wait` comes as the time-out and leaves as the time until the read returns.
+std::optional<HidReport> WheelBridge::NextQueuedInput(std::chrono::microseconds& wait) {
+  const auto now = Platform::GetClock()->Now();
+  if (input_.empty() || input_.front().due - now > wait) return HidReport();
+  wait = input_.front().due - now;
+  if (Strikes(UsbFault::kReadFails, input_.front().report[0])) return std::nullopt;
+  HidReport report = std::move(input_.front().report);
+  input_.pop_front();
+  return report;
+}
+
+// One answer per USB frame, of which the host keeps the latest.
+HidReport WheelBridge::NextBabble(std::chrono::microseconds& wait) {
+  const auto now = Platform::GetClock()->Now();
+  const auto oldest_kept = now - (kHostQueueLength - 1) * kUsbFrame;
+  if (babble_due_ < oldest_kept) {
+    babble_due_ += std::chrono::ceil<std::chrono::milliseconds>(oldest_kept - babble_due_);
+  }
+  if (babble_due_ - now > wait) return {};
+  wait = babble_due_ - now;
+  babble_due_ += kUsbFrame;
+  return BabbledAnswer(babble_random_);
 }
 
 // The chip leaves the USB bus and, if it still has power, comes back as a new device.

@@ -69,14 +69,17 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   // Of the transfers that start, lets `skip` through and spoils the next `count`.
   void FailTransfers(TransferFault fault, int skip, int count = 1, int extent = 0);
   // Of the reports with this id (kAnyReport: all) that the fault can strike, lets `skip` through
-  // and spoils the next `count`. Each fault keeps its own window.
+  // and spoils the next `count`. Each fault keeps its own window. The output faults strike reports
+  // 0x11, 0x12, 0x14, 0x15 and 0x17 that are not refused; the input faults strike the bridge's
+  // answers 0x13 and 0x16 that are not lost, and kReadFails counts reads, not reports.
   void FailUsb(UsbFault fault, uint8_t id, int skip, int count = 1, int extent = 0);
   // Input reports arrive this much later.
   void SetLatency(std::chrono::milliseconds latency);
   // Each input report arrives after a latency drawn anew from `least` to `most`, seeded; reports
   // still leave in order.
   void SetLatency(std::chrono::milliseconds least, std::chrono::milliseconds most, uint32_t seed);
-  // A babbling bridge sends endless random input reports in place of its answers.
+  // A babbling bridge sends endless input reports in place of its answers, and still carries out
+  // the requests on the bus. true is kGarbage, false kQuiet.
   void SetBabbling(bool babbling);
   void SetBabbling(Babble babble);
   // Replaces the content of a feature report, whose id is its first byte.
@@ -107,12 +110,22 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
     bool reads = false;
     std::chrono::microseconds ends_at{0};
     int busy_questions = 0;
+    uint16_t bytes_read = 0;  // kept when the data has been sent
+  };
+
+  struct UsbFaultWindow {
+    uint8_t id = kAnyReport;
+    FaultWindow window = {};
+    int extent = 0;
   };
 
   bool Fails(uint8_t id);
+  bool Refuses(const Platform::HidReport& report);
   bool Accepts(const Platform::HidReport& report);
+  bool Strikes(UsbFault fault, uint8_t id);
+  bool Write(const Platform::HidReport& report, Lock& lock);
   void HandleOutput(const Platform::HidReport& report, Lock& lock);
-  Transfer RunTransfer(const Platform::HidReport& report);
+  Transfer RunTransfer(const Platform::HidReport& report, std::chrono::microseconds bus_time);
   void Spoil(Transfer& transfer, std::chrono::microseconds bus_time);
   bool IsBusy(bool question = false);
   std::chrono::microseconds BusTime(const Platform::HidReport& report) const;
@@ -120,7 +133,10 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   void ProgramUsbConfig(const Platform::HidReport& report);
   void SendReadData(std::chrono::microseconds due = {});
   void SendInput(Platform::HidReport report, std::chrono::microseconds due = {});
-  Platform::HidReport NextInput(std::chrono::milliseconds timeout, Lock& lock);
+  std::chrono::microseconds DrawLatency();
+  std::optional<Platform::HidReport> NextInput(std::chrono::milliseconds timeout, Lock& lock);
+  std::optional<Platform::HidReport> NextQueuedInput(std::chrono::microseconds& wait);
+  Platform::HidReport NextBabble(std::chrono::microseconds& wait);
   void Reset();
 
   WheelSensor sensor_;
@@ -137,8 +153,13 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   FaultWindow transfer_faults_;
   TransferFault transfer_fault_ = TransferFault::kLost;
   int fault_extent_ = 0;
-  std::chrono::milliseconds latency_{0};
-  std::optional<std::mt19937> babble_;
+  std::array<UsbFaultWindow, 4> usb_faults_;
+  std::chrono::microseconds least_latency_{0};
+  std::chrono::microseconds most_latency_{0};
+  std::mt19937 latency_random_;
+  Babble babble_ = Babble::kQuiet;
+  std::mt19937 babble_random_;
+  std::chrono::microseconds babble_due_{0};  // of the oldest answer babbled and not yet read
   History<Platform::HidReport> reports_;
 };
 

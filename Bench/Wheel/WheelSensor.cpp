@@ -45,6 +45,8 @@ constexpr uint8_t kDataReady = 0x02;
 constexpr uint8_t kOneShotMode = 0x0C;
 constexpr uint8_t kSoftwareReset = 0x80;
 constexpr uint8_t kLedReadError = 0x80;
+constexpr uint8_t kReadReady = 0x01;
+constexpr uint8_t kNotReadyForFrame = 0x02;
 
 constexpr std::array<double, 4> kGainFactors = {1.0, 3.7, 16.0, 64.0};
 // The exposure at which the physical matrix holds: time 16 at a gain of 1.
@@ -56,6 +58,10 @@ constexpr auto kIntegrationStep = 5600us;
 // coefficient goes into non-volatile memory.
 constexpr auto kFrameHold = 20us;
 constexpr auto kStoreHold = 3ms;
+// After that the firmware works on the frame and takes no other: it puts a register or a value in
+// place quickly, and writes a coefficient's page of non-volatile memory slowly.
+constexpr auto kFrameTime = 300us;
+constexpr auto kStoreTime = 5ms;
 constexpr auto kSoftwareResetTime = 800ms;
 constexpr auto kFactoryResetTime = 2500ms;
 
@@ -122,6 +128,10 @@ std::chrono::microseconds Now() { return Platform::GetClock()->Now(); }
 WheelSensor::WheelSensor(const WheelSettings& settings)
     : physics_(FindFactoryCalibration(settings.serial).value_or(TypicalFactoryCalibration())),
       dither_(settings.dither),
+      busy_frames_(settings.busy_frames),
+      foreign_values_(settings.foreign_values),
+      frame_time_(kFrameTime),
+      store_time_(kStoreTime),
       light_(settings.light),
       random_(settings.seed) {
   LoadCalibration(physics_);
@@ -129,20 +139,34 @@ WheelSensor::WheelSensor(const WheelSettings& settings)
 }
 
 std::optional<std::chrono::microseconds> WheelSensor::Write(std::span<const uint8_t> bytes) {
+  return Write(bytes, Now());
+}
+
+std::optional<std::chrono::microseconds> WheelSensor::Write(std::span<const uint8_t> bytes,
+                                                            std::chrono::microseconds bits_end) {
   Lock lock(mutex_);
   if (!Answers() || bytes.size() != 2 || bytes[0] != kSendByte || frame_faults_.NextFails()) {
     return std::nullopt;
   }
+  if (IsBusy()) {
+    if (busy_frames_ == BusyFrames::kRefused) return std::nullopt;
+    return kFrameHold;
+  }
   frames_.Add(bytes[1]);
   PublishFinishedMeasurement();
-  return AcceptFrame(bytes[1], lock);
+  const bool stores = AcceptFrame(bytes[1], lock);
+  const auto hold = stores ? kStoreHold : kFrameHold;
+  busy_until_ = bits_end + hold + (stores ? store_time_ : frame_time_);
+  return hold;
 }
 
 std::optional<uint8_t> WheelSensor::Read(uint8_t command) {
   const Lock lock(mutex_);
   if (!Answers()) return std::nullopt;
-  // Frames are taken at once, so the status never shows bit 1, "not ready for a frame".
-  if (command == kReadStatus) return byte_waiting_ ? 0x01 : 0x00;
+  if (command == kReadStatus) {
+    return static_cast<uint8_t>((byte_waiting_ ? kReadReady : 0) |
+                                (IsBusy() ? kNotReadyForFrame : 0));
+  }
   if (command != kFetchByte) return std::nullopt;
   byte_waiting_ = false;
   return outgoing_byte_;
@@ -158,9 +182,17 @@ void WheelSensor::SetLight(WheelLight light) {
   light_ = std::move(light);
 }
 
-void WheelSensor::SetFrameTime(std::chrono::microseconds, std::chrono::microseconds) {}
+void WheelSensor::SetFrameTime(std::chrono::microseconds frame, std::chrono::microseconds store) {
+  const Lock lock(mutex_);
+  frame_time_ = frame;
+  store_time_ = store;
+}
 
-void WheelSensor::SetKind(BusyFrames, ForeignValues) {}
+void WheelSensor::SetKind(BusyFrames busy_frames, ForeignValues foreign_values) {
+  const Lock lock(mutex_);
+  busy_frames_ = busy_frames;
+  foreign_values_ = foreign_values;
+}
 
 void WheelSensor::SetSilent(bool silent) {
   const Lock lock(mutex_);
@@ -224,7 +256,10 @@ bool WheelSensor::Answers() const {
   return !silent_ && !(restarting_until_ && Now() < *restarting_until_);
 }
 
-std::chrono::microseconds WheelSensor::AcceptFrame(uint8_t byte, Lock& lock) {
+bool WheelSensor::IsBusy() const { return Now() < busy_until_; }
+
+// True when the frame stores a coefficient.
+bool WheelSensor::AcceptFrame(uint8_t byte, Lock& lock) {
   if (write_address_) {
     const uint8_t address = *write_address_;
     write_address_.reset();
@@ -236,10 +271,11 @@ std::chrono::microseconds WheelSensor::AcceptFrame(uint8_t byte, Lock& lock) {
     outgoing_byte_ = registers_[byte];
     byte_waiting_ = true;
   }
-  return kFrameHold;
+  return false;
 }
 
-std::chrono::microseconds WheelSensor::StoreRegister(uint8_t address, uint8_t value, Lock& lock) {
+// True when the value stores a coefficient.
+bool WheelSensor::StoreRegister(uint8_t address, uint8_t value, Lock& lock) {
   const std::span data = std::span(registers_).subspan<kData, 4>();
   if (address == kConfiguration) {
     Configure(value, lock);
@@ -249,11 +285,12 @@ std::chrono::microseconds WheelSensor::StoreRegister(uint8_t address, uint8_t va
     std::ranges::copy(coefficients_[value], data.begin());
   } else if (address == kStorePort) {
     std::ranges::copy(data, coefficients_[value].begin());
-    return kStoreHold;
-  } else if (address == kIntegrationTime || (address >= kData && address < kLoadPort)) {
+    return true;
+  } else if (address == kIntegrationTime || (address >= kData && address < kLoadPort) ||
+             foreign_values_ == ForeignValues::kStored) {
     registers_[address] = value;
   }
-  return kFrameHold;
+  return false;
 }
 
 void WheelSensor::Configure(uint8_t value, Lock& lock) {
@@ -279,6 +316,7 @@ void WheelSensor::Restart(std::chrono::microseconds duration) {
   registers_[kTemperature] = 25;
   write_address_.reset();
   byte_waiting_ = false;
+  busy_until_ = 0us;
   measurement_.reset();
   // Power-on leaves the clock alone: it may be replaced after the sensor was made.
   restarting_until_ = duration > 0us ? std::optional(Now() + duration) : std::nullopt;

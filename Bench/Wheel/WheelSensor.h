@@ -23,7 +23,8 @@ namespace Bench {
 // Asked once per measurement, on the measuring thread, with no lock of the wheel held.
 using WheelLight = std::function<std::optional<std::array<double, 3>>()>;
 
-// What a sensor does with a frame that comes while it is still taking the one before (status bit 1).
+// What a sensor does with a frame that comes while it still works on the one before: while its
+// status shows bit 1.
 enum class BusyFrames {
   kRefused,  // it does not acknowledge its address
   kDropped,  // it acknowledges the frame and forgets it
@@ -54,9 +55,15 @@ class WheelSensor {
 
   explicit WheelSensor(const WheelSettings& settings);
 
-  // The bus side. Nothing: the transfer was not acknowledged. A frame that is taken gives the time
-  // for which the sensor then holds the clock low while it works.
+  // The bus side. Nothing: the transfer was not acknowledged. A frame that is acknowledged gives
+  // the time for which the sensor then holds the clock low while it works. After a frame that it
+  // takes, the status shows bit 1 from the end of that time until the frame time has passed.
   std::optional<std::chrono::microseconds> Write(std::span<const uint8_t> bytes);
+  // The same for a frame whose last bit is acknowledged at `bits_end`: the bridge hands over the
+  // frame when its transfer starts.
+  std::optional<std::chrono::microseconds> Write(std::span<const uint8_t> bytes,
+                                                 std::chrono::microseconds bits_end);
+  // The status byte and the data byte are answered also while the sensor is busy.
   std::optional<uint8_t> Read(uint8_t command);
   // Registers and mailbox as after power-on; the coefficient store is kept.
   void PowerOn();
@@ -64,8 +71,9 @@ class WheelSensor {
   void SetLight(WheelLight light);
 
   // How long the status shows bit 1 after each frame that the sensor takes, and after a frame that
-  // stores a coefficient.
+  // stores a coefficient. By default 300 µs and 5 ms.
   void SetFrameTime(std::chrono::microseconds frame, std::chrono::microseconds store);
+  // As WheelSettings gives them at construction.
   void SetKind(BusyFrames busy_frames, ForeignValues foreign_values);
 
   // A silent sensor acknowledges nothing.
@@ -77,7 +85,8 @@ class WheelSensor {
   // Leaves the store as a factory reset does: identity matrices and IR scalars of 0.
   void EraseCalibration();
 
-  // The payload bytes of the frames accepted since the last call.
+  // The payload bytes of the frames taken since the last call; a frame that came while the
+  // sensor was busy is not among them, whether it was refused or dropped.
   std::vector<uint8_t> TakeFrames();
   // Every write of the configuration with the one-shot mode starts one.
   int MeasurementCount() const;
@@ -101,8 +110,9 @@ class WheelSensor {
   };
 
   bool Answers() const;
-  std::chrono::microseconds AcceptFrame(uint8_t byte, Lock& lock);
-  std::chrono::microseconds StoreRegister(uint8_t address, uint8_t value, Lock& lock);
+  bool IsBusy() const;
+  bool AcceptFrame(uint8_t byte, Lock& lock);
+  bool StoreRegister(uint8_t address, uint8_t value, Lock& lock);
   void Configure(uint8_t value, Lock& lock);
   void Restart(std::chrono::microseconds duration);
   void StartMeasurement(Lock& lock);
@@ -115,6 +125,11 @@ class WheelSensor {
   const bool dither_;
 
   mutable std::mutex mutex_;
+  BusyFrames busy_frames_;
+  ForeignValues foreign_values_;
+  std::chrono::microseconds frame_time_;
+  std::chrono::microseconds store_time_;
+  std::chrono::microseconds busy_until_{0};  // status bit 1 until then
   WheelLight light_;
   std::mt19937 random_;
   std::array<uint8_t, 128> registers_{};
