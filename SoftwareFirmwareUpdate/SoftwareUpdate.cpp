@@ -49,8 +49,10 @@ QString SoftwareUpdate::GetSoftwareFolder() const {
 bool SoftwareUpdate::IsNeedUpdate() {
   LOG_LINE("Enter SoftwareUpdate::IsNeedUpdate()");
   has_compared_versions_ = false;
+  failure_ = Failure::None;
   if (settings_.server_base_folder.isEmpty()) {
     LOG_LINE("This build has no update server.");
+    failure_ = Failure::NoServer;
     return false;
   }
   const QString software_folder = GetSoftwareFolder();
@@ -61,6 +63,7 @@ bool SoftwareUpdate::IsNeedUpdate() {
   if (IsUnderMaintenance(server_folder + settings_.flag_file_name,
                          local_folder + settings_.flag_file_name)) {
     LOG_LINE("Under maintenance.");
+    failure_ = Failure::UnderMaintenance;
     return false;
   }
 
@@ -70,10 +73,12 @@ bool SoftwareUpdate::IsNeedUpdate() {
   qDebug() << "target_path = " << target_path;
   if (!NetworkTool::DownloadFile(source_path, target_path, options_)) {
     LOG_LINE("Failed to download the update file.");
+    failure_ = Failure::DownloadFailed;
     return false;
   }
   CompareWithManifest(target_path);
   QFile::remove(target_path);
+  if (!has_compared_versions_) failure_ = Failure::UnreadableManifest;
 
   LOG_LINE("Exit SoftwareUpdate::IsNeedUpdate()");
   return !update_files_.isEmpty();

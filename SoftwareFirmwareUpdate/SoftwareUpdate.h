@@ -18,8 +18,17 @@ class SoftwareUpdate {
   [[nodiscard]] bool IsNeedUpdate();
 
   // Whether the last check got as far as comparing versions. If not, its false does not mean that
-  // the program is up to date.
+  // the program is up to date, and GetFailure says why.
   [[nodiscard]] bool HasComparedVersions() const { return has_compared_versions_; }
+
+  enum class Failure {
+    None,
+    NoServer,            // The build names no update server.
+    UnderMaintenance,    // The server's flag file says so.
+    DownloadFailed,      // The manifest could not be fetched or stored.
+    UnreadableManifest,  // The manifest lists no entry that could be compared.
+  };
+  [[nodiscard]] Failure GetFailure() const { return failure_; }
 
   // The server's folder for this program: the test folder when Config/AppConfig.ini asks for it.
   [[nodiscard]] QString GetSoftwareFolder() const;
@@ -33,4 +42,5 @@ class SoftwareUpdate {
   NetworkTool::DownloadOptions options_;
   QStringList update_files_;
   bool has_compared_versions_ = false;
+  Failure failure_ = Failure::None;
 };

@@ -40,6 +40,10 @@ constexpr std::size_t kHeaderSize = 3;
 constexpr uint8_t kStringDescriptor = 0x03;
 constexpr std::size_t kLongestString = 30;
 
+// How long the reports must be quiet after an answer while reports that nobody asked for came
+// lately: a babbling bridge sends one in each USB frame of 1 ms.
+constexpr std::chrono::milliseconds kQuietAfterStrays{20};
+
 // As many input reports as the kernel queues for a device.
 constexpr int kInputQueueLength = 64;
 
@@ -75,40 +79,103 @@ bool IsAnswer(const HidReport& report) {
          report[2] <= std::min(kLongestTransfer, report.size() - kHeaderSize);
 }
 
-// Sends a request whose answer must not be mixed up with one that is already waiting.
-BridgeStatus Ask(const BridgeHandle& handle, const HidReport& request) {
-  if (handle) WaitUntilQuiet(handle);
-  for (int i = 0; handle && i < kInputQueueLength; ++i) {
-    const auto report = handle->p_device->Read(0ms);
-    if (!report || report->empty()) break;
-    if (IsAnswer(*report) && handle->overdue_answers > 0) --handle->overdue_answers;
-  }
-  return Send(handle, request);
+std::chrono::microseconds AnswerLifetime(const BridgeHandle& handle) {
+  return 2 * std::chrono::duration_cast<std::chrono::microseconds>(handle->response_timeout);
 }
 
-// Answers come in order but do not name their request. So while some are overdue, the one that
-// arrives may belong to an earlier request, and counts only if no further one follows it.
+enum class Paid { kNothing, kEarlier, kNewest };
+
+// Pays with the report the oldest question that it can answer; the questions before that one
+// lost their answers.
+Paid Pay(const BridgeHandle& handle, const HidReport& report) {
+  auto& owed = handle->owed;
+  const auto p_question =
+      IsAnswer(report) ? std::ranges::find(owed, report.front(), &OwedAnswer::id) : owed.end();
+  if (p_question == owed.end()) {
+    ++handle->strays;
+    handle->stray_at = Platform::GetClock()->Now();
+    return Paid::kNothing;
+  }
+  const bool newest = p_question->number == handle->questions && handle->question_sent;
+  owed.erase(owed.begin(), p_question + 1);
+  return newest ? Paid::kNewest : Paid::kEarlier;
+}
+
+void ForgetLostAnswers(const BridgeHandle& handle, std::chrono::microseconds now) {
+  auto& owed = handle->owed;
+  while (!owed.empty() && now >= owed.front().asked + AnswerLifetime(handle)) owed.pop_front();
+}
+
+// Takes what has come, and waits for the answers still owed until they come or count as lost, so
+// that none of them is taken for the answer to the next question. A failed read ends the wait:
+// its report stays queued and pays later.
+void CatchUp(const BridgeHandle& handle) {
+  const auto p_clock = Platform::GetClock();
+  for (int reports = 0; reports < kInputQueueLength;) {
+    ForgetLostAnswers(handle, p_clock->Now());
+    const auto left = handle->owed.empty()
+                          ? std::chrono::microseconds(0)
+                          : handle->owed.front().asked + AnswerLifetime(handle) - p_clock->Now();
+    const auto report =
+        handle->p_device->Read(std::chrono::ceil<std::chrono::milliseconds>(std::max(left, {})));
+    if (!report) return;
+    if (report->empty()) {
+      if (handle->owed.empty()) return;
+      continue;
+    }
+    ++reports;
+    Pay(handle, *report);
+  }
+}
+
+// Sends a question, which owes one answer of this id.
+BridgeStatus Ask(const BridgeHandle& handle, const HidReport& question, ReportId answer) {
+  if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
+  WaitUntilQuiet(handle);
+  CatchUp(handle);
+  const BridgeStatus status = Send(handle, question);
+  handle->question_sent = status == HID_SMBUS_SUCCESS;
+  ++handle->questions;
+  if (handle->question_sent) {
+    handle->owed.push_back({answer, Platform::GetClock()->Now(), handle->questions});
+  }
+  return status;
+}
+
+// A report queued right behind an answer shows that the reports are not all answers, and then
+// the answer may be one of the others. Where reports that nobody asked for came lately, as from a
+// bridge that babbles, an answer counts only once the reports have been quiet for a while.
+bool StrayFollows(const BridgeHandle& handle) {
+  const auto p_clock = Platform::GetClock();
+  const bool lately = p_clock->Now() - handle->stray_at < AnswerLifetime(handle);
+  const auto report = handle->p_device->Read(lately ? kQuietAfterStrays : 0ms);
+  if (!report || report->empty()) return false;
+  Pay(handle, *report);
+  return true;
+}
+
+// Waits for the answer to the newest question. Earlier answers that come meanwhile pay their own
+// questions, and reports that answer nothing are passed over.
 BridgeStatus AwaitAnswer(const BridgeHandle& handle, ReportId id, HidReport& answer) {
   if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
   WaitUntilQuiet(handle);
   const auto p_clock = Platform::GetClock();
-  auto deadline = p_clock->Now() + handle->response_timeout;
-  do {
+  const auto deadline = p_clock->Now() + handle->response_timeout;
+  const auto owes_newest = [&] {
+    return handle->question_sent && !handle->owed.empty() &&
+           handle->owed.back().number == handle->questions && handle->owed.back().id == id;
+  };
+  while (owes_newest()) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - p_clock->Now());
-    const auto report = handle->p_device->Read(std::max(left, 0ms));
+    if (left.count() <= 0) return HID_SMBUS_READ_TIMED_OUT;
+    const auto report = handle->p_device->Read(left);
     if (!report) return HID_SMBUS_READ_ERROR;
-    if (!IsAnswer(*report)) continue;
-    if (report->front() == id) answer = *report;
-    if (handle->overdue_answers > 0) {
-      --handle->overdue_answers;
-      // The requests went out a little more than one time-out apart.
-      deadline = p_clock->Now() + 2 * handle->response_timeout;
-    } else if (report->front() == id) {
-      return HID_SMBUS_SUCCESS;
-    }
-  } while (p_clock->Now() < deadline);
-  handle->overdue_answers = answer.empty() ? handle->overdue_answers + 1 : 0;
-  return answer.empty() ? HID_SMBUS_READ_TIMED_OUT : HID_SMBUS_SUCCESS;
+    if (report->empty() || Pay(handle, *report) != Paid::kNewest) continue;
+    if (StrayFollows(handle)) return HID_SMBUS_READ_ERROR;
+    answer = *report;
+    return HID_SMBUS_SUCCESS;
+  }
+  return HID_SMBUS_READ_TIMED_OUT;
 }
 
 BridgeStatus SetFeature(const BridgeHandle& handle, const HidReport& report) {
@@ -213,7 +280,10 @@ BridgeStatus HidSmbus_Close(BridgeHandle& handle) {
 }
 
 BridgeStatus HidSmbus_Reset(const BridgeHandle& handle) {
-  return SetFeature(handle, {kReset, kConfirm});
+  const BridgeStatus status = SetFeature(handle, {kReset, kConfirm});
+  // The chip starts again with its power-on configuration.
+  if (status == HID_SMBUS_SUCCESS) handle->auto_send_read = false;
+  return status;
 }
 
 BridgeStatus HidSmbus_IsOpened(const BridgeHandle& handle, bool& opened) {
@@ -237,12 +307,14 @@ BridgeStatus HidSmbus_AddressReadRequest(const BridgeHandle& handle, uint8_t sla
                                          std::span<const uint8_t> target) {
   if (count == 0 || target.empty() || target.size() > kLongestTarget)
     return HID_SMBUS_INVALID_REQUEST_LENGTH;
-  return Ask(handle,
-             Joined({kAddressRead, slave, High(count), Low(count), Low(target.size())}, target));
+  const HidReport request =
+      Joined({kAddressRead, slave, High(count), Low(count), Low(target.size())}, target);
+  return handle && handle->auto_send_read ? Ask(handle, request, kReadResponse)
+                                          : Send(handle, request);
 }
 
 BridgeStatus HidSmbus_ForceReadResponse(const BridgeHandle& handle, uint16_t count) {
-  return Send(handle, {kForceRead, High(count), Low(count)});
+  return Ask(handle, {kForceRead, High(count), Low(count)}, kReadResponse);
 }
 
 BridgeStatus HidSmbus_GetReadResponse(const BridgeHandle& handle, uint8_t& status0,
@@ -263,7 +335,7 @@ BridgeStatus HidSmbus_WriteRequest(const BridgeHandle& handle, uint8_t slave,
 }
 
 BridgeStatus HidSmbus_TransferStatusRequest(const BridgeHandle& handle) {
-  return Ask(handle, {kStatusRequest, kConfirm});
+  return Ask(handle, {kStatusRequest, kConfirm}, kStatusResponse);
 }
 
 BridgeStatus HidSmbus_GetTransferStatusResponse(const BridgeHandle& handle,
@@ -291,16 +363,20 @@ BridgeStatus HidSmbus_GetSmbusConfig(const BridgeHandle& handle, SmbusConfig& co
             .read_timeout_ms = Word(report[9], report[10]),
             .scl_low_timeout = report[11] != 0,
             .retries = Word(report[12], report[13])};
+  handle->auto_send_read = config.auto_read_respond;
   return status;
 }
 
 BridgeStatus HidSmbus_SetSmbusConfig(const BridgeHandle& handle, const SmbusConfig& config) {
-  return SetFeature(handle, {kSmbusConfig, High(config.bit_rate >> 16), Low(config.bit_rate >> 16),
-                             High(config.bit_rate), Low(config.bit_rate), config.address,
-                             config.auto_read_respond, High(config.write_timeout_ms),
-                             Low(config.write_timeout_ms), High(config.read_timeout_ms),
-                             Low(config.read_timeout_ms), config.scl_low_timeout,
-                             High(config.retries), Low(config.retries)});
+  const BridgeStatus status =
+      SetFeature(handle, {kSmbusConfig, High(config.bit_rate >> 16), Low(config.bit_rate >> 16),
+                          High(config.bit_rate), Low(config.bit_rate), config.address,
+                          config.auto_read_respond, High(config.write_timeout_ms),
+                          Low(config.write_timeout_ms), High(config.read_timeout_ms),
+                          Low(config.read_timeout_ms), config.scl_low_timeout, High(config.retries),
+                          Low(config.retries)});
+  if (status == HID_SMBUS_SUCCESS) handle->auto_send_read = config.auto_read_respond;
+  return status;
 }
 
 BridgeStatus HidSmbus_GetUsbConfig(const BridgeHandle& handle, UsbConfig& config) {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -43,10 +44,25 @@ constexpr uint8_t kAddressNotAcknowledged = 0;
 // The most data that one report carries.
 constexpr std::size_t kLongestTransfer = 61;
 
+// A question to the bridge whose answer has not come yet.
+struct OwedAnswer {
+  uint8_t id;                       // of the report that answers it
+  std::chrono::microseconds asked;  // on the clock seam
+  uint64_t number;
+};
+
+// Answers come in the order of their questions but do not name them. So each question owes one
+// answer, an answer pays the oldest question of its kind, and a report that pays none was asked
+// for by nobody. An answer that has not come within twice the response time-out is taken as lost.
 struct OpenBridge {
   std::unique_ptr<Platform::HidDevice> p_device;
   std::chrono::milliseconds response_timeout{1000};
-  int overdue_answers = 0;                   // given up on, but they may still come
+  bool auto_send_read = false;  // as the chip is configured: read data comes without a forced read
+  std::deque<OwedAnswer> owed;
+  uint64_t questions = 0;                    // asked so far; the last one is the newest question
+  bool question_sent = false;                // whether the newest question reached the bridge
+  int strays = 0;                            // reports that answered no question
+  std::chrono::microseconds stray_at{-1'000'000'000'000};  // the latest, on the clock seam
   std::chrono::microseconds quiet_until{0};  // on the clock seam
 };
 

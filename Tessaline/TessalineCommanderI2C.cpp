@@ -2,6 +2,8 @@
 #include "Tessaline/TessalineCommanderI2C.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <utility>
 
 #include "Platform/Core/Clock.h"
@@ -21,6 +23,30 @@ constexpr uint32_t kBusyPollUs = 100;
 // 100 kHz, which OpenDevice leaves as it is. Its answer is not asked for sooner, or it would only
 // say busy.
 constexpr uint32_t kOneByteReadUs = 400;
+// A cancel that is lost is sent again.
+constexpr int kClearAttempts = 3;
+// Closing a bridge whose mailbox is out of step tries this long to bring it back.
+constexpr std::chrono::milliseconds kLastTryAtClosing{2000};
+
+// What the host knows of each sensor's mailbox, by serial, for the life of the process. A sensor
+// that was seen unplugged has lost its power, and its mailbox stands idle when it comes back.
+struct KnownSensor {
+  std::shared_ptr<MailboxDoubt> p_mailbox = std::make_shared<MailboxDoubt>();
+  bool seen_unplugged = false;
+};
+
+std::mutex known_sensors_mutex;
+std::map<std::string, KnownSensor>& KnownSensors() {
+  static std::map<std::string, KnownSensor> sensors;
+  return sensors;
+}
+
+std::shared_ptr<MailboxDoubt> SensorMailbox(const std::string& serial) {
+  const std::lock_guard lock(known_sensors_mutex);
+  KnownSensor& sensor = KnownSensors()[serial];
+  if (std::exchange(sensor.seen_unplugged, false)) sensor.p_mailbox->Forget();
+  return sensor.p_mailbox;
+}
 
 // The serials by device index; nothing for a bridge that has gone since it was counted.
 std::vector<std::optional<std::string>> ListSerials(uint16_t vid, uint16_t pid) {
@@ -30,6 +56,10 @@ std::vector<std::optional<std::string>> ListSerials(uint16_t vid, uint16_t pid) 
   for (uint32_t index = 0; index < count; ++index) {
     std::string serial;
     if (HidSmbus_GetString(index, vid, pid, serial) == HID_SMBUS_SUCCESS) serials[index] = serial;
+  }
+  const std::lock_guard lock(known_sensors_mutex);
+  for (auto& [serial, sensor] : KnownSensors()) {
+    if (std::ranges::find(serials, serial) == serials.end()) sensor.seen_unplugged = true;
   }
   return serials;
 }
@@ -53,9 +83,7 @@ void TessalineCommanderI2C::Pause(uint32_t microseconds) {
   PauseBridge(device_, std::chrono::microseconds(static_cast<int32_t>(microseconds)));
 }
 
-TessalineCommanderI2C::~TessalineCommanderI2C() {
-  if (IsOpen()) CloseDevice();
-}
+TessalineCommanderI2C::~TessalineCommanderI2C() { CloseQuietly(); }
 
 void TessalineCommanderI2C::AppendSerials(std::vector<std::string>& serials, uint16_t vid,
                                           uint16_t pid) {
@@ -67,15 +95,14 @@ void TessalineCommanderI2C::AppendSerials(std::vector<std::string>& serials, uin
 bool TessalineCommanderI2C::OpenDevice(const std::string& serial, uint16_t vid, uint16_t pid,
                                        BridgeStatus& status) {
   const LogScope scope("OpenDevice()");
-  if (IsOpen()) CloseDevice();
+  if (IsOpen()) CloseQuietly();
   if (const auto index = EnumDevice(serial, vid, pid))
     status = HidSmbus_Open(device_, *index, vid, pid);
+  ids_ = {vid, pid};
   if (IsOpen()) {
-    // What the host knows of a mailbox holds for the sensor it learnt it from.
-    if (std::exchange(serial_, serial) != serial) {
-      worlds_ = {World{}};
-      fillers_.clear();
-    }
+    p_mailbox_ = SensorMailbox(serial);
+    chip_ = Chip::kUnknown;
+    LearnBridgeConfiguration();
     InstallResponseTimeout();
     ProbeDataByte();
   }
@@ -83,18 +110,48 @@ bool TessalineCommanderI2C::OpenDevice(const std::string& serial, uint16_t vid, 
   return IsOpen();
 }
 
-// Closing talks to the sensor no more: a mailbox left out of step is brought back by the next
-// transaction, with a value that does not change what the sensor holds.
+// A mailbox left out of step is given one short try to come back, so that the next program to
+// open the sensor, which cannot know how it stands, finds it idle.
+void TessalineCommanderI2C::CloseQuietly() {
+  if (!IsOpen()) return;
+  if (!p_mailbox_->IsInStep()) {
+    const auto p_clock = Platform::GetClock();
+    const auto deadline = p_clock->Now() + kLastTryAtClosing;
+    const auto saved = timeout_setting_;
+    const auto limit_us = static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(kLastTryAtClosing).count() / 8);
+    timeout_setting_.timeout_us = std::min(timeout_setting_.timeout_us, limit_us);
+    timeout_setting_.response_timeout_us = std::min(timeout_setting_.response_timeout_us, limit_us);
+    HidSmbus_SetTimeouts(device_,
+                         timeout_setting_.response_timeout_us / kMicrosecondsPerMillisecond);
+    Budget budget = CallBudget();
+    while (!p_mailbox_->IsInStep() && p_clock->Now() < deadline && BringInStep(budget)) {
+    }
+    timeout_setting_ = saved;
+    if (!p_mailbox_->IsInStep()) {
+      Log("The mailbox stays out of step: ", p_mailbox_->Describe());
+    }
+  }
+  HidSmbus_Close(device_);
+}
+
 BridgeStatus TessalineCommanderI2C::CloseDevice() {
   const LogScope scope("CloseDevice()");
-  const BridgeStatus status = HidSmbus_Close(device_);
+  const bool was_open = IsOpen();
+  CloseQuietly();
+  const BridgeStatus status = was_open ? HID_SMBUS_SUCCESS : HidSmbus_Close(device_);
   Log("CloseDevice status = ", status);
   return status;
 }
 
+// The chip comes back with its power-on configuration, as a new device to be opened again.
 BridgeStatus TessalineCommanderI2C::ResetDevice() {
   Log("Enter ResetDevice()");
   const BridgeStatus status = HidSmbus_Reset(device_);
+  if (status == HID_SMBUS_SUCCESS) {
+    is_auto_read_response_ = false;
+    chip_ = Chip::kUnknown;
+  }
   Log("ResetDevice status = ", status);
   return status;
 }
@@ -137,6 +194,14 @@ bool TessalineCommanderI2C::IsOpen() const {
   return HidSmbus_IsOpened(device_, opened) == HID_SMBUS_SUCCESS && opened;
 }
 
+// Whether the chip sends read data by itself is its own setting, which outlives a program.
+void TessalineCommanderI2C::LearnBridgeConfiguration() {
+  SmbusConfig config;
+  if (HidSmbus_GetSmbusConfig(device_, config) == HID_SMBUS_SUCCESS) {
+    is_auto_read_response_ = config.auto_read_respond;
+  }
+}
+
 void TessalineCommanderI2C::InstallResponseTimeout() {
   uint32_t timeout_ms = 0;
   HidSmbus_GetTimeouts(device_, timeout_ms);
@@ -149,13 +214,9 @@ void TessalineCommanderI2C::InstallResponseTimeout() {
 
 // Takes a byte that may have been left in the mailbox, where it would pass for the next answer.
 void TessalineCommanderI2C::ProbeDataByte() {
-  AddressReadRequest(Mailbox::kDataCommand);
-  Pause(timeout_setting_.address_read_delay_us);
-  ForceReadResponse();
-  Pause(timeout_setting_.force_read_delay_us);
-  ReadResponse response;
-  FetchAnswer(response);
-  Log("Read byte:", Hex(response.bytes[0]));
+  uint8_t byte = 0;
+  ReadOneByte(Mailbox::kDataCommand, byte);
+  Log("Read byte:", Hex(byte));
 }
 
 BridgeStatus TessalineCommanderI2C::ConcludeRequest(std::string_view call, BridgeStatus status,
@@ -167,26 +228,41 @@ BridgeStatus TessalineCommanderI2C::ConcludeRequest(std::string_view call, Bridg
 
 BridgeStatus TessalineCommanderI2C::AddressReadRequest(uint8_t command) {
   const LogScope scope("AddressReadRequest");
-  BridgeStatus status = HID_SMBUS_WRITE_ERROR;
-  if (FreeTheBus()) {
-    status = HidSmbus_AddressReadRequest(device_, Mailbox::kSlaveAddress, 1, {&command, 1});
-    transfer_open_ = status == HID_SMBUS_SUCCESS;
-  }
-  return ConcludeRequest("HidSmbus_AddressReadRequest", status,
-                         std::max(timeout_setting_.address_read_delay_us, kOneByteReadUs));
-}
-
-// The chip moves one transfer at a time: it ignores a request while another is under way, and its
-// status then speaks of the other one. So a transfer whose end the host has not seen is cancelled
-// before the next request.
-bool TessalineCommanderI2C::FreeTheBus() {
-  return !transfer_open_ || CancelTransfer() == HID_SMBUS_SUCCESS;
+  return ConcludeRequest(
+      "HidSmbus_AddressReadRequest",
+      HidSmbus_AddressReadRequest(device_, Mailbox::kSlaveAddress, 1, {&command, 1}),
+      std::max(timeout_setting_.address_read_delay_us, kOneByteReadUs));
 }
 
 BridgeStatus TessalineCommanderI2C::CancelTransfer() {
-  const BridgeStatus status = HidSmbus_CancelTransfer(device_);
-  if (status == HID_SMBUS_SUCCESS) transfer_open_ = false;
+  return NoteIfUnplugged(HidSmbus_CancelTransfer(device_));
+}
+
+// A request that the bridge did not take may mean that it is gone with the sensor's power.
+BridgeStatus TessalineCommanderI2C::NoteIfUnplugged(BridgeStatus status) {
+  if (status == HID_SMBUS_WRITE_ERROR) ListSerials(ids_.first, ids_.second);
   return status;
+}
+
+// Cancels whatever the chip may still hold and sees it idle. A cancel that is lost is sent again;
+// a bridge that does not answer is not asked again.
+TessalineCommanderI2C::ReadFailure TessalineCommanderI2C::ClearTheChip() {
+  for (int attempt = 0; attempt < kClearAttempts; ++attempt) {
+    if (CancelTransfer() != HID_SMBUS_SUCCESS ||
+        HidSmbus_TransferStatusRequest(device_) != HID_SMBUS_SUCCESS) {
+      Pause(kSettleUs);
+      continue;
+    }
+    TransferStatus transfer;
+    if (HidSmbus_GetTransferStatusResponse(device_, transfer) != HID_SMBUS_SUCCESS) break;
+    if (transfer.status0 == kTransferIdle) {
+      chip_ = Chip::kIdle;
+      return ReadFailure::kNone;
+    }
+    Pause(kSettleUs);
+  }
+  Log("The bridge could not be seen idle");
+  return ReadFailure::kNoAnswer;
 }
 
 BridgeStatus TessalineCommanderI2C::ForceReadResponse() {
@@ -225,96 +301,84 @@ BridgeStatus TessalineCommanderI2C::FetchAnswer(ReadResponse& response) {
     if (!is_auto_read_response_ && (status = ForceReadResponse()) != HID_SMBUS_SUCCESS) break;
     status = GetReadResponse(response);
   }
-  if (status == HID_SMBUS_SUCCESS &&
-      (response.status0 == kTransferComplete || response.status0 == kTransferError)) {
-    transfer_open_ = false;
-  }
   return status;
 }
 
-// The confirmed write. A frame is sent again only when it cannot have reached the sensor; once it
-// may have arrived, the caller decides what comes next.
-TessalineCommanderI2C::Delivery TessalineCommanderI2C::WriteRequest2(uint8_t byte, uint32_t& step) {
-  Log("Before HidSmbus_WriteRequest2()");
-  const Frame frame = {Mailbox::kFrameCommand, byte};
-  for (int32_t attempt = 0; attempt < static_cast<int32_t>(timeout_setting_.write_attempts);
-       ++attempt) {
-    if (FreeTheBus() &&
-        HidSmbus_WriteRequest(device_, Mailbox::kSlaveAddress, frame) == HID_SMBUS_SUCCESS) {
-      transfer_open_ = true;
-      const Delivery delivery = AwaitTransfer();
-      if (delivery != Delivery::kRefused) return delivery;
-    }
-    Pause(kSettleUs);
+// One read transfer of a byte after a one-byte command. The chip is cleared first when it may
+// still hold a transfer of its own, whose data would otherwise pass for this one's.
+TessalineCommanderI2C::ReadFailure TessalineCommanderI2C::ReadOneByte(uint8_t command,
+                                                                      uint8_t& byte) {
+  if (chip_ == Chip::kUnknown) {
+    if (const ReadFailure failure = ClearTheChip(); failure != ReadFailure::kNone) return failure;
   }
-  step = WriteStep::kAttemptsExhausted;
-  return Delivery::kRefused;
+  if (AddressReadRequest(command) != HID_SMBUS_SUCCESS) return ReadFailure::kAddressRead;
+  chip_ = Chip::kUnknown;
+  if (ForceReadResponse() != HID_SMBUS_SUCCESS) return ReadFailure::kForceRead;
+  if (command == Mailbox::kDataCommand) Pause(timeout_setting_.fetch_delay_us);
+  ReadResponse response;
+  const BridgeStatus status = FetchAnswer(response);
+  if (status != HID_SMBUS_SUCCESS) return ReadFailure::kNoAnswer;
+  if (response.status0 != kTransferComplete || response.count != 1) return ReadFailure::kNoData;
+  chip_ = Chip::kReadEnded;
+  byte = response.bytes[0];
+  return ReadFailure::kNone;
+}
+
+// One write of a frame. A chip whose last transfer was a write, or is not known, is cleared first,
+// so that the status that follows belongs to this frame.
+TessalineCommanderI2C::Delivery TessalineCommanderI2C::WriteFrame(uint8_t byte) {
+  Log("Before HidSmbus_WriteRequest2()");
+  if (chip_ != Chip::kIdle && chip_ != Chip::kReadEnded && ClearTheChip() != ReadFailure::kNone)
+    return Delivery::kRefused;
+  const std::array<uint8_t, 2> frame = {Mailbox::kFrameCommand, byte};
+  if (NoteIfUnplugged(HidSmbus_WriteRequest(device_, Mailbox::kSlaveAddress, frame)) !=
+      HID_SMBUS_SUCCESS) {
+    Pause(kSettleUs);
+    return Delivery::kRefused;
+  }
+  const Chip before = std::exchange(chip_, Chip::kUnknown);
+  return AwaitTransfer(before);
 }
 
 // Busy is asked about again until the response time-out has passed since it was first seen; an
-// error, an answer that does not come or the time-out ends the transfer.
-TessalineCommanderI2C::Delivery TessalineCommanderI2C::AwaitTransfer() {
+// answer that does not come is asked for again, since the chip keeps the status of its transfer.
+// A status that the transfer before can have left says that the request never started one.
+TessalineCommanderI2C::Delivery TessalineCommanderI2C::AwaitTransfer(Chip before) {
   const auto p_clock = Platform::GetClock();
   const auto timeout = std::chrono::microseconds(timeout_setting_.response_timeout_us);
   Pause(kSettleUs);
-  Delivery delivery = Delivery::kUnsure;
-  std::optional<std::chrono::microseconds> busy_since;
+  bool busy_seen = false;
   for (auto deadline = p_clock->Now() + timeout; p_clock->Now() < deadline;) {
     TransferStatus transfer;
     if (HidSmbus_TransferStatusRequest(device_) != HID_SMBUS_SUCCESS ||
         HidSmbus_GetTransferStatusResponse(device_, transfer) != HID_SMBUS_SUCCESS) {
-      break;
+      Pause(kSettleUs);
+      continue;
     }
-    if (transfer.status0 == kTransferComplete || transfer.status0 == kTransferError)
-      transfer_open_ = false;
-    if (transfer.status0 == kTransferComplete) return Delivery::kTaken;
-    if (transfer.status0 == kTransferError) {
-      Log("Transfer failed, status 1 = ", transfer.status1);
-      if (transfer.status1 == kAddressNotAcknowledged) delivery = Delivery::kRefused;
-      break;
+    switch (transfer.status0) {
+      case kTransferIdle:
+        chip_ = Chip::kIdle;
+        Log("The write request never reached the bridge");
+        return Delivery::kRefused;
+      case kTransferComplete:
+        if (transfer.bytes_read != 0 || before == Chip::kWriteEnded) {
+          chip_ = before;
+          Log("The write request never reached the bridge");
+          return Delivery::kRefused;
+        }
+        chip_ = Chip::kWriteEnded;
+        return Delivery::kTaken;
+      case kTransferError:
+        Log("Transfer failed, status 1 = ", transfer.status1);
+        return transfer.status1 == kAddressNotAcknowledged ? Delivery::kRefused : Delivery::kUnsure;
+      default:
+        // A slow answer does not shorten the time that the transfer is given.
+        if (!std::exchange(busy_seen, true)) deadline = p_clock->Now() + timeout;
+        Pause(kBusyPollUs);
     }
-    if (transfer.status0 != kTransferBusy) break;
-    // A slow answer does not shorten the time that the transfer is given.
-    if (!busy_since) deadline = *(busy_since = p_clock->Now()) + timeout;
-    Pause(kBusyPollUs);
   }
-  CancelTransfer();
-  return delivery;
-}
-
-// The read with retry. Only a failed fetch is tried again, not a failed request; asking for the
-// data byte again is harmless, since the sensor keeps it.
-BridgeStatus TessalineCommanderI2C::ReadResponseWithTimeout(uint8_t command, uint8_t& value,
-                                                            uint32_t& step) {
-  for (int32_t attempt = 0; attempt < static_cast<int32_t>(timeout_setting_.read_attempts);
-       ++attempt) {
-    BridgeStatus status = AddressReadRequest(command);
-    if (status != HID_SMBUS_SUCCESS) {
-      step = ReadStep::kAddressRead;
-      Log("Exit ReadByte due to AddressReadRequest fails,", GetStatusName(status));
-      return status;
-    }
-    if (!is_auto_read_response_) status = ForceReadResponse();
-    if (status != HID_SMBUS_SUCCESS) {
-      step = ReadStep::kForceRead;
-      Log("Exit ReadByte due to ForceReadRequest fails,", GetStatusName(status));
-      return status;
-    }
-    Pause(timeout_setting_.fetch_delay_us);
-    ReadResponse response;
-    status = FetchAnswer(response);
-    if (status == HID_SMBUS_SUCCESS && response.status0 == kTransferComplete &&
-        response.count == 1) {
-      value = response.bytes[0];
-      return status;
-    }
-    if (status == HID_SMBUS_READ_TIMED_OUT) step = ReadStep::kTimedOut;
-    Log("GetReadResponse ", status == HID_SMBUS_READ_TIMED_OUT ? "timeout" : "fail");
-    CancelTransfer();
-    Pause(kSettleUs);
-  }
-  step = ReadStep::kAttemptsExhausted;
-  return HID_SMBUS_READ_ERROR;
+  Log("The end of the transfer was not seen");
+  return Delivery::kUnsure;
 }
 
 }  // namespace Tessaline

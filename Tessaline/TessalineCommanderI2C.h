@@ -3,9 +3,10 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
-#include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "Tessaline/HidSmbus.h"
+#include "Tessaline/MailboxDoubt.h"
 #include "Tessaline/TessalineI2CEnum.h"
 #include "Tessaline/TransactionStatus.h"
 
@@ -85,7 +87,8 @@ class TessalineCommanderI2C {
   bool IsLastOutcomeUnknown() const { return last_outcome_unknown_; }
 
  private:
-  using Frame = std::array<uint8_t, 2>;
+  using Delivery = MailboxDoubt::Delivery;
+  using Outcome = MailboxDoubt::Outcome;
 
   enum Readiness : uint8_t { WAIT_FOR_READ = 1, WAIT_FOR_WRITE = 2 };
 
@@ -95,84 +98,76 @@ class TessalineCommanderI2C {
     std::array<uint8_t, kLongestTransfer> bytes{};
   };
 
-  // What became of a frame: the bridge says that the sensor took it; it cannot have reached the
-  // sensor (the bridge refused the request, or the sensor did not acknowledge its address); or it
-  // may have arrived.
-  enum class Delivery { kTaken, kRefused, kUnsure };
+  // What the chip's last transfer is known to be. A new request is trusted to have started a
+  // transfer of its own only when the status it leaves cannot be that of the one before: after a
+  // read whose data came, a write's status differs in the bytes read; after a cancel, the chip is
+  // idle.
+  enum class Chip { kUnknown, kIdle, kReadEnded, kWriteEnded };
 
-  // How a write ended.
-  enum class Outcome { kStored, kNotStored, kUnknown, kOutOfStep };
+  // Why a read of one byte failed; it gives the step of the error code.
+  enum class ReadFailure { kNone, kAddressRead, kForceRead, kNoAnswer, kNoData };
 
-  // One way the sensor's mailbox may stand: idle, or waiting for the value of a register. Within
-  // a write, also whether the register being written holds the new value.
-  struct World {
-    static constexpr uint8_t kIdle = 0xFF;
-    uint8_t awaiting = kIdle;
-    bool holds_goal = false;
-    bool operator==(const World&) const = default;
-  };
+  // What one call may still spend on frames that did not arrive and answers that did not come.
+  class Budget {
+   public:
+    Budget(uint32_t rounds, std::chrono::microseconds time);
+    // Whether another round may begin.
+    bool Spend();
 
-  // The register and value of the write under way, and the register's old value if known.
-  struct Goal {
-    uint8_t address;
-    uint8_t value;
-    std::optional<uint8_t> original;
+   private:
+    uint32_t rounds_left_;
+    std::chrono::microseconds deadline_;
   };
 
   bool IsOpen() const;
   void InstallResponseTimeout();
+  void LearnBridgeConfiguration();
   void ProbeDataByte();
+  void CloseQuietly();
 
   // Bridge requests. The sensor is read one byte at a time.
   BridgeStatus AddressReadRequest(uint8_t command);
   BridgeStatus ForceReadResponse();
   BridgeStatus GetReadResponse(ReadResponse& response);
   BridgeStatus FetchAnswer(ReadResponse& response);
-  bool FreeTheBus();
   BridgeStatus CancelTransfer();
-  Delivery WriteRequest2(uint8_t byte, uint32_t& step);
-  Delivery AwaitTransfer();
-  BridgeStatus ReadResponseWithTimeout(uint8_t command, uint8_t& value, uint32_t& step);
+  BridgeStatus NoteIfUnplugged(BridgeStatus status);
+  ReadFailure ClearTheChip();
+  ReadFailure ReadOneByte(uint8_t command, uint8_t& byte);
+  Delivery WriteFrame(uint8_t byte);
+  Delivery AwaitTransfer(Chip before);
   BridgeStatus ConcludeRequest(std::string_view call, BridgeStatus status, uint32_t pause_us);
   // The protocol's pauses, joined where nothing comes between them.
   void Pause(uint32_t microseconds);
 
   // Mailbox transactions.
   bool WaitForReady(Readiness rw, uint32_t& wait_step);
-  bool PollStatus(Readiness rw, uint32_t& wait_step);
+  std::optional<uint8_t> WaitFor(Readiness rw, uint32_t& wait_step);
   bool WaitUntilWritable();
-  bool CheckReadyFirst(uint32_t& wait_step);
+  bool DrainDataByte(uint32_t& wait_step);
   bool ReadByte(uint8_t address, uint8_t& value, StepStatus& status);
   Outcome WriteByte(uint8_t address, uint8_t value, StepStatus& status,
                     std::optional<uint8_t> original = std::nullopt);
+  bool SendWriteFrames(StepStatus& status);
+  bool SendFiller(uint32_t& wait_step);
+  bool BringInStep(Budget& budget);
+  Budget CallBudget() const;
   bool ReadCoefDataByte(uint8_t index, uint8_t address, uint8_t& value);
   bool WriteCoefDataByte(uint8_t index, uint8_t value);
   bool WriteCoefData4Byte(uint8_t index, const std::array<uint8_t, 4>& bytes);
   bool WriteStaged(uint8_t index, std::span<const uint8_t> bytes, std::string_view operation);
-  bool Concluded(Outcome outcome);
-  uint32_t ResendLimit() const;
-
-  // Keeping track of the mailbox.
-  Delivery SendFrame(uint8_t byte, uint32_t& step);
-  bool IsInStep() const;
-  bool BringInStep();
-  std::optional<uint8_t> ChooseFiller() const;
-  bool IsHarmless(uint8_t address, uint8_t byte) const;
-  Outcome Settle();
+  bool NoteOutcome(Outcome outcome);
 
   bool ReadLogged(std::string_view operation, uint8_t address, OutBytes bytes);
 
   TimeoutSetting timeout_setting_;
   bool is_auto_read_response_ = false;
   BridgeHandle device_;
-  std::string serial_;
-  // A transfer was requested, and the host has not seen it end.
-  bool transfer_open_ = false;
-  // Every way the mailbox may stand; one, idle, when the host is in step with it.
-  std::vector<World> worlds_ = {World{}};
-  std::optional<Goal> goal_;
-  // For a register left waiting, a value that it may be given without harm.
-  std::map<uint8_t, uint8_t> fillers_;
+  std::pair<uint16_t, uint16_t> ids_;  // vendor and product of the bridge opened last
+  Chip chip_ = Chip::kUnknown;
+  // What the host knows of the open sensor's mailbox; it belongs to the sensor, so every bridge
+  // object of the process that opens the same serial shares it.
+  std::shared_ptr<MailboxDoubt> p_mailbox_ = std::make_shared<MailboxDoubt>();
   bool last_outcome_unknown_ = false;
 };
 

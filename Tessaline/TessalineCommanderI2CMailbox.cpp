@@ -1,12 +1,13 @@
 // The sensor's mailbox: every access is a sequence of one-byte frames, status polls and fetches.
 //
-// A frame whose transfer failed after the sensor acknowledged its address may or may not have
-// arrived, and the sensor would take a second copy of a write pointer, or of a value, as the next
-// byte of the protocol. So the host keeps every way in which the mailbox may stand, and before it
-// sends anything else it brings the mailbox back in step with frames that are harmless whichever
-// way it stands: the value being written, or a byte that a register ignores. A write then reports
-// what the sensor holds, and no later transaction stores a value that a write reported as not
-// stored.
+// A frame goes out only once the status byte says that the sensor is ready for it, since a busy
+// sensor may take a frame and drop it. A frame whose transfer broke off after the sensor
+// acknowledged its address may or may not have arrived, and a second copy of a write pointer, or
+// of a value, would be taken for the next byte of the protocol. So a write follows the ways in
+// which the mailbox may stand (MailboxDoubt), and before anything else is sent it brings them
+// together with read pointers, which show by the status byte whether they were taken as a value.
+// A write then reports what the sensor holds, and no later transaction stores a value that a write
+// reported as not stored.
 #include <algorithm>
 
 #include "Platform/Core/Clock.h"
@@ -21,22 +22,6 @@ constexpr std::array<uint8_t, 2> FrameOf(uint8_t byte) { return {Mailbox::kFrame
 
 constexpr bool IsWritePointer(uint8_t byte) { return (byte & Mailbox::kWriteFlag) != 0; }
 
-// The sensor ignores a value for any other register.
-constexpr bool IsWritable(uint8_t address) {
-  return address == Register::kConfiguration || address == Register::kIntegrationTime ||
-         address == Register::kLedConfig ||
-         (address >= Register::kCoefficientData && address <= Register::kCoefficientWritePort);
-}
-
-// What these hold between transactions is of no account: the data registers stage a coefficient,
-// and the read port only fills them.
-constexpr bool IsScratch(uint8_t address) {
-  return address >= Register::kCoefficientData && address <= Register::kCoefficientReadPort;
-}
-
-// A value for these changes what the sensor holds, or does, for good.
-constexpr bool IsRestricted(uint8_t address) { return IsWritable(address) && !IsScratch(address); }
-
 void LogFrame(uint8_t byte) { Log("Write request:", Hex(FrameOf(byte))); }
 
 bool FailAt(StepStatus& status, uint32_t step) {
@@ -44,22 +29,39 @@ bool FailAt(StepStatus& status, uint32_t step) {
   return false;
 }
 
-template <typename World>
-void AddOnce(std::vector<World>& worlds, const World& world) {
-  if (std::ranges::find(worlds, world) == worlds.end()) worlds.push_back(world);
+// How many of its longest waits one call may take in all.
+constexpr int kWaitsPerCall = 6;
+
+// The steps of a read in the order in which it reaches them; a failed read names the furthest.
+constexpr uint32_t kReadProgress[] = {ReadStep::kWaitWritable, ReadStep::kPointerWrite,
+                                      ReadStep::kWaitReadable, ReadStep::kAddressRead,
+                                      ReadStep::kForceRead,    ReadStep::kTimedOut};
+
+int ProgressOf(uint32_t step) {
+  const auto* p_step = std::ranges::find(kReadProgress, step);
+  return static_cast<int>(p_step - std::begin(kReadProgress));
+}
+
+void FailedAt(StepStatus& status, uint32_t step, uint32_t wait_step, int& furthest) {
+  if (ProgressOf(step) < furthest) return;
+  furthest = ProgressOf(step);
+  status.step = step;
+  status.wait_step = wait_step;
+}
+
+bool IsReady(uint8_t status, uint8_t rw) {
+  return rw == 1 ? (status & Mailbox::kDataWaiting) != 0 : (status & Mailbox::kFramePending) == 0;
 }
 
 }  // namespace
 
 bool TessalineCommanderI2C::ObtainStatus(uint8_t& status, TransactionStatus& record) {
   Log("ObtainStatus");
-  AddressReadRequest(Mailbox::kStatusCommand);
-  ForceReadResponse();
-  ReadResponse response;
-  if (FetchAnswer(response) != HID_SMBUS_SUCCESS || response.count != 1) {
+  uint8_t byte = 0;
+  if (ReadOneByte(Mailbox::kStatusCommand, byte) != ReadFailure::kNone) {
     return record.Fail(Stage::kStatusRead);
   }
-  status = response.bytes[0];
+  status = byte;
   return true;
 }
 
@@ -69,46 +71,42 @@ bool TessalineCommanderI2C::ReadFromAddress(uint8_t address, uint8_t& value) {
 }
 
 bool TessalineCommanderI2C::WaitForReady(Readiness rw, uint32_t& wait_step) {
-  Log("Enter WaitForReady, Wait for receive ", Hex(rw));
-  const bool ready = PollStatus(rw, wait_step);
-  Log("Exit WaitForReady, rw = ", Hex(rw));
-  return ready;
+  return WaitFor(rw, wait_step).has_value();
 }
 
-// The sensor is given `timeout_us` from its first answer, so that one slow answer does not end
+// Polls the status byte until it shows the state asked for, and gives the byte. The sensor is
+// given `timeout_us` from the end of the first poll, so that one slow or lost answer does not end
 // the wait.
-bool TessalineCommanderI2C::PollStatus(Readiness rw, uint32_t& wait_step) {
+std::optional<uint8_t> TessalineCommanderI2C::WaitFor(Readiness rw, uint32_t& wait_step) {
+  Log("Enter WaitForReady, Wait for receive ", Hex(rw));
   const auto p_clock = Platform::GetClock();
   std::optional<std::chrono::microseconds> deadline;
-  do {
-    if (const BridgeStatus status = AddressReadRequest(Mailbox::kStatusCommand)) {
-      wait_step = WaitStep::kAddressRead;
-      Log("Exit WaitForReady due to AddressReadRequest fails,", GetStatusName(status));
-      return false;
+  std::optional<uint8_t> ready;
+  for (;;) {
+    uint8_t byte = 0;
+    const ReadFailure failure = ReadOneByte(Mailbox::kStatusCommand, byte);
+    Log("[WaitForReady] [while] GetReadResponse returns ", Hex(byte));
+    if (failure == ReadFailure::kAddressRead || failure == ReadFailure::kForceRead) {
+      wait_step =
+          failure == ReadFailure::kAddressRead ? WaitStep::kAddressRead : WaitStep::kForceRead;
+      Log("Exit WaitForReady due to a failed request");
+      break;
     }
-    Log("[WaitForReady] Start ForceReadResponse");
-    if (const BridgeStatus status = ForceReadResponse()) {
-      wait_step = WaitStep::kForceRead;
-      Log("Exit WaitForReady due to ForceReadResponse falis,", GetStatusName(status));
-      return false;
+    if (failure == ReadFailure::kNone && IsReady(byte, rw)) {
+      Log("[WaitForReady] [while] Exit while");
+      ready = byte;
+      break;
     }
-    Log("[WaitForReady] [while] Start GetReadResponse");
-    ReadResponse response;
-    FetchAnswer(response);
     if (!deadline)
       deadline = p_clock->Now() + std::chrono::microseconds(timeout_setting_.timeout_us);
-    const uint8_t byte = response.bytes[0];
-    Log("[WaitForReady] [while] GetReadResponse returns ", Hex(byte));
-    if (response.count == 1 && (rw == WAIT_FOR_READ ? (byte & Mailbox::kDataWaiting) != 0
-                                                    : (byte & Mailbox::kFramePending) == 0)) {
-      Log("[WaitForReady] [while] Exit while");
-      return true;
+    if (p_clock->Now() >= *deadline) {
+      wait_step = WaitStep::kTimedOut;
+      break;
     }
     Pause(timeout_setting_.poll_interval_us);
-    Log("[WaitForReady] [while] End GetReadResponse");
-  } while (p_clock->Now() < *deadline);
-  wait_step = WaitStep::kTimedOut;
-  return false;
+  }
+  Log("Exit WaitForReady, rw = ", Hex(rw));
+  return ready;
 }
 
 bool TessalineCommanderI2C::WaitUntilWritable() {
@@ -116,210 +114,220 @@ bool TessalineCommanderI2C::WaitUntilWritable() {
   return WaitForReady(WAIT_FOR_WRITE, wait_step);
 }
 
-// The optional wait before a transaction's first frame.
-bool TessalineCommanderI2C::CheckReadyFirst(uint32_t& wait_step) {
-  if (!timeout_setting_.check_ready_first) return true;
-  const bool ready = WaitForReady(WAIT_FOR_WRITE, wait_step);
-  if (!ready) Log("WaitForReady(WAIT_FOR_WRITE) fail");
-  Pause(timeout_setting_.ready_delay_us);
-  return ready;
+// Fetches a data byte that waits, so that the next one to wait is known to be new; true when the
+// status then shows none.
+bool TessalineCommanderI2C::DrainDataByte(uint32_t& wait_step) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    uint8_t byte = 0;
+    ReadOneByte(Mailbox::kDataCommand, byte);
+    const auto status = WaitFor(WAIT_FOR_WRITE, wait_step);
+    if (!status) return false;
+    if ((*status & Mailbox::kDataWaiting) == 0) return true;
+  }
+  return false;
 }
 
+TessalineCommanderI2C::Budget::Budget(uint32_t rounds, std::chrono::microseconds time)
+    : rounds_left_(rounds), deadline_(Platform::GetClock()->Now() + time) {}
+
+bool TessalineCommanderI2C::Budget::Spend() {
+  if (rounds_left_ == 0 || Platform::GetClock()->Now() >= deadline_) return false;
+  --rounds_left_;
+  return true;
+}
+
+// Each attempt of a frame or a fetch is a round; the waits of a call are bounded together too.
+TessalineCommanderI2C::Budget TessalineCommanderI2C::CallBudget() const {
+  const uint32_t rounds = std::max<uint32_t>(timeout_setting_.write_attempts, 1) +
+                          std::max<uint32_t>(timeout_setting_.read_attempts, 1);
+  const auto longest_wait = std::chrono::microseconds(
+      std::max(timeout_setting_.timeout_us, timeout_setting_.response_timeout_us));
+  return Budget(rounds, kWaitsPerCall * longest_wait);
+}
+
+// A read pointer is harmless in an idle mailbox, so it is sent again whenever it may not have
+// arrived; the data byte counts only when it waits after the pointer, with none waiting before.
 bool TessalineCommanderI2C::ReadByte(uint8_t address, uint8_t& value, StepStatus& status) {
   Log("Enter ReadByte");
+  Budget budget = CallBudget();
+  if (!BringInStep(budget)) return FailAt(status, ReadStep::kOutOfStep);
   Log("Start wait for write");
-  if (!BringInStep()) return FailAt(status, ReadStep::kOutOfStep);
-  if (!CheckReadyFirst(status.wait_step)) return FailAt(status, ReadStep::kWaitWritable);
-  LogFrame(address);
-  // In step, the sensor takes every copy of a register number for the same request.
-  Delivery delivery = Delivery::kUnsure;
-  uint32_t step = 0;
-  for (uint32_t attempt = 0; delivery == Delivery::kUnsure && attempt < ResendLimit(); ++attempt)
-    delivery = SendFrame(address, step);
-  if (delivery != Delivery::kTaken) {
-    Log("Exit ReadByte due to WriteRequest fails,", GetStatusName(HID_SMBUS_WRITE_ERROR));
-    return FailAt(status, ReadStep::kPointerWrite);
+  int furthest = -1;
+  uint32_t wait_step = 0;
+  bool pointer_sent = false;
+  bool fetched = false;
+  while (budget.Spend()) {
+    if (!pointer_sent) {
+      const auto ready = WaitFor(WAIT_FOR_WRITE, wait_step);
+      if (!ready) {
+        Log("WaitForReady(WAIT_FOR_WRITE) fail");
+        FailedAt(status, ReadStep::kWaitWritable, wait_step, furthest);
+        if (wait_step == WaitStep::kTimedOut) break;
+        continue;
+      }
+      if ((*ready & Mailbox::kDataWaiting) != 0 && !DrainDataByte(wait_step)) continue;
+      Pause(timeout_setting_.ready_delay_us);
+      LogFrame(address);
+      const Delivery delivery = WriteFrame(address);
+      if (delivery == Delivery::kRefused) {
+        Log("Exit ReadByte due to WriteRequest fails,", GetStatusName(HID_SMBUS_WRITE_ERROR));
+        FailedAt(status, ReadStep::kPointerWrite, 0, furthest);
+        continue;
+      }
+      pointer_sent = true;
+      if (delivery == Delivery::kUnsure) {
+        const auto settled = WaitFor(WAIT_FOR_WRITE, wait_step);
+        if (!settled || (*settled & Mailbox::kDataWaiting) == 0) {
+          pointer_sent = false;
+          continue;
+        }
+      }
+    }
+    Log("Start wait for read");
+    if (!WaitForReady(WAIT_FOR_READ, wait_step)) {
+      Log("WaitForReady(WAIT_FOR_READ) fail");
+      FailedAt(status, ReadStep::kWaitReadable, wait_step, furthest);
+      if (wait_step == WaitStep::kTimedOut) break;
+      continue;
+    }
+    Pause(timeout_setting_.ready_delay_us);
+    Log("Start AddressReadRequest");
+    uint8_t byte = 0;
+    const ReadFailure failure = ReadOneByte(Mailbox::kDataCommand, byte);
+    if (failure == ReadFailure::kNone) {
+      value = byte;
+      Log("Exit ReadByte");
+      return true;
+    }
+    fetched = true;
+    FailedAt(status,
+             failure == ReadFailure::kAddressRead ? ReadStep::kAddressRead
+             : failure == ReadFailure::kForceRead ? ReadStep::kForceRead
+                                                  : ReadStep::kTimedOut,
+             0, furthest);
+    Log("GetReadResponse fail");
+    // A fetch that broke off may have taken the byte; then the pointer is sent again.
+    const auto settled = WaitFor(WAIT_FOR_WRITE, wait_step);
+    if (settled && (*settled & Mailbox::kDataWaiting) == 0) pointer_sent = false;
   }
-  Log("Start wait for read");
-  if (!WaitForReady(WAIT_FOR_READ, status.wait_step)) {
-    Log("WaitForReady(WAIT_FOR_READ) fail");
-    return FailAt(status, ReadStep::kWaitReadable);
-  }
-  Pause(timeout_setting_.ready_delay_us);
-  Log("Start AddressReadRequest");
-  const BridgeStatus result = ReadResponseWithTimeout(Mailbox::kDataCommand, value, status.step);
+  if (fetched && status.step == ReadStep::kTimedOut) status.step = ReadStep::kAttemptsExhausted;
   Log("Exit ReadByte");
-  return result == HID_SMBUS_SUCCESS;
+  return false;
 }
 
-// The pointer and the value are both confirmed. When either may have arrived without the bridge
-// saying so, the mailbox is brought back in step and the write is made again, which stores the
-// same value once more.
+// The pointer and the value are both confirmed, and each waits for a sensor ready to take it.
+// When a frame may have arrived without the bridge saying so, the mailbox is brought back in step
+// and the write is made again where the register does not hold its value.
 TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address, uint8_t value,
                                                                 StepStatus& status,
                                                                 std::optional<uint8_t> original) {
   Log("Enter WriteByte");
-  if (!BringInStep()) {
+  Budget budget = CallBudget();
+  if (!BringInStep(budget)) {
     status.step = WriteStep::kOutOfStep;
-    return Outcome::kOutOfStep;
+    return Outcome::kKept;
   }
-  goal_ = Goal{address, value, original};
-  for (World& world : worlds_) world.holds_goal = false;
-  for (uint32_t round = 0; round < ResendLimit(); ++round) {
-    if (!CheckReadyFirst(status.wait_step)) status.step = WriteStep::kWaitWritable;
-    LogFrame(address | Mailbox::kWriteFlag);
-    Delivery delivery = SendFrame(address | Mailbox::kWriteFlag, status.step);
-    if (delivery == Delivery::kRefused) {
-      Log("Exit WriteByte due to WriteRequest fails,", GetStatusName(HID_SMBUS_WRITE_ERROR));
-      status.step = WriteStep::kPointerWrite;
-      break;
-    }
-    if (delivery == Delivery::kTaken) {
-      if (!WaitForReady(WAIT_FOR_WRITE, status.wait_step)) status.step = WriteStep::kWaitForValue;
-      LogFrame(value);
-      delivery = SendFrame(value, status.step);
-      if (delivery == Delivery::kRefused) status.step = WriteStep::kValueWrite;
-    }
-    if (!BringInStep()) break;
-    if (std::ranges::all_of(worlds_, &World::holds_goal)) break;
-    if (delivery == Delivery::kRefused) break;
+  MailboxDoubt& mailbox = *p_mailbox_;
+  mailbox.Begin(address & ~Mailbox::kWriteFlag, value, original);
+  while (mailbox.Result() != Outcome::kStored && budget.Spend()) {
+    const bool went_on =
+        mailbox.IsInStep() ? SendWriteFrames(status) : SendFiller(status.wait_step);
+    if (!went_on) break;
   }
-  const Outcome outcome = Settle();
+  const Outcome outcome = mailbox.Result();
   if (outcome == Outcome::kStored) Log("Exit WriteByte");
-  if (outcome == Outcome::kUnknown) status.step = WriteStep::kOutcomeUnknown;
+  if (outcome == Outcome::kUnknown) {
+    status.step = WriteStep::kOutcomeUnknown;
+    Log("The outcome of the write to ", Hex(mailbox.Address()),
+        " is unknown: ", mailbox.Describe());
+  }
+  mailbox.End();
   return outcome;
 }
 
-// What the write under way achieved. A mailbox left out of step keeps the register's old value as
-// its filler where the host knows it, and else the new one; since a later transaction may then
-// store the new value, the write says that its outcome is unknown.
-TessalineCommanderI2C::Outcome TessalineCommanderI2C::Settle() {
-  const Goal goal = *goal_;
-  const bool in_step = IsInStep();
-  const bool stored = std::ranges::all_of(worlds_, &World::holds_goal);
-  const bool kept = std::ranges::none_of(worlds_, &World::holds_goal);
-  const bool restores = !in_step && IsRestricted(goal.address) && goal.original;
-  if (!in_step && IsRestricted(goal.address))
-    fillers_[goal.address] = goal.original.value_or(goal.value);
-  goal_.reset();
-  for (World& world : worlds_) world.holds_goal = false;
-  if (in_step && stored) return Outcome::kStored;
-  if ((in_step || restores) && kept) return Outcome::kNotStored;
-  Log("The outcome of the write to ", Hex(goal.address), " is unknown");
-  return Outcome::kUnknown;
-}
-
-bool TessalineCommanderI2C::Concluded(Outcome outcome) {
-  last_outcome_unknown_ = outcome == Outcome::kUnknown;
-  return outcome == Outcome::kStored;
-}
-
-uint32_t TessalineCommanderI2C::ResendLimit() const {
-  return std::max<uint32_t>(timeout_setting_.write_attempts, 1);
-}
-
-// Sends one frame and follows where it may have left the mailbox.
-TessalineCommanderI2C::Delivery TessalineCommanderI2C::SendFrame(uint8_t byte, uint32_t& step) {
-  const Delivery delivery = WriteRequest2(byte, step);
-  if (delivery == Delivery::kRefused) return delivery;
-  const auto arrived = [&](World world) {
-    if (world.awaiting == World::kIdle) {
-      if (IsWritePointer(byte)) world.awaiting = byte & ~Mailbox::kWriteFlag;
-    } else {
-      if (goal_ && world.awaiting == goal_->address) world.holds_goal = byte == goal_->value;
-      world.awaiting = World::kIdle;
-    }
-    return world;
-  };
-  // Mostly the host knows where the mailbox stands, and a frame that was taken leaves it knowing.
-  if (delivery == Delivery::kTaken && worlds_.size() == 1) {
-    worlds_.front() = arrived(worlds_.front());
-    return delivery;
+// The pointer, then the value. False when the sensor stays busy for longer than it is given.
+bool TessalineCommanderI2C::SendWriteFrames(StepStatus& status) {
+  MailboxDoubt& mailbox = *p_mailbox_;
+  if (!WaitFor(WAIT_FOR_WRITE, status.wait_step)) {
+    Log("WaitForReady(WAIT_FOR_WRITE) fail");
+    status.step = WriteStep::kWaitWritable;
+    return status.wait_step != WaitStep::kTimedOut;
   }
-  if (delivery == Delivery::kUnsure) Log("The frame may have arrived:", Hex(FrameOf(byte)));
-  std::vector<World> next;
-  for (const World& world : worlds_) {
-    AddOnce(next, arrived(world));
-    if (delivery == Delivery::kUnsure) AddOnce(next, world);
-  }
-  worlds_ = std::move(next);
-  return delivery;
-}
-
-bool TessalineCommanderI2C::IsInStep() const {
-  return std::ranges::all_of(worlds_, [](const World& w) { return w.awaiting == World::kIdle; });
-}
-
-bool TessalineCommanderI2C::BringInStep() {
-  constexpr int kTimeOutsBeforeGivingUp = 2;
-  int timed_out = 0;
-  for (uint32_t attempt = 0; !IsInStep() && attempt < ResendLimit(); ++attempt) {
-    const std::optional<uint8_t> filler = ChooseFiller();
-    if (!filler) break;
-    Log("Bring the mailbox back in step with ", Hex(*filler));
-    // A refused request is tried again, and a sensor that does not answer within its time once
-    // more.
-    uint32_t wait_step = 0;
-    if (!WaitForReady(WAIT_FOR_WRITE, wait_step)) {
-      if (wait_step == WaitStep::kTimedOut && ++timed_out == kTimeOutsBeforeGivingUp) break;
-      continue;
-    }
-    uint32_t step = 0;
-    SendFrame(*filler, step);
-  }
-  std::erase_if(fillers_, [this](const auto& filler) {
-    return std::ranges::none_of(worlds_,
-                                [&](const World& w) { return w.awaiting == filler.first; });
-  });
-  if (!IsInStep()) Log("The mailbox is out of step");
-  return IsInStep();
-}
-
-// A byte that every way of the mailbox takes without harm: a waiting register may be given it,
-// and an idle mailbox takes it for a read request, or for a pointer to a register whose value does
-// not count. The data registers count only while a store of them may still happen.
-std::optional<uint8_t> TessalineCommanderI2C::ChooseFiller() const {
-  const bool store_owed = (goal_ && goal_->address == Register::kCoefficientWritePort) ||
-                          std::ranges::any_of(worlds_, [](const World& w) {
-                            return w.awaiting == Register::kCoefficientWritePort;
-                          });
-  const auto opens_harmlessly = [&](uint8_t byte) {
-    const uint8_t address = byte & ~Mailbox::kWriteFlag;
-    return !IsWritePointer(byte) || !IsWritable(address) || (IsScratch(address) && !store_owed);
-  };
-  std::vector<uint8_t> candidates = {0x00};
-  for (const auto& [address, value] : fillers_) candidates.push_back(value);
-  if (goal_ && goal_->original) candidates.push_back(*goal_->original);
-  if (goal_) candidates.push_back(goal_->value);
-  for (const uint8_t byte : candidates) {
-    const bool fits = std::ranges::all_of(worlds_, [&](const World& world) {
-      if (world.awaiting != World::kIdle) return IsHarmless(world.awaiting, byte);
-      return opens_harmlessly(byte);
-    });
-    if (fits) return byte;
-  }
-  return std::nullopt;
-}
-
-// Whether storing `byte` in the register leaves the sensor holding what it held, or what the
-// write under way asks for.
-bool TessalineCommanderI2C::IsHarmless(uint8_t address, uint8_t byte) const {
-  if (!IsRestricted(address)) return true;
-  if (goal_ && goal_->address == address && (goal_->value == byte || goal_->original == byte))
+  Pause(timeout_setting_.ready_delay_us);
+  LogFrame(mailbox.Pointer());
+  Delivery delivery = WriteFrame(mailbox.Pointer());
+  mailbox.Sent(mailbox.Pointer(), delivery);
+  if (delivery == Delivery::kRefused) {
+    Log("Exit WriteByte due to WriteRequest fails,", GetStatusName(HID_SMBUS_WRITE_ERROR));
+    status.step = WriteStep::kPointerWrite;
     return true;
-  const auto filler = fillers_.find(address);
-  return filler != fillers_.end() && filler->second == byte;
+  }
+  if (delivery == Delivery::kUnsure) return true;
+  if (!WaitFor(WAIT_FOR_WRITE, status.wait_step)) {
+    status.step = WriteStep::kWaitForValue;
+    return status.wait_step != WaitStep::kTimedOut;
+  }
+  LogFrame(mailbox.Value());
+  delivery = WriteFrame(mailbox.Value());
+  mailbox.Sent(mailbox.Value(), delivery);
+  if (delivery == Delivery::kRefused) status.step = WriteStep::kValueWrite;
+  return true;
+}
+
+// One frame that brings the ways of the mailbox together, and a look at the status byte after
+// it. False when the sensor stays busy for longer than it is given.
+bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step) {
+  MailboxDoubt& mailbox = *p_mailbox_;
+  const auto ready = WaitFor(WAIT_FOR_WRITE, wait_step);
+  if (!ready) return wait_step != WaitStep::kTimedOut;
+  if ((*ready & Mailbox::kDataWaiting) != 0 && !DrainDataByte(wait_step)) {
+    return wait_step != WaitStep::kTimedOut;
+  }
+  mailbox.Drained();
+  const uint8_t filler = mailbox.Filler();
+  Log("Bring the mailbox back in step with ", Hex(filler), ", ", mailbox.Describe());
+  const Delivery delivery = WriteFrame(filler);
+  mailbox.Sent(filler, delivery);
+  if (delivery == Delivery::kRefused) return true;
+  const auto seen = WaitFor(WAIT_FOR_WRITE, wait_step);
+  if (seen && !mailbox.Seen((*seen & Mailbox::kDataWaiting) != 0)) {
+    Log("The mailbox stood otherwise than the host knew, and is taken to be idle");
+  }
+  return true;
+}
+
+// Before a transaction, a mailbox that an earlier write left out of step is brought back.
+bool TessalineCommanderI2C::BringInStep(Budget& budget) {
+  MailboxDoubt& mailbox = *p_mailbox_;
+  uint32_t wait_step = 0;
+  while (!mailbox.IsInStep() && budget.Spend()) {
+    if (!SendFiller(wait_step)) break;
+  }
+  if (!mailbox.IsInStep()) {
+    Log("The mailbox is out of step: ", mailbox.Describe());
+    return false;
+  }
+  const std::optional<uint8_t> repair = mailbox.Repair();
+  const uint8_t address = mailbox.Address();
+  mailbox.End();
+  // A filler that the register holds in place of a value of eight bits is replaced at once.
+  if (repair) {
+    Log("The register ", Hex(address), " is given ", Hex(*repair), " again");
+    StepStatus status;
+    return WriteByte(address, *repair, status) != Outcome::kUnknown && mailbox.IsInStep();
+  }
+  return true;
 }
 
 bool TessalineCommanderI2C::ReadCoefDataByte(uint8_t index, uint8_t address, uint8_t& value) {
   Log("Enter ReadCoefDataByte");
   StepStatus status;
   LogFrame(Register::kCoefficientReadPort | Mailbox::kWriteFlag);
-  if (WriteByte(Register::kCoefficientReadPort, index, status) != Outcome::kStored) {
+  if (IsWritePointer(index) ||
+      WriteByte(Register::kCoefficientReadPort, index, status) != Outcome::kStored) {
     Log("Exit ReadCoefDataByte due to WriteRequest fails,", GetStatusName(HID_SMBUS_WRITE_ERROR));
     return false;
   }
-  if (!WaitUntilWritable()) return false;
   const bool read = ReadByte(address, value, status);
   Log("Read byte:", Hex(value));
   Log("Exit ReadCoefDataByte");
@@ -338,10 +346,16 @@ bool TessalineCommanderI2C::WriteCoefData4Byte(uint8_t index, const std::array<u
 }
 
 // Stages the bytes in the data registers and stores them as the coefficient. A staging write that
-// fails leaves the store as it was, whatever became of its frames.
+// fails leaves the store as it was, whatever became of its frames. Numbers of 0x80 and more are
+// refused: as a value of the store port that may be taken for a pointer, such a number could not
+// be brought back in step.
 bool TessalineCommanderI2C::WriteStaged(uint8_t index, std::span<const uint8_t> bytes,
                                         std::string_view operation) {
   last_outcome_unknown_ = false;
+  if (IsWritePointer(index)) {
+    Log("Exit ", operation, ": there is no coefficient ", Hex(index));
+    return false;
+  }
   uint8_t address = Register::kCoefficientData;
   for (const uint8_t byte : bytes) {
     StepStatus status;
@@ -349,12 +363,17 @@ bool TessalineCommanderI2C::WriteStaged(uint8_t index, std::span<const uint8_t> 
   }
   LogFrame(Register::kCoefficientWritePort);
   StepStatus status;
-  if (!Concluded(WriteByte(Register::kCoefficientWritePort, index, status))) {
+  if (!NoteOutcome(WriteByte(Register::kCoefficientWritePort, index, status))) {
     Log("Exit ", operation, " due to WriteRequest fails,", GetStatusName(HID_SMBUS_WRITE_ERROR));
     return false;
   }
   Log("Exit ", operation);
   return true;
+}
+
+bool TessalineCommanderI2C::NoteOutcome(Outcome outcome) {
+  last_outcome_unknown_ = outcome == Outcome::kUnknown;
+  return outcome == Outcome::kStored;
 }
 
 }  // namespace Tessaline

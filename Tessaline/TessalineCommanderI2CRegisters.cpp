@@ -38,7 +38,7 @@ uint8_t Insert(std::span<const BitField> fields, Selector selector, uint8_t cont
 bool TessalineCommanderI2C::WriteToAddress(uint8_t address, uint8_t value) {
   last_outcome_unknown_ = false;
   StepStatus status;
-  return IsOpen() && Concluded(WriteByte(address, value, status));
+  return IsOpen() && NoteOutcome(WriteByte(address, value, status));
 }
 
 bool TessalineCommanderI2C::ReadRegisters(uint8_t address, OutBytes bytes) {
@@ -96,7 +96,7 @@ bool TessalineCommanderI2C::ReadConfigurationField(Configuration field, uint8_t&
 bool TessalineCommanderI2C::WriteConfiguration(uint8_t value, TransactionStatus& record) {
   last_outcome_unknown_ = false;
   if (!IsOpen()) return record.Fail(Stage::kNotOpen);
-  return Concluded(WriteByte(Register::kConfiguration, value, record.write)) ||
+  return NoteOutcome(WriteByte(Register::kConfiguration, value, record.write)) ||
          record.Fail(Stage::kWrite);
 }
 
@@ -115,7 +115,7 @@ bool TessalineCommanderI2C::WriteConfiguration(Configuration field, uint8_t valu
   content = Insert(kConfigurationFields, field, content, value);
   Log("after Switch");
   const bool written =
-      Concluded(WriteByte(Register::kConfiguration, content, record.write, original)) ||
+      NoteOutcome(WriteByte(Register::kConfiguration, content, record.write, original)) ||
       record.Fail(Stage::kWrite);
   Log("after WriteByte()");
   return written;
@@ -136,7 +136,7 @@ bool TessalineCommanderI2C::WriteLEDConfigField(LEDConfig field, uint8_t value) 
     return false;
   }
   StepStatus status;
-  return Concluded(
+  return NoteOutcome(
       WriteByte(Register::kLedConfig, Insert(kLedFields, field, content, value), status, content));
 }
 

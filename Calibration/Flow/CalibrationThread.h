@@ -92,7 +92,7 @@ class CalibrationThread : public QObject {
   [[nodiscard]] Outcome CorrectInScaler(PanelModel& model, Matrix3x3<double>& refine_matrix);
   [[nodiscard]] bool WriteScalar(const Matrix3x3<double>& matrix, const GammaDataStorage& curves);
   [[nodiscard]] Outcome ReachLuminance(RGBWKMeasurement& panel);
-  void SetCalibrationTime(const char* moment);
+  void SetCalibrationTime();
   void LogHardwareFailure(Outcome outcome) const;
   [[nodiscard]] static QString HardwareCancelBanner(Outcome outcome);
 

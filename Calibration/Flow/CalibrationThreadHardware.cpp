@@ -48,7 +48,8 @@ CalibrationThread::Outcome CalibrationThread::RunHardwareCalibration() {
   if (outcome != Outcome::kDone) return outcome;
 
   qDebug("======= Finished =======");
-  SetCalibrationTime("when finished");
+  // Only now: the time that the windows show as the last calibration must belong to a whole one.
+  SetCalibrationTime();
   qDebug() << QDateTime::currentDateTime();
   LogStepBanner("Save calibration record");
   calibration_target_.brightness_ = model.panel.accepted_brightness_;
@@ -108,7 +109,6 @@ CalibrationThread::Outcome CalibrationThread::CorrectInScaler(PanelModel& model,
   }
   refine_matrix = refinement.refine_matrix_;
 
-  SetCalibrationTime("before verification");
   if (!WriteScalar(refine_matrix, model.curves) || control_.IsCancelled()) return Outcome::kStopped;
 
   SetProgress(ProgressText::kApplyScalar, 69);
@@ -159,11 +159,11 @@ CalibrationThread::Outcome CalibrationThread::ReachLuminance(RGBWKMeasurement& p
   return UnlessCancelled(uniformity.Run() || !wants_uniformity);
 }
 
-void CalibrationThread::SetCalibrationTime(const char* moment) {
+void CalibrationThread::SetCalibrationTime() {
   LogStepBanner("Set calibration time");
   const auto p_functioner = CalFunctionerOf(p_monitor_manager_);
   if (!p_functioner || !p_functioner->SetCalibrationTime(calibration_target_.calibration_mode_)) {
-    qWarning() << "Failed to set calibrtion time" << moment;
+    qWarning() << "Failed to set calibrtion time when finished";
   }
 }
 

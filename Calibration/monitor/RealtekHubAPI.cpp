@@ -101,8 +101,8 @@ bool RealtekHubAPI::CalibrationInitialize(int mode) {
   RETURN_FALSE_IF_FAILED(IsSlot(mode));
   RETURN_FALSE_IF_FAILED(Write(Hub::kEnterSlot, {Byte(mode)}));
   RETURN_FALSE_IF_FAILED(OpCalInitOrApply(kInitialize));
-  // The slot is ready without these: initialising has already turned the brightness up.
-  LOG_IF_FAILED(SetCalibrationTime(mode));
+  // The slot is ready without this: initialising has already turned the brightness up. The time
+  // waits for a calibration that is whole, so that a run that stops names none.
   LOG_IF_FAILED(SetBrightness(kFullBrightness));
   return true;
 }

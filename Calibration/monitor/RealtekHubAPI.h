@@ -40,7 +40,7 @@ class RealtekHubAPI final : public I2CAPIBase {
   // Up to five attempts.
   [[nodiscard]] bool SetBrightness(int brightness);
 
-  // Enters the slot, initialises its colour space, stores the present time and sets brightness 100.
+  // Enters the slot, initialises its colour space and sets brightness 100. The slot keeps its time.
   [[nodiscard]] bool CalibrationInitialize(int mode);
   // Waits for the monitor afterwards.
   [[nodiscard]] bool OpCalInitOrApply(int operation);

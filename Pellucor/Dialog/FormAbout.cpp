@@ -19,8 +19,16 @@ QString Describe(UpdateOutcome outcome) {
   switch (outcome) {
     case UpdateOutcome::UpToDate:
       return FormAbout::tr("Software is already up to date.");
-    case UpdateOutcome::CheckFailed:
+    case UpdateOutcome::NoServer:
+      return FormAbout::tr(
+          "This build has no update server, so it cannot look for a newer "
+          "version.");
+    case UpdateOutcome::UnderMaintenance:
+      return FormAbout::tr("The update server is under maintenance. Please try again later.");
+    case UpdateOutcome::DownloadFailed:
       return FormAbout::tr("Failed to download the update file.");
+    case UpdateOutcome::UnreadableManifest:
+      return FormAbout::tr("The update server's list of versions could not be read.");
     case UpdateOutcome::BrowserFailed:
       return FormAbout::tr("A newer version is available, but its download page did not open.");
     case UpdateOutcome::Declined:
@@ -74,7 +82,7 @@ QString FormAbout::SelectedQmFile() const {
 void FormAbout::on_pushbutton_check_for_update_clicked() {
   // The check delivers events while it waits, and a second click must not start another.
   const QSignalBlocker blocker(ui_.pushbutton_check_for_update);
-  UpdateOutcome outcome = UpdateOutcome::CheckFailed;
+  UpdateOutcome outcome = UpdateOutcome::DownloadFailed;
   setting_->PromptSoftwareUpdate(true, &outcome);
   const QString text = Describe(outcome);
   if (text.isEmpty()) return;

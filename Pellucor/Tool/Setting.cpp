@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTranslator>
+#include <optional>
 #include <utility>
 
 #include "Pellucor/UiComponent/Messages.h"
@@ -38,10 +39,42 @@ void Write(const QString& path, const Platform::IniValues& values) {
 }
 
 UpdateSource::Answer AskUpdateServer() {
+  using Answer = UpdateSource::Answer;
+  using Failure = SoftwareUpdate::Failure;
   SoftwareUpdate update;
-  if (update.IsNeedUpdate()) return UpdateSource::Answer::Newer;
-  return update.HasComparedVersions() ? UpdateSource::Answer::NothingNewer
-                                      : UpdateSource::Answer::CheckFailed;
+  if (update.IsNeedUpdate()) return Answer::Newer;
+  switch (update.GetFailure()) {
+    case Failure::None:
+      return Answer::NothingNewer;
+    case Failure::NoServer:
+      return Answer::NoServer;
+    case Failure::UnderMaintenance:
+      return Answer::UnderMaintenance;
+    case Failure::DownloadFailed:
+      return Answer::DownloadFailed;
+    case Failure::UnreadableManifest:
+      break;
+  }
+  return Answer::UnreadableManifest;
+}
+
+// A check that could not be made has the outcome of the same name.
+std::optional<UpdateOutcome> FailedCheck(UpdateSource::Answer answer) {
+  using Answer = UpdateSource::Answer;
+  switch (answer) {
+    case Answer::NoServer:
+      return UpdateOutcome::NoServer;
+    case Answer::UnderMaintenance:
+      return UpdateOutcome::UnderMaintenance;
+    case Answer::DownloadFailed:
+      return UpdateOutcome::DownloadFailed;
+    case Answer::UnreadableManifest:
+      return UpdateOutcome::UnreadableManifest;
+    case Answer::NothingNewer:
+    case Answer::Newer:
+      break;
+  }
+  return std::nullopt;
 }
 
 bool AskToUpdate() {
@@ -114,10 +147,11 @@ QTranslator* Setting::GetTranslator() const {
 bool Setting::PromptSoftwareUpdate(bool fail_without_update, UpdateOutcome* p_outcome) {
   const UpdateOutcome outcome = OfferUpdate();
   if (p_outcome != nullptr) *p_outcome = outcome;
-  if (outcome == UpdateOutcome::CheckFailed || outcome == UpdateOutcome::UpToDate) {
-    return !fail_without_update;
+  if (outcome == UpdateOutcome::Declined || outcome == UpdateOutcome::DownloadPageOpened) {
+    return true;
   }
-  return outcome != UpdateOutcome::BrowserFailed;
+  // Nothing to offer: no newer version, or no check that could tell.
+  return outcome != UpdateOutcome::BrowserFailed && !fail_without_update;
 }
 
 UpdateOutcome Setting::OfferUpdate() const {
@@ -125,7 +159,7 @@ UpdateOutcome Setting::OfferUpdate() const {
     const WaitCursor wait_cursor;
     return update_source_.check();
   }();
-  if (answer == UpdateSource::Answer::CheckFailed) return UpdateOutcome::CheckFailed;
+  if (const std::optional<UpdateOutcome> failure = FailedCheck(answer)) return *failure;
   if (answer == UpdateSource::Answer::NothingNewer) return UpdateOutcome::UpToDate;
   if (!AskToUpdate()) return UpdateOutcome::Declined;
 

@@ -12,7 +12,15 @@ class QTranslator;
 
 // Where newer versions come from.
 struct UpdateSource {
-  enum class Answer { CheckFailed, NothingNewer, Newer };
+  // The first four say why no versions were compared.
+  enum class Answer {
+    NoServer,
+    UnderMaintenance,
+    DownloadFailed,
+    UnreadableManifest,
+    NothingNewer,
+    Newer,
+  };
 
   // The update server and the download page that the program was built with.
   [[nodiscard]] static UpdateSource FromBuildSettings();
@@ -22,7 +30,11 @@ struct UpdateSource {
 };
 
 enum class UpdateOutcome {
-  CheckFailed,  // Also when no check could be made.
+  // No check could be made, for the reason of the answer of the same name.
+  NoServer,
+  UnderMaintenance,
+  DownloadFailed,
+  UnreadableManifest,
   UpToDate,
   Declined,
   DownloadPageOpened,

@@ -1,6 +1,7 @@
 #include "Pellucor/UiComponent/TLMessageBox.h"
 
 #include <QAbstractButton>
+#include <QLayout>
 
 TLMessageBox::TLMessageBox(QWidget* parent) : QMessageBox(parent) {
   setTextFormat(Qt::RichText);
@@ -35,8 +36,16 @@ void TLMessageBox::resizeEvent(QResizeEvent* event) {
 // taken the window, so a pinned side means one more resize then. A resize also sends the position
 // that Qt last heard of, and a window manager that frames the window first reports the frame's
 // corner, so the place goes out again after it.
+// QMessageBox takes the height that its content needs at the width it chose itself, which a wider
+// pinned width leaves too tall; a text that wraps more, as Japanese does, makes it much too tall.
 void TLMessageBox::PinSize() {
   if (fixed_width_ > 0) setFixedWidth(fixed_width_);
-  if (fixed_height_ > 0) setFixedHeight(fixed_height_);
+  if (fixed_height_ > 0) {
+    setFixedHeight(fixed_height_);
+  } else if (fixed_width_ > 0 && layout() != nullptr) {
+    layout()->activate();
+    setFixedHeight(layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(fixed_width_)
+                                                 : layout()->totalMinimumSize().height());
+  }
   if (!left_edge_area_.isNull()) PlaceAtLeftEdge(left_edge_area_);
 }

@@ -202,6 +202,18 @@
         <source>Failed to download the update file.</source>
         <translation>Failed to download the update file.</translation>
     </message>
+    <message>
+        <source>This build has no update server, so it cannot look for a newer version.</source>
+        <translation>This build has no update server, so it cannot look for a newer version.</translation>
+    </message>
+    <message>
+        <source>The update server is under maintenance. Please try again later.</source>
+        <translation>The update server is under maintenance. Please try again later.</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s list of versions could not be read.</source>
+        <translation>The update server&apos;s list of versions could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>FormImportPage</name>
@@ -690,6 +702,17 @@
     <message>
         <source>The monitor&apos;s gamma cannot be set under Wayland, so no calibration can run in this session. Please log out, choose an X11 session (&quot;GNOME on Xorg&quot; under the gear button of Debian&apos;s login screen) and log in again. A verification runs in either session.</source>
         <translation>The monitor&apos;s gamma cannot be set under Wayland, so no calibration can run in this session. Please log out, choose an X11 session (&quot;GNOME on Xorg&quot; under the gear button of Debian&apos;s login screen) and log in again. A verification runs in either session.</translation>
+    </message>
+    <message>
+        <source>This record belongs to another monitor than the one now chosen. Nothing was written.</source>
+        <translation>This record belongs to another monitor than the one now chosen. Nothing was written.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Pellucor cannot start, because it cannot make sure that no other copy of it runs: %1.</source>
+        <translation>Pellucor cannot start, because it cannot make sure that no other copy of it runs: %1.</translation>
     </message>
 </context>
 <context>

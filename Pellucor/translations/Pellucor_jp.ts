@@ -202,6 +202,18 @@
         <source>Failed to download the update file.</source>
         <translation>更新ファイルをダウンロードできませんでした。</translation>
     </message>
+    <message>
+        <source>This build has no update server, so it cannot look for a newer version.</source>
+        <translation>このビルドには更新サーバーがないため、新しいバージョンを確認できません。</translation>
+    </message>
+    <message>
+        <source>The update server is under maintenance. Please try again later.</source>
+        <translation>更新サーバーはメンテナンス中です。しばらくしてから再度お試しください。</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s list of versions could not be read.</source>
+        <translation>更新サーバーのバージョン一覧を読み取れませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>FormImportPage</name>
@@ -695,6 +707,17 @@
     <message>
         <source>The monitor&apos;s gamma cannot be set under Wayland, so no calibration can run in this session. Please log out, choose an X11 session (&quot;GNOME on Xorg&quot; under the gear button of Debian&apos;s login screen) and log in again. A verification runs in either session.</source>
         <translation>Wayland ではモニターのガンマを設定できないため、このセッションではキャリブレーションを実行できません。ログアウトして X11 セッション（Debian のログイン画面の歯車ボタンにある「GNOME on Xorg」）を選び、もう一度ログインしてください。検証はどちらでも実行できます。</translation>
+    </message>
+    <message>
+        <source>This record belongs to another monitor than the one now chosen. Nothing was written.</source>
+        <translation>この履歴は、現在選択しているモニターとは別のモニターのものです。何も書き込まれていません。</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Pellucor cannot start, because it cannot make sure that no other copy of it runs: %1.</source>
+        <translation>Pellucor は、ほかに実行中のものがないことを確かめられないため、起動できません: %1。</translation>
     </message>
 </context>
 <context>

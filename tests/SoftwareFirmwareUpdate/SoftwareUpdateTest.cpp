@@ -46,12 +46,26 @@ class UpdateCheck : public testing::Test {
     settings_.software_folder = "Pellucor";
   }
 
-  // "update", "current" or "unknown".
+  // "update", "current", or why no versions were compared.
   QString Check() {
+    using enum SoftwareUpdate::Failure;
     SoftwareUpdate update(settings_);
     const bool need = update.IsNeedUpdate();
     EXPECT_TRUE(QDir(Platform::UserFolders::Data() + "/Pellucor").entryList(QDir::Files).isEmpty());
-    return need ? "update" : update.HasComparedVersions() ? "current" : "unknown";
+    EXPECT_EQ(update.HasComparedVersions(), update.GetFailure() == None);
+    switch (update.GetFailure()) {
+      case None:
+        return need ? "update" : "current";
+      case NoServer:
+        return "no server";
+      case UnderMaintenance:
+        return "maintenance";
+      case DownloadFailed:
+        return "not downloaded";
+      case UnreadableManifest:
+        return "unreadable";
+    }
+    return {};
   }
 
   WebServer server_;
@@ -74,7 +88,7 @@ TEST_F(UpdateCheck, AnswersByTheManifest) {
       {current + Entry("CMakeCache.txt", "99", "..") + Entry("../CMakeCache.txt", "99") +
            Entry("passwd", "99", QByteArray("..\\").repeated(20) + "etc"),
        "current"},
-      {"<h1>Sign in to this network</h1>", "unknown"},
+      {"<h1>Sign in to this network</h1>", "unreadable"},
   };
   for (const auto& [entries, expected] : cases) {
     server_.Serve(kManifestPath, "<any>" + entries + "</any>");
@@ -82,8 +96,8 @@ TEST_F(UpdateCheck, AnswersByTheManifest) {
   }
 }
 
-TEST_F(UpdateCheck, ClaimsNothingWithoutServerOrManifestOrDuringMaintenance) {
-  EXPECT_EQ(Check(), "unknown");
+TEST_F(UpdateCheck, ClaimsNothingWithoutServerOrManifestOrDuringMaintenanceAndSaysWhich) {
+  EXPECT_EQ(Check(), "not downloaded");
 
   server_.Serve(kManifestPath, "<any>" + Entry("Missing", "1") + "</any>");
   server_.Serve("/Pellucor/_flag.ini", "[SoftwareUpdate]\nmaintenance=FALSE\n");
@@ -96,9 +110,9 @@ TEST_F(UpdateCheck, ClaimsNothingWithoutServerOrManifestOrDuringMaintenance) {
 
   server_.requests.clear();
   server_.Serve("/Pellucor/_flag.ini", "[SoftwareUpdate]\nmaintenance=true\n");
-  EXPECT_EQ(Check(), "unknown");
+  EXPECT_EQ(Check(), "maintenance");
   settings_.server_base_folder.clear();
-  EXPECT_EQ(Check(), "unknown");
+  EXPECT_EQ(Check(), "no server");
   EXPECT_EQ(server_.requests, QByteArrayList{"/Pellucor/_flag.ini"});
 }
 

@@ -24,7 +24,9 @@ TEST_F(Bridge, IsListedByItsIdsAndOpenedByItsSerial) {
   EXPECT_FALSE(bridge.IsOpen());
   EXPECT_TRUE(second.IsOpen());
   EXPECT_FALSE(twin.IsOpen());
-  EXPECT_EQ(second.TakeReports(), (Reports{{0x11, 0x92, 0, 1, 1, 0x02}, {0x12, 0, 1}}));
+  // A transfer that another program left is cancelled and the bridge seen idle before the probe.
+  EXPECT_EQ(second.TakeReports(),
+            (Reports{{0x17, 0x01}, {0x15, 0x01}, {0x11, 0x92, 0, 1, 1, 0x02}, {0x12, 0, 1}}));
 
   EXPECT_FALSE(i2c.OpenDevice("C", kVid, kPid, ec));
   second.Sensor().SetSilent(true);
@@ -96,14 +98,15 @@ TEST_F(Bridge, CarriesARegisterAccessAsTheseReportsAtThisPace) {
   // to the next request.
   EXPECT_EQ(Now() - start, 1500us + 1000us + 1000us + 1500us + 1000us + 1500us);
 
-  // The default block skips the first wait, and a bridge that answers by itself is not forced to.
+  // A bridge that answers by itself is not forced to. The wait before the pointer stays, since a
+  // busy sensor may drop a frame.
   ASSERT_TRUE(i2c.SetTimeoutSetting({}));
   ASSERT_TRUE(i2c.SetAutoReadResponse(true));
   bridge.TakeReports();
   time = 0;
   ASSERT_TRUE(i2c.ReadIntegrationTime(time));
   EXPECT_EQ(time, 0x19);
-  EXPECT_EQ(bridge.TakeReports(), (Reports{frame(0x05), confirm, poll, fetch}));
+  EXPECT_EQ(bridge.TakeReports(), (Reports{poll, frame(0x05), confirm, poll, fetch}));
 }
 
 TEST_F(Bridge, KeepsItsResponseTimeOutInWholeMilliseconds) {

@@ -90,13 +90,24 @@ TEST(Faults, EachFailingStepHasItsErrorCode) {
   }
 }
 
-TEST(Faults, AFailedWaitBeforeTheValueDoesNotLeaveTheSensorWaitingForIt) {
+// A busy sensor may take a frame and drop it, so a frame goes out only after its wait. A write
+// whose value cannot follow says that its outcome is unknown, and the next transaction brings the
+// mailbox back.
+TEST(Faults, AValueGoesOutOnlyAfterItsWaitSucceeded) {
   for (const Report report : {kAddressRead, kForce, kData}) {
     OpenWheel wheel;
     // The first report of each id belongs to the wait before the pointer, the next to the wait
     // before the value.
     wheel.bridge.FailReports(report, 1, kForEver);
-    EXPECT_TRUE(wheel.i2c.WriteConfiguration(0x10, wheel.ec)) << int{report};
+    EXPECT_FALSE(wheel.i2c.WriteConfiguration(0x10, wheel.ec)) << int{report};
+    EXPECT_EQ(wheel.ec, WRITE_OUTCOME_UNKNOWN);
+    EXPECT_EQ(wheel.sensor.TakeFrames(), Bytes{0x84});
+
+    wheel.bridge.FailReports(report, 0, 0);
+    uint8_t time = 0;
+    EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+    EXPECT_EQ(time, 0xFF);
+    EXPECT_EQ(wheel.sensor.TakeFrames(), (Bytes{0x10, 0x05}));
     EXPECT_EQ(wheel.sensor.Register(0x04), 0x10);
   }
 }
@@ -109,11 +120,13 @@ TEST(Faults, PassingOnesAreRiddenOut) {
   EXPECT_TRUE(wheel.i2c.WriteConfiguration(0x20, wheel.ec)) << "the first wait may fail";
   wheel.bridge.FailReports(kStatus, 0);
   EXPECT_TRUE(wheel.i2c.WriteConfiguration(0x30, wheel.ec));
-  // The value goes out as the harmless next frame, and then the whole write again.
-  EXPECT_EQ(wheel.sensor.TakeFrames(), (Bytes{0x84, 0x10, 0x84, 0x20, 0x84, 0x30, 0x84, 0x30}));
+  // Without its confirmation the pointer may not have arrived: the value goes out as a read
+  // pointer, which a mailbox that waits for a value stores and an idle one answers with a data
+  // byte.
+  EXPECT_EQ(wheel.sensor.TakeFrames(), (Bytes{0x84, 0x10, 0x84, 0x20, 0x84, 0x30}));
 
   uint8_t byte = 0;
-  wheel.bridge.FailReports(kData, 2, 9);
+  wheel.bridge.FailReports(kData, 2, 1);
   EXPECT_TRUE(wheel.i2c.ReadConfiguration(byte, wheel.ec));
   EXPECT_EQ(byte, 0x30);
   EXPECT_EQ(wheel.ec, NO_ERROR);
@@ -137,7 +150,9 @@ TEST(Faults, ADeadDeviceFailsWithinItsTimeOut) {
     uint8_t byte = 0;
     EXPECT_FALSE(wheel.i2c.ReadConfiguration(byte, wheel.ec));
     EXPECT_EQ(wheel.ec, c.code);
-    EXPECT_LT(wheel.Now() - start, 6100ms);
+    // Three response time-outs: the answer that did not come, the time it is still awaited, and
+    // the next one.
+    EXPECT_LT(wheel.Now() - start, 9100ms);
     EXPECT_FALSE(wheel.i2c.ObtainStatus(byte, wheel.ec));
     EXPECT_EQ(wheel.ec, 24);
 
@@ -191,16 +206,20 @@ TEST(Faults, AFactoryResetThatFailedDoesNotHappenLater) {
   // The read of the configuration and the pointer go out; its value never does.
   wheel.bridge.FailReports(kWrite, 2, kForEver);
   EXPECT_FALSE(wheel.i2c.WriteConfigurationFRST(Enable, wheel.ec));
-  EXPECT_EQ(wheel.ec, WRITE_VALUE_WRITE_FAILED);
-  EXPECT_FALSE(wheel.i2c.LastWriteOutcomeUnknown());
+  EXPECT_EQ(wheel.ec, WRITE_OUTCOME_UNKNOWN);
+  EXPECT_TRUE(wheel.i2c.LastWriteOutcomeUnknown());
 
-  // The sensor still waits for the value, and is given the configuration it had.
+  // The sensor still waits for the value. Giving back the one-shot mode would start a
+  // measurement, so it is given the configuration's gain and INT, and neither a reset nor a
+  // measurement starts.
   wheel.bridge.FailReports(kWrite, 0, 0);
+  const int measurements = wheel.sensor.MeasurementCount();
   uint8_t time = 0;
   EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
   EXPECT_EQ(time, 0xFF);
   EXPECT_EQ(StoreOf(wheel.sensor), before);
-  EXPECT_EQ(wheel.sensor.Register(0x04), 0x3C);
+  EXPECT_EQ(wheel.sensor.Register(0x04), 0x30);
+  EXPECT_EQ(wheel.sensor.MeasurementCount(), measurements);
 }
 
 // Each transfer of a write in turn stays busy, ends late, fails after its frame arrived or is
@@ -228,7 +247,8 @@ TEST(Faults, AWriteTellsWhatTheSensorHoldsWhicheverTransferGoesWrong) {
          ErrorCode ec = NO_ERROR;
          return i2c.WriteConfigurationGain(GAIN_16X, ec);
        },
-       [](Bench::WheelSensor& s) { return s.Register(0x04) == 0x2C; }}};
+       // The one-shot mode starts a measurement, which sets the data-ready bit when it ends.
+       [](Bench::WheelSensor& s) { return (s.Register(0x04) & ~0x02) == 0x2C; }}};
   int unknown = 0;
   for (const Write& write : writes) {
     for (const auto& [fault, extent] : {std::pair(TransferFault::kStaysBusy, 1),
@@ -259,6 +279,8 @@ TEST(Faults, AWriteTellsWhatTheSensorHoldsWhicheverTransferGoesWrong) {
           EXPECT_EQ(time_after, time);
         }
 
+        // The next transaction, free of faults, brings the mailbox back.
+        wheel.bridge.FailTransfers(fault, 0, 0);
         uint8_t temperature = 0;
         EXPECT_TRUE(wheel.i2c.ReadTemperature(temperature));
         if (known) {
@@ -273,9 +295,9 @@ TEST(Faults, AWriteTellsWhatTheSensorHoldsWhicheverTransferGoesWrong) {
   EXPECT_EQ(unknown, 0) << "every value here can be given again as the harmless next frame";
 }
 
-// Closing does not talk to the sensor, whatever it does, and a mailbox left out of step is brought
-// back by the next transaction after opening again.
-TEST(Faults, ClosingAndDestroyingTakeNoTimeWhateverTheSensorDoes) {
+// Closing talks to the sensor only while its mailbox is out of step, and then for at most 2 s; the
+// mailbox belongs to the sensor, so that another object that opens it brings it back.
+TEST(Faults, ClosingAndDestroyingTakeAtMostTwoSecondsWhateverTheSensorDoes) {
   for (const auto& spoil : std::initializer_list<std::function<void(OpenWheel&)>>{
            [](OpenWheel& w) { w.sensor.SetSilent(true); },
            [](OpenWheel& w) { w.bridge.SetBabbling(true); },
@@ -287,15 +309,19 @@ TEST(Faults, ClosingAndDestroyingTakeNoTimeWhateverTheSensorDoes) {
     OpenWheel wheel;
     spoil(wheel);
     EXPECT_FALSE(wheel.i2c.WriteIntegrationTime(0x99));
+    const bool in_step = !wheel.i2c.LastWriteOutcomeUnknown();
     auto start = wheel.Now();
     EXPECT_TRUE(wheel.i2c.CloseDevice(wheel.ec));
-    EXPECT_EQ(wheel.Now() - start, 0us);
+    EXPECT_LE(wheel.Now() - start, 2s);
+    if (in_step) {
+      EXPECT_EQ(wheel.Now() - start, 0us);
+    }
 
     auto p_other = std::make_unique<TessalineI2C>();
     ASSERT_TRUE(p_other->OpenDevice(kSerial, kVid, kPid, wheel.ec));
     start = wheel.Now();
     p_other.reset();
-    EXPECT_EQ(wheel.Now() - start, 0us);
+    EXPECT_LE(wheel.Now() - start, 2s);
     EXPECT_FALSE(wheel.bridge.IsOpen());
   }
 }

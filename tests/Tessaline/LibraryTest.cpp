@@ -48,7 +48,7 @@ TEST(Log, NamesStatusesAndBytesAndIsSwitchedForAllObjects) {
       log.Take(),
       IsSupersetOf({"[Tessaline] Enter WaitForReady, Wait for receive 0x02\n",
                     "[Tessaline] HidSmbus_GetReadResponse returns HID_SMBUS_READ_TIMED_OUT\n",
-                    "[Tessaline] GetReadResponse timeout\n", "[Tessaline] is_protect_enalbe = 1\n",
+                    "[Tessaline] GetReadResponse fail\n", "[Tessaline] is_protect_enalbe = 1\n",
                     "[Tessaline] Write request:0x01, 0x84\n"}));
   wheel.i2c.EnableRuntimeLog(false);
   TessalineUART().CloseDevice();

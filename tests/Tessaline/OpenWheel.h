@@ -25,7 +25,18 @@ struct OpenWheel {
     bridge.TakeReports();
   }
 
-  ~OpenWheel() { i2c.EnableRuntimeLog(true); }
+  // Heals the bench and closes, so that no test leaves the sensor's mailbox out of step for the
+  // next one, which opens a sensor of the same serial.
+  ~OpenWheel() {
+    bridge.FailReports(Bench::WheelBridge::kAnyReport, 0, 0);
+    bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
+    bridge.SetLatency(std::chrono::milliseconds(0));
+    bridge.SetBabbling(false);
+    sensor.FailFrames(0, 0);
+    sensor.SetSilent(false);
+    i2c.CloseDevice(ec);
+    i2c.EnableRuntimeLog(true);
+  }
 
   static std::chrono::microseconds Now() { return Platform::GetClock()->Now(); }
 

@@ -52,7 +52,8 @@ TEST_F(Registers, AReadOfAWritePointerSendsNothing) {
 
 TEST_F(Registers, AWideReadGoesOnAfterAFailedByte) {
   for (uint8_t i = 0; i < 4; ++i) sensor.SetRegister(0x14 + i, 1 + i);
-  sensor.FailFrames(1, 10);
+  // Every attempt of the second byte's pointer is refused.
+  sensor.FailFrames(1, 20);
   Four b = {9, 9, 9, 9};
   EXPECT_FALSE(i2c.ReadCalX(b[0], b[1], b[2], b[3]));
   EXPECT_EQ(b, (Four{1, 9, 3, 4}));
@@ -114,7 +115,7 @@ TEST_F(Registers, OneWayFieldsAreRefusedAfterTheRead) {
 
 TEST_F(Registers, AFailedReadIsNeitherAFieldNorTheBaseOfAWrite) {
   const auto failing = [&]() -> TessalineI2C& {
-    bridge.FailReports(0x11, 0);
+    bridge.FailReports(0x11, 0, kForEver);
     return i2c;
   };
   GAIN gain{};

@@ -129,29 +129,30 @@ TEST(WheelFailures, EachFailingSensorStepGivesItsOwnCode) {
   }
 }
 
-// The sensor would take the pointer of the following write for the value, as a factory reset.
-// The configuration is read before it is changed, so the sensor can be given its old value, which
-// starts a measurement as the old one did; a time is not, and the sensor may be left to take the
-// next frame for it.
+// A value that never arrives leaves the sensor waiting for it, and the pointer of the following
+// write would be taken for it, as a factory reset. So the next call gives the sensor a read
+// pointer: the old value where it starts nothing, and else one that keeps the gain and INT of the
+// configuration and starts neither a measurement nor a reset. The setting says that its outcome
+// is unknown.
 TEST(WheelFailures, ASettingWhoseValueIsLostFailsAndErasesNothing) {
   constexpr int kForEver = 1'000'000;
-  const std::tuple<Operation, int, int, int> cases[] = {
-      {Do(&Sdk::SetConversionMode, Sdk::CoversionMode::Mode1), 2, 10, 51},
-      {Do(&Sdk::SetGain, Sdk::Gain::X1), 2, 10, 49},
-      {Do(&Sdk::SetIntegrationTime, 30), 1, kForEver, 62}};
-  for (const auto& [operation, frames_before_value, refusals, code] : cases) {
-    SCOPED_TRACE(code);
+  const std::tuple<Operation, int> cases[] = {
+      {Do(&Sdk::SetConversionMode, Sdk::CoversionMode::Mode1), 2},
+      {Do(&Sdk::SetGain, Sdk::Gain::X1), 2},
+      {Do(&Sdk::SetIntegrationTime, 30), 1}};
+  for (const auto& [operation, frames_before_value] : cases) {
+    SCOPED_TRACE(frames_before_value);
     WheelRig rig;
-    constexpr uint8_t kSettings = 0xFC;  // all but the reset and data-ready bits
-    const uint8_t configuration = rig.Sensor().Register(kConfigurationRegister) & kSettings;
-    rig.Sensor().FailFrames(frames_before_value, refusals);
-    EXPECT_EQ(operation(rig), code);
-    if (code != 62) {
-      EXPECT_EQ(rig.Sensor().Register(kConfigurationRegister) & kSettings, configuration);
-    }
+    constexpr uint8_t kGainAndInt = 0x70;
+    const uint8_t configuration = rig.Sensor().Register(kConfigurationRegister) & kGainAndInt;
+    rig.Sensor().FailFrames(frames_before_value, kForEver);
+    EXPECT_EQ(operation(rig), 62);
     rig.Sensor().FailFrames(0, 0);
+    const int measurements = rig.Sensor().MeasurementCount();
     EXPECT_EQ(Code(rig.sdk.SetIntegrationTime(25)), 0);
     EXPECT_EQ(rig.Sensor().Register(kTimeRegister), 25);
+    EXPECT_EQ(rig.Sensor().Register(kConfigurationRegister) & kGainAndInt, configuration);
+    EXPECT_EQ(rig.Sensor().MeasurementCount(), measurements);
     EXPECT_EQ(rig.Sensor().FloatCoefficient(kApplicationCell), 1.17163F);
   }
 }

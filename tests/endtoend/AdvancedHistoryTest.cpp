@@ -126,4 +126,27 @@ TEST(AdvancedWindowInApp, FollowsTheMonitorChosenInTheBasicWindow) {
   EXPECT_EQ(advanced.GetUi()->combobox_calibration_settings->findText("AdobeRGB"), -1);
 }
 
+TEST(AdvancedHistory, ListsOnlyTheRecordsOfTheMonitorChosenInTheBasicWindow) {
+  Bench::BenchFile file = ShippedBench("wide.ini");
+  file.monitors.push_back(ShippedBench("office.ini").monitors.front());
+  RunningApp app(Setting::kAdvancedMode, file);
+  ASSERT_NO_FATAL_FAILURE(CalibrateAndSave(app));
+  const AdvancedDialog& advanced = *app.p_advance_dialog_;
+  const AdvancedDialogUi& ui = *advanced.GetUi();
+  Choose(advanced, AdvancedMenu::History);
+  ASSERT_EQ(ui.tablewidget_history->rowCount(), 1);
+  ASSERT_TRUE(ui.pushbutton_import_cal->isEnabled());
+
+  Choose(advanced, AdvancedMenu::Basic);
+  Click(app.p_basic_dialog_->findChild<QWidget*>("button_monitor2_text"));
+  Click(app.p_basic_dialog_->findChild<QWidget*>("button_item3_text"));
+  ASSERT_THAT(app.VisibleWindows(), ElementsAre(&advanced));
+  EXPECT_EQ(ui.tablewidget_history->rowCount(), 0);
+  for (const QWidget* p_button :
+       {ui.pushbutton_view_detail, ui.pushbutton_import_cal, ui.pushbutton_delete_history}) {
+    EXPECT_FALSE(p_button->isEnabled()) << p_button->objectName().toStdString();
+  }
+  EXPECT_EQ(ui.label_monitor_name->text(), "");
+}
+
 }  // namespace

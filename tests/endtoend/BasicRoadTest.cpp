@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "Calibration/Record/CalibrationRecordTool.h"
+#include "tests/support/App/AdvancedWindow.h"
 #include "tests/support/Gui/ModalScript.h"
 #include "tests/support/Gui/PatchWindowUser.h"
 #include "tests/support/QtPrinters.h"
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BasicSoftwareRoad, LeavesARampAndAProfileThatHoldsIt) {
   RunningApp app(Setting::kSelectMode, ShippedBench("office.ini"));
   const Bench::Monitor& monitor = app.bench.GetMonitor();
-  const Aim aim{FromXy(0.3127, 0.3290), Power22, 120};
+  const Aim aim{FromXy(0.3127, 0.3290), SrgbCurve, 120};
   ASSERT_GT(DeltaE(monitor, aim, kWhite), 3.0);
 
   ChooseDevicesAndPreset(app, 1);
@@ -169,6 +170,36 @@ TEST(BasicSoftwareRoad, LeavesARampAndAProfileThatHoldsIt) {
                   ramp[channel][level] / 65280.0, 0.001);
     }
   }
+}
+
+// The advanced window shows its own aim for a software calibration; a look at it must not change
+// what the basic window runs.
+TEST(BasicSoftwareRoad, RunsThePresetsCurveWhateverTheAdvancedWindowShowed) {
+  Bench::BenchFile file = ShippedBench("office.ini");
+  file.monitors.push_back(ShippedBench("wide.ini").monitors.front());
+  RunningApp app(Setting::kSelectMode, file);
+  const BasicDialog& basic = *app.p_basic_dialog_;
+  const AdvancedDialog& advanced = *app.p_advance_dialog_;
+  ChooseDevicesAndPreset(app, 1);
+  const auto gamma_of_a_run = [&] {
+    const PatchWindowUser patch_user;
+    ModalScript user;
+    Click(*app.p_basic_dialog_, "pushbutton_start_calibration_basic");
+    FormNewResultPage* p_page = app.WaitForRunEnd() ? RunningApp::ResultPage() : nullptr;
+    if (!p_page) return QStringList();
+    const QStringList gamma{p_page->findChild<QLabel*>("label_target_gamma")->text(),
+                            p_page->findChild<QLabel*>("label_achieved_gamma")->text()};
+    user.Answer(QMessageBox::Discard);
+    p_page->close();
+    return gamma;
+  };
+
+  EXPECT_EQ(gamma_of_a_run(), QStringList({"sRGB", "sRGB"}));
+  Click(*app.p_basic_dialog_, "button_item3_text");
+  ASSERT_THAT(RunningApp::VisibleWindows(), ElementsAre(&advanced));
+  Choose(advanced, AdvancedMenu::Basic);
+  ASSERT_THAT(RunningApp::VisibleWindows(), ElementsAre(&basic));
+  EXPECT_EQ(gamma_of_a_run(), QStringList({"sRGB", "sRGB"}));
 }
 
 }  // namespace

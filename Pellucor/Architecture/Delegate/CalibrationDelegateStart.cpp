@@ -12,6 +12,7 @@
 #include "Calibration/monitor/ProfileInstallerInterface.h"
 #include "Pellucor/Architecture/Delegate/CalibrationDelegate.h"
 #include "Pellucor/Data/CalibrationDataCenter.h"
+#include "Pellucor/Data/Presets.h"
 #include "Pellucor/Data/RecordTarget.h"
 #include "Pellucor/Data/SettingValueMaps.h"
 #include "Pellucor/Data/VerificationDataCenter.h"
@@ -176,6 +177,11 @@ CalibrationData CalibrationDelegate::ChoosePreset(SenderDialogController sender)
   if (sender != SenderDialogController::Basic) return p_calibration_data_->GetCurrentData();
   // The basic window has a luminance choice of its own and none of the further settings.
   CalibrationData preset = p_calibration_data_->GetCurrentDataBasicMode();
+  // The advanced window aims a software calibration at a 2.2 power curve on this same record; the
+  // basic window keeps the preset's own curve, whatever the other window has shown.
+  if (preset.is_software_calibration) {
+    preset.gamma = GetPresets(CalibrationSupportType::SoftwareOnly).front().gamma;
+  }
   preset.luminance = preset.basic_luminance;
   preset.uniformity = preset.test_pattern = preset.chromatic_adaptation = preset.icc_version = 0;
   return preset;

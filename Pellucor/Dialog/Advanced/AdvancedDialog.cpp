@@ -170,6 +170,8 @@ void AdvancedDialog::showEvent(QShowEvent* /*event*/) {
   if (!std::exchange(has_been_shown_, true)) {
     ShowHistoryRecord();
     InitCalibrationPage();
+  } else {
+    FollowCurrentMonitorInHistory();
   }
   emit UpdateCalMode();
 }

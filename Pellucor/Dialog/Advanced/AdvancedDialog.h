@@ -197,6 +197,8 @@ class AdvancedDialog : public MainWindow {
 
   void SetUpHistory();
   void ShowHistoryRecord();
+  // Fills the table again when another monitor has become current since.
+  void FollowCurrentMonitorInHistory();
   void ShowHistoryDetail(int row);
   void ShowSelectedHistoryDetail();
   void ClearHistoryDetail() const;
@@ -218,6 +220,7 @@ class AdvancedDialog : public MainWindow {
   std::shared_ptr<MonitorManager> p_monitor_manager_;
   std::shared_ptr<CalibrationDelegate> p_calibration_delegate_;
   std::vector<Record> calibration_records_;  // All of the history, whatever the table lists.
+  std::string history_monitor_sn_;           // The current monitor when the table was filled.
   std::shared_ptr<FormNewResultPage> p_result_page_;
   std::shared_ptr<ProfileInstallerWin> p_profile_installer_;
   bool has_been_shown_ = false;

@@ -91,6 +91,7 @@ void AdvancedDialog::SetUpHistory() {
 
 void AdvancedDialog::ShowHistoryRecord() {
   calibration_records_ = CalibrationRecordTool().GetCalibrationRecords();
+  history_monitor_sn_ = p_monitor_manager_->GetCurrentMonitorSN();
   qDebug() << "size of record vector: " << calibration_records_.size();
 
   QTableWidget* table = ui_.tablewidget_history;
@@ -111,6 +112,10 @@ void AdvancedDialog::ShowHistoryRecord() {
       kDateColumn, has_rows ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
   ui_.pushbutton_view_detail->setEnabled(has_rows);
   ui_.pushbutton_delete_history->setEnabled(has_rows);
+}
+
+void AdvancedDialog::FollowCurrentMonitorInHistory() {
+  if (p_monitor_manager_->GetCurrentMonitorSN() != history_monitor_sn_) ShowHistoryRecord();
 }
 
 Record AdvancedDialog::FindHistoryRecord(const QString& calibration_time) const {
@@ -228,7 +233,11 @@ void AdvancedDialog::OnImportCalClicked() {
   std::optional<Record> record = RecordOfRow(ui_.tablewidget_history->currentRow());
   if (!record) return;
   // Another monitor may have become current since the table was filled.
-  if (!IsOfCurrentMonitor(*record)) return ShowHistoryRecord();
+  if (!IsOfCurrentMonitor(*record)) {
+    ShowHistoryRecord();
+    return ShowMessage(this, QObject::tr("This record belongs to another monitor than the one now "
+                                         "chosen. Nothing was written."));
+  }
   if (!p_control_helper_->PreCheck(this, SenderDialogController::Advanced)) return;
   if (record->profile_name == "Software Calibration") {
     return ShowMessage(this, QObject::tr("Only supports models with hardware color calibration."));

@@ -184,12 +184,11 @@ TEST(UniformityWalk, TakesNoConfirmationFromBeforeAPositionWasShown) {
 
 TEST(HardwareRun, FinishesAlthoughTheMonitorRefusesTheLesserCommands) {
   ObservedRun run;
-  for (const Command command :
-       {Command::OsdLock, Command::EnergySaving, Command::Firmware, Command::ReadMatrix}) {
+  for (const Command command : {Command::OsdLock, Command::EnergySaving, Command::Firmware,
+                                Command::ReadMatrix, Command::SetTime}) {
     run.Monitor().Fail(command);
   }
-  // The first of each belongs to the slot's initialisation.
-  run.Monitor().Fail(Command::SetTime, {.after = 1});
+  // The first belongs to the slot's initialisation.
   run.Monitor().Fail(Command::Brightness, {.after = 1});
   ASSERT_TRUE(run.Run(kHardwareRun));
   EXPECT_LT(MeasureAccuracy(run.Monitor(), kHardwareRun).mean_de, 0.6);

@@ -209,10 +209,12 @@ TEST_P(HubCommands, FailOnlyForStepsThatTheCalibrationNeeds) {
   EXPECT_TRUE(p_hub_->WriteMatrixToScalar(kMatrix, kSlot, false));
   for (const auto& [command, is_needed] : {std::pair{Command::EnterSlot, true},
                                            {Command::Initialize, true},
-                                           {Command::SetTime, false}}) {
+                                           {Command::Brightness, false}}) {
     monitor_.Fail(command, {.count = 1});
     EXPECT_NE(p_hub_->CalibrationInitialize(kSlot), is_needed);
   }
+  // The slot's time tells of a finished calibration, which an initialised slot does not hold.
+  EXPECT_TRUE(monitor_.Received(Command::SetTime).empty());
 }
 
 TEST_P(HubCommands, SendTheMakersBytesAndReportARefusal) {
@@ -244,7 +246,9 @@ TEST_P(HubCommands, StoreATimeInEachSlot) {
   };
   EXPECT_EQ(stored(1), (std::array{123, 11, 31, 23, 59, 0}));
   EXPECT_EQ(stored(3), (std::array<int, 6>{}));
-  EXPECT_NE(stored(kSlot)[2], 0) << "initialising stores the present time";
+  EXPECT_EQ(stored(kSlot), (std::array<int, 6>{})) << "initialising stores no time";
+  ASSERT_TRUE(functioner_.SetCalibrationTime(kSlot));
+  EXPECT_NE(stored(kSlot)[2], 0) << "the present time";
 
   time.tm_year = 99;
   EXPECT_FALSE(p_hub_->SetCalibrationTime(1, time));

@@ -190,6 +190,43 @@ TEST(Run, UnderWaylandACalibrationIsRefusedAtOnceFromEitherWindowAndAVerificatio
   }
 }
 
+// The slot's time is what both windows show as its last calibration.
+TEST(Run, OnlyAFinishedHardwareRunGivesItsSlotATimeInEitherWindow) {
+  enum Ending { kCancelledWhileMeasuring, kApplyRefused, kFinished };
+  for (const Ending ending : {kCancelledWhileMeasuring, kApplyRefused, kFinished}) {
+    SCOPED_TRACE(ending);
+    RunningApp app(Setting::kBasicMode);
+    Bench::Monitor& monitor = app.bench.GetMonitor();
+    const QLabel& basic_label = *app.p_basic_dialog_->ui_.label_last_calibration_time;
+    const QLabel& advanced_label = *app.p_advance_dialog_->GetUi()->label_lastcalibration_value;
+    ASSERT_EQ(basic_label.text(), "");
+    monitor.ClearReceived();
+    if (ending == kApplyRefused) monitor.Fail(Bench::Command::Apply);
+    InMidRun(app, [&] {
+      if (ending != kCancelledWhileMeasuring) return;
+      app.p_pattern_dialog_->findChild<QPushButton*>("pushbutton_cancel_calibration")->click();
+    });
+    {
+      const PatchWindowUser patch_user;
+      ModalScript user;
+      ClickStart(app);
+      ASSERT_TRUE(app.WaitForRunEnd());
+      ASSERT_EQ(app.ResultPage() != nullptr, ending == kFinished);
+      if (app.ResultPage()) {
+        user.Answer(QMessageBox::Discard);
+        app.ResultPage()->close();
+      }
+    }
+    const bool is_finished = ending == kFinished;
+    EXPECT_EQ(monitor.Received(Bench::Command::SetTime).size(), is_finished ? 1U : 0U);
+    EXPECT_THAT(app.VisibleWindows(), ElementsAre(app.p_basic_dialog_.get()));
+    EXPECT_NE(basic_label.text().isEmpty(), is_finished);
+    Click(app.p_basic_dialog_->findChild<QWidget*>("button_item3_text"));
+    Choose(*app.p_advance_dialog_, AdvancedMenu::Calibration);
+    EXPECT_NE(advanced_label.text().isEmpty(), is_finished);
+  }
+}
+
 std::vector<QString> RecordTimes() {
   std::vector<QString> times;
   for (const auto& record : CalibrationRecordTool().GetCalibrationRecords()) {

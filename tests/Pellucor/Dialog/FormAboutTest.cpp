@@ -6,6 +6,7 @@
 
 #include "Pellucor/Tool/Setting.h"
 #include "Platform/Core/Module.h"
+#include "SoftwareFirmwareUpdate/UpdateSettings.h"
 #include "tests/support/Gui/Child.h"
 #include "tests/support/Gui/ModalScript.h"
 #include "tests/support/QtPrinters.h"
@@ -79,13 +80,39 @@ TEST(FormAbout, SaysUpToDateOnlyAfterACompletedCheckThatFoundNothing) {
   const QString offer = "A new software version is available. Would you like to update?";
 
   EXPECT_THAT(check(Answer::NothingNewer), ElementsAre("Software is already up to date."));
-  EXPECT_THAT(check(Answer::CheckFailed), ElementsAre("Failed to download the update file."));
+  const std::pair<Answer, QString> failures[] = {
+      {Answer::NoServer, "This build has no update server, so it cannot look for a newer version."},
+      {Answer::UnderMaintenance, "The update server is under maintenance. Please try again later."},
+      {Answer::DownloadFailed, "Failed to download the update file."},
+      {Answer::UnreadableManifest, "The update server's list of versions could not be read."},
+  };
+  for (const auto& [failure, message] : failures) {
+    EXPECT_THAT(check(failure), ElementsAre(message));
+  }
   user.Answer(QMessageBox::No);
   EXPECT_THAT(check(Answer::Newer), ElementsAre(offer));
   user.Answer(QMessageBox::Yes);
   EXPECT_THAT(
       check(Answer::Newer),
       ElementsAre(offer, "A newer version is available, but its download page did not open."));
+}
+
+TEST(FormAbout, SaysInEitherLanguageThatABuildWithoutAnUpdateServerCannotCheck) {
+  if (!UpdateSettings().server_base_folder.isEmpty()) GTEST_SKIP() << "Built with a server.";
+  FormAbout page(std::make_shared<Setting>());
+  page.show();
+  ModalScript user;
+  Child(page, "pushbutton_check_for_update").click();
+  EXPECT_THAT(user.TakeMessages(),
+              ElementsAre("This build has no update server, so it cannot look for a newer "
+                          "version."));
+
+  Child<QComboBox>(page, "combobox_select_language").setCurrentText("日本語");
+  Child(page, "pushbutton_check_for_update").click();
+  EXPECT_THAT(
+      user.TakeMessages(),
+      ElementsAre("このビルドには更新サーバーがないため、新しいバージョンを確認できません。"));
+  Child<QComboBox>(page, "combobox_select_language").setCurrentText("English");
 }
 
 }  // namespace

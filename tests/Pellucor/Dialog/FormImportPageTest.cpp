@@ -114,8 +114,8 @@ TEST_F(FormImportPageTest, StopsAtAFailedWriteUnlocksTheMenuAndInstallsNothing) 
     SCOPED_TRACE(static_cast<int>(command));
     monitor.Repair();
     monitor.ClearReceived();
-    // Initialising the slot sets a time and a brightness of its own first.
-    const bool comes_twice = command == Command::SetTime || command == Command::Brightness;
+    // Initialising the slot sets a brightness of its own first.
+    const bool comes_twice = command == Command::Brightness;
     monitor.Fail(command, {.after = comes_twice ? 1 : 0});
     EXPECT_LT(Import(), 100);
     EXPECT_THAT(user.TakeMessages(), ElementsAre(Says("Writing to the monitor failed")));

@@ -100,7 +100,13 @@ TEST(UpdatePrompt, TellsEveryOutcomeApart) {
     bool result_at_start;
     bool result_on_request;
   } cases[] = {
-      {Answer::CheckFailed, QMessageBox::NoButton, page, UpdateOutcome::CheckFailed, true, false},
+      {Answer::NoServer, QMessageBox::NoButton, page, UpdateOutcome::NoServer, true, false},
+      {Answer::UnderMaintenance, QMessageBox::NoButton, page, UpdateOutcome::UnderMaintenance, true,
+       false},
+      {Answer::DownloadFailed, QMessageBox::NoButton, page, UpdateOutcome::DownloadFailed, true,
+       false},
+      {Answer::UnreadableManifest, QMessageBox::NoButton, page, UpdateOutcome::UnreadableManifest,
+       true, false},
       {Answer::NothingNewer, QMessageBox::NoButton, page, UpdateOutcome::UpToDate, true, false},
       {Answer::Newer, QMessageBox::No, page, UpdateOutcome::Declined, true, true},
       {Answer::Newer, QMessageBox::Yes, page, UpdateOutcome::DownloadPageOpened, true, true},

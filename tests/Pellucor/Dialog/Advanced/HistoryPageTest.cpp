@@ -23,6 +23,8 @@ using Record = CalibrationRecordTool::CalibrationRecord;
 
 constexpr char kFirst[] = "BENCH0001";
 constexpr char kSecond[] = "BENCH0002";
+constexpr char kOfAnotherMonitor[] =
+    "This record belongs to another monitor than the one now chosen. Nothing was written.";
 
 Bench::BenchFile TwoMonitors() {
   Bench::BenchFile file = ShippedBench("wide.ini");
@@ -162,6 +164,35 @@ TEST(HistoryPage, ListsTheCurrentMonitorsRecordsOrAllAndOffersImportOnlyWhereItC
   EXPECT_TRUE(page.Summary().contains("2023-05-14"));
 }
 
+// Another window may choose another monitor while this one is hidden, or a display change while
+// it is shown.
+TEST(HistoryPage, FollowsTheCurrentMonitorWhenShownAgainAndSaysWhyItRefusesAnImport) {
+  History page;
+  MonitorManager& monitors = *page.p_monitor_manager;
+  Store(MakeRecord(11, kFirst));
+  page.Open();
+  const auto show_again_for = [&](const char* serial) {
+    page.window.hide();
+    EXPECT_TRUE(monitors.SetCurrentMonitorBySN(serial));
+    page.window.show();
+  };
+  show_again_for(kSecond);
+  EXPECT_THAT(page.Days(), IsEmpty());
+  EXPECT_THAT(page.Actions(), IsEmpty());
+  EXPECT_EQ(page.Summary(), "||||||||");
+  show_again_for(kFirst);
+  EXPECT_THAT(page.Days(), ElementsAre(11));
+  EXPECT_THAT(page.Actions(), ElementsAre("Detail", "Import", "Delete"));
+
+  const ImportUser importer("Cal 1");
+  ASSERT_TRUE(monitors.SetCurrentMonitorBySN(kSecond));
+  Click(page.ui.pushbutton_import_cal);
+  EXPECT_THAT(page.user.TakeMessages(), ElementsAre(kOfAnotherMonitor));
+  EXPECT_EQ(importer.PageCount(), 0);
+  EXPECT_THAT(page.Days(), IsEmpty());
+  EXPECT_FALSE(page.WasWritten(0) || page.WasWritten(1));
+}
+
 TEST(HistoryPage, ShowsNoDateForARecordWhoseNameIsNoTime) {
   History page;
   Store(MakeRecord(12, kFirst));
@@ -268,6 +299,7 @@ TEST(HistoryPage, NeverImportsIntoAnotherMonitorThanTheRecords) {
     ASSERT_TRUE(monitors.SetCurrentMonitorBySN(kSecond));
     Click(page.ui.pushbutton_import_cal);
     EXPECT_EQ(importer.PageCount(), 0);
+    EXPECT_THAT(page.user.TakeMessages(), ElementsAre(kOfAnotherMonitor));
     EXPECT_THAT(page.Days(), ElementsAre(12));
   }
   {

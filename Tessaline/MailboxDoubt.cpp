@@ -1,0 +1,172 @@
+#include "Tessaline/MailboxDoubt.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Tessaline/RegisterMap.h"
+
+namespace Tessaline {
+namespace {
+
+// The configuration's one-shot mode: storing it starts a measurement.
+constexpr uint8_t kOneShotMode = 0x0C;
+// Gain and INT: what a configuration filler keeps, so that it starts neither a reset nor a
+// measurement.
+constexpr uint8_t kQuietSettings = 0x70;
+constexpr uint8_t kReadPointers = 0x7F;
+// A read pointer for a register whose content is of no account.
+constexpr uint8_t kNeutral = 0x00;
+
+bool IsScratch(uint8_t address) {
+  return address >= Register::kCoefficientData && address <= Register::kCoefficientReadPort;
+}
+
+template <typename Way>
+void AddOnce(std::vector<Way>& ways, const Way& way) {
+  if (std::ranges::find(ways, way) == ways.end()) ways.push_back(way);
+}
+
+// Whether putting the old value back leaves the sensor doing what it did.
+bool RestoresQuietly(uint8_t address, uint8_t original) {
+  return address != Register::kConfiguration ||
+         ((original & kResetBits) == 0 && (original & kOneShotMode) != kOneShotMode);
+}
+
+// A read pointer to be held for a moment in place of a value of eight bits. In the configuration
+// it keeps gain and INT and starts nothing.
+uint8_t Transient(uint8_t address, uint8_t value) {
+  return address == Register::kConfiguration ? value & kQuietSettings : value & kReadPointers;
+}
+
+// Whether storing the value starts nothing that its caller no longer waits for.
+bool IsQuiet(uint8_t address, uint8_t value) { return RestoresQuietly(address, value); }
+
+std::string HexText(uint8_t byte) {
+  char text[5];
+  std::snprintf(text, sizeof text, "0x%02X", byte);
+  return text;
+}
+
+}  // namespace
+
+void MailboxDoubt::Begin(uint8_t address, uint8_t value, std::optional<uint8_t> original) {
+  write_ = Write{static_cast<uint8_t>(address & kReadPointers), value, original};
+  ways_ = {Way{}};
+  ended_ = false;
+}
+
+void MailboxDoubt::End() {
+  if (IsInStep()) {
+    Forget();
+  } else {
+    ended_ = true;
+  }
+}
+
+void MailboxDoubt::Forget() {
+  write_.reset();
+  ways_ = {Way{}};
+  ended_ = false;
+}
+
+std::optional<uint8_t> MailboxDoubt::Restorer() const {
+  const auto original = write_->original;
+  if (original && *original < kWriteFlag && RestoresQuietly(write_->address, *original))
+    return original;
+  return std::nullopt;
+}
+
+bool MailboxDoubt::IsInStep() const { return std::ranges::none_of(ways_, &Way::awaiting_value); }
+
+// Out of step, the old value is kept where every way still holds it and the mailbox will be given
+// it back.
+MailboxDoubt::Outcome MailboxDoubt::Result() const {
+  if (!write_) return Outcome::kUnknown;
+  const bool kept = std::ranges::all_of(ways_, [&](const Way& way) {
+    return !way.held || (write_->original && way.held == write_->original);
+  });
+  if (!IsInStep()) return kept && Restorer() ? Outcome::kKept : Outcome::kUnknown;
+  if (std::ranges::all_of(ways_, [&](const Way& way) { return way.held == write_->value; }))
+    return Outcome::kStored;
+  return kept ? Outcome::kKept : Outcome::kUnknown;
+}
+
+// Always a read pointer, even where every way waits for the value: should the host's ways be
+// wrong, as after the sensor lost its power, an idle mailbox takes it without harm and shows so.
+// While the write is under way the new value comes first; once it has ended, the old one, since
+// its caller has been told that it was kept or that its outcome is unknown.
+uint8_t MailboxDoubt::Filler() const {
+  const Write& write = *write_;
+  const std::optional<uint8_t> restorer = Restorer();
+  if (ended_) {
+    if (restorer) return *restorer;
+    // What the data registers and the read port hold counts only for a store still to come.
+    if (IsScratch(write.address)) return kNeutral;
+    if (write.value < kWriteFlag && IsQuiet(write.address, write.value)) return write.value;
+    return Transient(write.address, write.original.value_or(write.value));
+  }
+  if (write.value < kWriteFlag) return write.value;
+  return restorer.value_or(Transient(write.address, write.value));
+}
+
+MailboxDoubt::Way MailboxDoubt::Arrive(Way way, uint8_t byte) const {
+  if (way.awaiting_value) {
+    way.held = byte;
+    way.awaiting_value = false;
+  } else if ((byte & kWriteFlag) != 0) {
+    way.awaiting_value = true;
+  } else {
+    way.data_waiting = true;
+  }
+  return way;
+}
+
+void MailboxDoubt::Sent(uint8_t byte, Delivery delivery) {
+  std::vector<Way> next;
+  for (const Way& way : ways_) {
+    if (delivery != Delivery::kTaken) AddOnce(next, way);
+    if (delivery != Delivery::kRefused) AddOnce(next, Arrive(way, byte));
+  }
+  ways_ = std::move(next);
+}
+
+void MailboxDoubt::Drained() {
+  std::vector<Way> next;
+  for (Way way : ways_) {
+    way.data_waiting = false;
+    AddOnce(next, way);
+  }
+  ways_ = std::move(next);
+}
+
+bool MailboxDoubt::Seen(bool data_waiting) {
+  std::erase_if(ways_, [&](const Way& way) { return way.data_waiting != data_waiting; });
+  if (!ways_.empty()) return true;
+  Forget();
+  return false;
+}
+
+std::optional<uint8_t> MailboxDoubt::Repair() const {
+  if (!write_ || !ended_ || !IsInStep() || IsScratch(write_->address)) return std::nullopt;
+  const bool other = std::ranges::any_of(ways_, [&](const Way& way) {
+    return way.held && way.held != write_->value && way.held != write_->original;
+  });
+  if (!other) return std::nullopt;
+  // Neither a reset nor a measurement starts for a caller that no longer waits for it.
+  for (const std::optional<uint8_t> value : {write_->original, std::optional(write_->value)}) {
+    if (value && IsQuiet(write_->address, *value)) return value;
+  }
+  return std::nullopt;
+}
+
+std::string MailboxDoubt::Describe() const {
+  std::string text;
+  for (const Way& way : ways_) {
+    if (!text.empty()) text += " or ";
+    text += way.awaiting_value ? "waiting for a value" : "idle";
+    if (way.held) text += ", register holds " + HexText(*way.held);
+  }
+  return text;
+}
+
+}  // namespace Tessaline

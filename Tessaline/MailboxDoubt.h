@@ -1,0 +1,89 @@
+// What the host knows of the sensor's mailbox while the write of one register may be half done.
+//
+// A frame whose transfer broke off after the sensor acknowledged its address may or may not have
+// arrived, and the mailbox then stands in one of a few ways: idle, or waiting for the register's
+// value; and the register holds its old value, the new one or a filler. This type keeps those
+// ways, chooses the byte that brings them together, and narrows them with what each frame and
+// each look at the status byte tell. It knows nothing of the bus.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tessaline {
+
+class MailboxDoubt {
+ public:
+  // What became of a frame: the bridge says that the sensor took it; it cannot have reached the
+  // sensor; or it may have arrived.
+  enum class Delivery { kTaken, kRefused, kUnsure };
+  // What the register holds in every way the mailbox may stand.
+  enum class Outcome { kStored, kKept, kUnknown };
+
+  // The write of `value` to `address` (below 0x80) begins. `original` is what the register held,
+  // where the host has just read it.
+  void Begin(uint8_t address, uint8_t value, std::optional<uint8_t> original = std::nullopt);
+  // The write's call is over and its outcome taken; a mailbox in step forgets it, and one out of
+  // step is brought back with the old value where it can be.
+  void End();
+  // The sensor lost its power, or the host learnt that its ways were wrong: the mailbox is idle.
+  void Forget();
+
+  bool IsWriting() const { return write_.has_value(); }
+  uint8_t Address() const { return write_ ? write_->address : 0; }
+  uint8_t Value() const { return write_ ? write_->value : 0; }
+  // Idle in every way: the next frame is taken for a new request.
+  bool IsInStep() const;
+  // Out of step, kept where every way holds the old value and the old value will be given back.
+  Outcome Result() const;
+
+  // The frames of the write itself.
+  uint8_t Pointer() const { return Address() | kWriteFlag; }
+  // The byte that brings the ways together: a read pointer, which an idle mailbox answers by making
+  // a data byte wait, and which is stored in the register otherwise: the new value, the old one,
+  // or one that the write then replaces.
+  uint8_t Filler() const;
+
+  void Sent(uint8_t byte, Delivery delivery);
+  // The waiting data byte was fetched: none waits in any way.
+  void Drained();
+  // The status byte, read once the sensor had taken the last frame, shows whether a data byte
+  // waits. False when no way fits, and then the mailbox is taken to be idle.
+  bool Seen(bool data_waiting);
+
+  // In step after an ended write whose register was left holding a filler that is neither its old
+  // value nor its new one: the value to write so that it holds one of them, where that starts
+  // neither a reset nor a measurement.
+  std::optional<uint8_t> Repair() const;
+
+  // For the log.
+  std::string Describe() const;
+
+ private:
+  static constexpr uint8_t kWriteFlag = 0x80;
+
+  struct Write {
+    uint8_t address;
+    uint8_t value;
+    std::optional<uint8_t> original;
+  };
+
+  struct Way {
+    bool awaiting_value = false;
+    std::optional<uint8_t> held;  // none: what the register held before the write
+    bool data_waiting = false;
+    bool operator==(const Way&) const = default;
+  };
+
+  Way Arrive(Way way, uint8_t byte) const;
+  // The old value, where giving it back as a read pointer starts nothing.
+  std::optional<uint8_t> Restorer() const;
+
+  std::optional<Write> write_;
+  bool ended_ = false;
+  std::vector<Way> ways_ = {Way{}};
+};
+
+}  // namespace Tessaline

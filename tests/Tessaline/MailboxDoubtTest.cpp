@@ -1,0 +1,171 @@
+// What a half-done write leaves in the sensor's mailbox, followed without the bus: sequences of
+// deliveries and looks at the status byte, against the mailbox protocol worked out by hand.
+#include "Tessaline/MailboxDoubt.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Tessaline::MailboxDoubt;
+using Delivery = MailboxDoubt::Delivery;
+using Outcome = MailboxDoubt::Outcome;
+
+// One step: a frame sent with its delivery, or a look at whether a data byte waits.
+struct Step {
+  std::optional<uint8_t> frame;  // none: the filler that the doubt chooses
+  Delivery delivery = Delivery::kTaken;
+  std::optional<bool> seen = std::nullopt;  // after the frame
+};
+
+struct Case {
+  const char* name;
+  uint8_t address;
+  uint8_t value;
+  std::optional<uint8_t> original;
+  std::vector<Step> steps;
+  bool in_step;
+  Outcome outcome;
+};
+
+void Follow(MailboxDoubt& doubt, const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    doubt.Drained();
+    const uint8_t frame = step.frame.value_or(doubt.Filler());
+    doubt.Sent(frame, step.delivery);
+    if (step.seen) {
+      EXPECT_TRUE(doubt.Seen(*step.seen));
+    }
+  }
+}
+
+TEST(MailboxDoubt, FollowsEachDeliveryAndLook) {
+  constexpr uint8_t kTime = 0x05;
+  constexpr uint8_t kPointer = kTime | 0x80;
+  const Case cases[] = {
+      {"both frames taken", kTime, 0x19, {}, {{kPointer}, {0x19}}, true, Outcome::kStored},
+      {"pointer refused", kTime, 0x19, {}, {{kPointer, Delivery::kRefused}}, true, Outcome::kKept},
+      {"value refused: the mailbox waits",
+       kTime,
+       0x19,
+       {},
+       {{kPointer}, {0x19, Delivery::kRefused}},
+       false,
+       Outcome::kUnknown},
+      {"value unsure",
+       kTime,
+       0x19,
+       {},
+       {{kPointer}, {0x19, Delivery::kUnsure}},
+       false,
+       Outcome::kUnknown},
+      // The filler is the value itself: stored where the mailbox waited, a read pointer where not.
+      {"value unsure, filler stored",
+       kTime,
+       0x19,
+       {},
+       {{kPointer}, {0x19, Delivery::kUnsure}, {std::nullopt, Delivery::kTaken, false}},
+       true,
+       Outcome::kStored},
+      {"value unsure, filler answered",
+       kTime,
+       0x19,
+       {},
+       {{kPointer}, {0x19, Delivery::kUnsure}, {std::nullopt, Delivery::kTaken, true}},
+       true,
+       Outcome::kStored},
+      {"pointer unsure, filler answered: nothing arrived",
+       kTime,
+       0x19,
+       {},
+       {{kPointer, Delivery::kUnsure}, {std::nullopt, Delivery::kTaken, true}},
+       true,
+       Outcome::kKept},
+      {"pointer unsure, filler stored as the value",
+       kTime,
+       0x19,
+       {},
+       {{kPointer, Delivery::kUnsure}, {std::nullopt, Delivery::kTaken, false}},
+       true,
+       Outcome::kStored},
+      // A value of eight bits cannot be a read pointer: the old one is given back.
+      {"0x84 over 0x20: the old value comes back",
+       kTime,
+       0x84,
+       0x20,
+       {{kPointer, Delivery::kUnsure}, {std::nullopt, Delivery::kTaken, false}},
+       true,
+       Outcome::kKept},
+      {"an unsure filler keeps the doubt",
+       kTime,
+       0x19,
+       {},
+       {{kPointer, Delivery::kUnsure}, {std::nullopt, Delivery::kUnsure, false}},
+       false,
+       Outcome::kUnknown},
+      {"the store port",
+       0x55,
+       21,
+       {},
+       {{0xD5}, {21, Delivery::kUnsure}, {std::nullopt, Delivery::kTaken, true}},
+       true,
+       Outcome::kStored},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MailboxDoubt doubt;
+    doubt.Begin(c.address, c.value, c.original);
+    Follow(doubt, c.steps);
+    EXPECT_EQ(doubt.IsInStep(), c.in_step);
+    EXPECT_EQ(doubt.Result(), c.outcome);
+  }
+}
+
+// Every filler is a read pointer, and once the write's call has ended it gives back the old value
+// where that starts nothing; the configuration's one-shot mode and its reset bits are never given.
+TEST(MailboxDoubt, ChoosesReadPointersThatStartNothingUnasked) {
+  struct Filler {
+    uint8_t address;
+    uint8_t value;
+    std::optional<uint8_t> original;
+    uint8_t during;
+    uint8_t after;
+  };
+  for (const Filler& f : std::initializer_list<Filler>{
+           {0x05, 0x19, 0x20, 0x19, 0x20},
+           {0x05, 0x85, 0x20, 0x20, 0x20},
+           {0x05, 0x85, std::nullopt, 0x05, 0x05},
+           {0x04, 0x3D, 0x3C, 0x3D, 0x30},  // a factory reset over the one-shot mode
+           {0x04, 0x2C, 0x0C, 0x2C, 0x00},  // a measurement starts only while its call waits
+           {0x50, 0xBF, std::nullopt, 0x3F, 0x00},
+       }) {
+    SCOPED_TRACE(int{f.value});
+    MailboxDoubt doubt;
+    doubt.Begin(f.address, f.value, f.original);
+    doubt.Sent(f.address | 0x80, Delivery::kUnsure);
+    EXPECT_EQ(doubt.Filler(), f.during);
+    doubt.End();
+    EXPECT_FALSE(doubt.IsInStep());
+    EXPECT_EQ(doubt.Filler(), f.after);
+    EXPECT_LT(doubt.Filler(), 0x80);
+  }
+}
+
+// A look that fits no way shows that the host's ways were wrong, as after the sensor lost its
+// power: the mailbox is then taken to be idle.
+TEST(MailboxDoubt, ForgetsWaysThatTheStatusByteContradicts) {
+  MailboxDoubt doubt;
+  doubt.Begin(0x05, 0x84, 0x20);
+  doubt.Sent(0x85, Delivery::kTaken);
+  doubt.Sent(0x84, Delivery::kRefused);
+  doubt.End();
+  doubt.Drained();
+  doubt.Sent(doubt.Filler(), Delivery::kTaken);
+  EXPECT_FALSE(doubt.Seen(true));
+  EXPECT_TRUE(doubt.IsInStep());
+  EXPECT_FALSE(doubt.IsWriting());
+}
+
+}  // namespace
