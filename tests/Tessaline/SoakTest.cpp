@@ -374,6 +374,7 @@ class Library final : public Soak::Subject {
         {Configuration::Gain, 0x30},
         {Configuration::INT, 0x40}};
     const int pick = static_cast<int>(random() % 4);
+    const bool mode_written = pick == 3 || kFields[pick].first == Configuration::MeasurementMode;
     std::string name;
     std::function<bool(ErrorCode&)> write;
     if (pick == 3) {
@@ -400,7 +401,9 @@ class Library final : public Soak::Subject {
         };
       }
     }
-    asked.least_starts = asked.most_starts = asked.state.IsOneShot();
+    // A one-shot mode that is written starts a measurement; another field written in it may.
+    asked.most_starts = asked.state.IsOneShot();
+    asked.least_starts = mode_written ? asked.most_starts : 0;
     return {name,
             [=, this] {
               ErrorCode ec = NO_ERROR;

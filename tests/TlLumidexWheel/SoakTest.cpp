@@ -137,8 +137,10 @@ class Sdk final : public Soak::Subject {
         WithField(WithField(WithField(model.Settings(), 0x40, 0), 0x0C, 3), 0x30, 3));
     asked.state.registers[Soak::kTimeRegister] = kUsualTime;
     asked.state.registers[Soak::kLedRegister] = model.registers[Soak::kLedRegister] & 0x80;
-    // The interrupt's field is written in the old mode, then the mode, then the gain in one-shot.
-    asked.least_starts = asked.most_starts = model.IsOneShot() + 2;
+    // The interrupt's field is written in the old mode, then the mode, then the gain in one-shot:
+    // only the mode's write must start a measurement.
+    asked.least_starts = 1;
+    asked.most_starts = model.IsOneShot() + 2;
     asked.partial = true;
     asked.free_on_failure.set(Soak::kConfigurationRegister);
     return {"Initialize",
@@ -208,7 +210,7 @@ class Sdk final : public Soak::Subject {
       case 2: {
         const auto gain = static_cast<Gain>(random() % 4);
         asked.state.SetSettings(WithField(model.Settings(), 0x30, int(gain)));
-        asked.least_starts = asked.most_starts = asked.state.IsOneShot();
+        asked.most_starts = asked.state.IsOneShot();
         return {"SetGain " + std::to_string(int(gain)),
                 [=, this] { return OutcomeOf(static_cast<int>(Wheel().SetGain(gain))); }, asked};
       }

@@ -15,8 +15,9 @@ namespace {
 using namespace std::chrono_literals;
 using Duration = std::chrono::microseconds;
 
-// A call that takes longer than this in virtual time hangs.
-constexpr auto kLongestCall = 10min;
+// A call that takes longer than this in virtual time hangs. A matrix written while every answer
+// comes up to twice the response time-out late takes some ten minutes.
+constexpr auto kLongestCall = 1h;
 // Once the faults stop, this many calls in a row may fail, and the first success must end within
 // this much bus time: two response time-outs, and the call's own work, which for a measurement
 // may be two readings at the longest integration time, 255 × 5.6 ms.
