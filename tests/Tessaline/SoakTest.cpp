@@ -76,7 +76,7 @@ uint8_t WithField(uint8_t value, uint8_t mask, int field) {
 
 class Library final : public Soak::Subject {
  public:
-  explicit Library(Soak::SoakBench&) { Open(); }
+  explicit Library(Soak::SoakBench& bench) : serial_(bench.Serial()) { Open(); }
 
   void Restart() override {
     p_i2c_.reset();
@@ -116,7 +116,7 @@ class Library final : public Soak::Subject {
  private:
   void Open() {
     ErrorCode ec = NO_ERROR;
-    EXPECT_TRUE(p_i2c_->OpenDevice(Soak::kSerial, Soak::kVendorId, Soak::kProductId, ec));
+    EXPECT_TRUE(p_i2c_->OpenDevice(serial_, Soak::kVendorId, Soak::kProductId, ec));
     EXPECT_TRUE(p_i2c_->SetTimeoutSetting(kTimeouts));
     p_i2c_->EnableRuntimeLog(false);
   }
@@ -449,6 +449,7 @@ class Library final : public Soak::Subject {
             }};
   }
 
+  const std::string serial_;
   std::unique_ptr<TessalineI2C> p_i2c_ = std::make_unique<TessalineI2C>();
 };
 

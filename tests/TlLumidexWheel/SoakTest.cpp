@@ -103,7 +103,7 @@ std::string CompareFloats(const TlMatrix& read, Sensor& sensor, int first) {
 
 class Sdk final : public Soak::Subject {
  public:
-  explicit Sdk(Soak::SoakBench& bench) {
+  explicit Sdk(Soak::SoakBench& bench) : serial_(bench.Serial()) {
     bench.Sensor().SetLight([] { return kLight; });
   }
 
@@ -146,7 +146,7 @@ class Sdk final : public Soak::Subject {
     return {"Initialize",
             [this] {
               const Result result = OutcomeOf(static_cast<int>(
-                  Wheel().Initialize({Soak::kSerial, Soak::kVendorId, Soak::kProductId})));
+                  Wheel().Initialize({serial_, Soak::kVendorId, Soak::kProductId})));
               initialized_ = result.outcome == Outcome::kSuccess;
               if (initialized_) doubtful_ = false;
               return result;
@@ -327,6 +327,7 @@ class Sdk final : public Soak::Subject {
     return OutcomeOf(code);
   }
 
+  const std::string serial_;
   std::unique_ptr<Factory> p_sdk_ = std::make_unique<Factory>();
   bool initialized_ = false;
   bool doubtful_ = false;

@@ -246,24 +246,26 @@ class SeedRun {
     return true;
   }
 
-  // Now and then the program restarts, or the sensor is unplugged and plugged in again. Neither
-  // may change what the sensor holds, but for what a call of unknown outcome left owed.
+  // Now and then the program restarts, or the sensor is unplugged and plugged in again, or both:
+  // then the program restarts after the sensor came back. None of it may change what the sensor
+  // holds, but for what a call of unknown outcome left owed.
   std::string Disturb(std::vector<Armed>& armed, std::string& described) {
     const bool restart = random_() % kRestartOneIn == 0;
     const bool replug = random_() % kReplugOneIn == 0;
     if (!restart && !replug) return {};
     bench_.TakeTraffic();
+    if (replug) {
+      bench_.Replug();
+      model_.PowerOn(SensorState::Of(bench_.Sensor()));
+      armed.push_back({Fault::kReplug});
+      described += " re-plugged before;";
+    }
     if (restart) {
       p_subject_->Restart();
       armed.push_back({Fault::kRestart});
       described += " restarted before;";
-    }
-    if (replug) {
-      bench_.Replug();
-      model_.PowerOn(SensorState::Of(bench_.Sensor()));
+    } else {
       p_subject_->Replugged();
-      armed.push_back({Fault::kReplug});
-      described += " re-plugged before;";
     }
     liveness_.Disrupt();
     return model_.Judge({model_.State()}, Outcome::kFailure, SensorState::Of(bench_.Sensor()),

@@ -104,10 +104,11 @@ class SoakBench::CountingBus final : public Bench::WheelBus {
 };
 
 SoakBench::SoakBench(uint32_t seed)
-    : clock_(Platform::ClockSeam(), std::make_shared<Platform::VirtualClock>()),
+    : serial_("SOAK" + std::to_string(seed)),
+      clock_(Platform::ClockSeam(), std::make_shared<Platform::VirtualClock>()),
       p_bus_(std::make_shared<CountingBus>()),
       hid_(Platform::HidSeam(), p_bus_),
-      bridge_(p_bus_->Add({.serial = kSerial, .seed = seed})),
+      bridge_(p_bus_->Add({.serial = serial_, .seed = seed})),
       latency_seed_(seed) {
   Random random(seed ^ 0x5EED5EEDU);
   const auto busy = random() % 2 == 0 ? Bench::BusyFrames::kRefused : Bench::BusyFrames::kDropped;
