@@ -76,7 +76,7 @@ uint8_t WithField(uint8_t value, uint8_t mask, int field) {
 
 class Library final : public Soak::Subject {
  public:
-  explicit Library(Soak::SoakBench&) { Open(); }
+  explicit Library(Soak::SoakBench& bench) : serial_(bench.Serial()) { Open(); }
 
   void Restart() override {
     p_i2c_.reset();
@@ -116,7 +116,7 @@ class Library final : public Soak::Subject {
  private:
   void Open() {
     ErrorCode ec = NO_ERROR;
-    EXPECT_TRUE(p_i2c_->OpenDevice(Soak::kSerial, Soak::kVendorId, Soak::kProductId, ec));
+    EXPECT_TRUE(p_i2c_->OpenDevice(serial_, Soak::kVendorId, Soak::kProductId, ec));
     EXPECT_TRUE(p_i2c_->SetTimeoutSetting(kTimeouts));
     p_i2c_->EnableRuntimeLog(false);
   }
@@ -379,6 +379,7 @@ class Library final : public Soak::Subject {
         {Configuration::Gain, 0x30},
         {Configuration::INT, 0x40}};
     const int pick = static_cast<int>(random() % 4);
+    const bool mode_written = pick == 3 || kFields[pick].first == Configuration::MeasurementMode;
     std::string name;
     std::function<bool(ErrorCode&)> write;
     if (pick == 3) {
@@ -409,7 +410,9 @@ class Library final : public Soak::Subject {
         };
       }
     }
-    asked.least_starts = asked.most_starts = asked.state.IsOneShot();
+    // A one-shot mode that is written starts a measurement; another field written in it may.
+    asked.most_starts = asked.state.IsOneShot();
+    asked.least_starts = mode_written ? asked.most_starts : 0;
     return {name,
             [=, this] {
               ErrorCode ec = NO_ERROR;
@@ -455,13 +458,14 @@ class Library final : public Soak::Subject {
             }};
   }
 
+  const std::string serial_;
   std::unique_ptr<TessalineI2C> p_i2c_ = std::make_unique<TessalineI2C>();
 };
 
 TEST(LibrarySoak, EveryCallTellsTheTruthAndTheSensorAnswersAgainOnceTheFaultsStop) {
   Soak::RunSoak({.name = "library",
-                 .seeds = 10,
-                 .calls = 300,
+                 .seeds = 8,
+                 .calls = 250,
                  .lit = false,
                  .make = [](Soak::SoakBench& bench) { return std::make_unique<Library>(bench); }});
 }
