@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,15 @@ TlMatrix AnyCalibration(Random& random) {
 
 uint8_t WithField(uint8_t settings, uint8_t mask, int value) {
   return static_cast<uint8_t>((settings & ~mask) | ((value << std::countr_zero(mask)) & mask));
+}
+
+// A field write reads the configuration first, which may hold what an earlier call of unknown
+// outcome left owed.
+std::function<SensorState(const SensorState&)> BuildsOn(uint8_t mask, int value) {
+  return [mask, value](SensorState base) {
+    base.SetSettings(WithField(base.Settings(), mask, value));
+    return base;
+  };
 }
 
 Result OutcomeOf(int code) {
@@ -210,6 +220,7 @@ class Sdk final : public Soak::Subject {
       case 2: {
         const auto gain = static_cast<Gain>(random() % 4);
         asked.state.SetSettings(WithField(model.Settings(), 0x30, int(gain)));
+        asked.rebase = BuildsOn(0x30, int(gain));
         asked.most_starts = asked.state.IsOneShot();
         return {"SetGain " + std::to_string(int(gain)),
                 [=, this] { return OutcomeOf(static_cast<int>(Wheel().SetGain(gain))); }, asked};
@@ -227,6 +238,7 @@ class Sdk final : public Soak::Subject {
       case 4: {
         const auto mode = static_cast<Factory::CoversionMode>(random() % 4);
         asked.state.SetSettings(WithField(model.Settings(), 0x0C, int(mode)));
+        asked.rebase = BuildsOn(0x0C, int(mode));
         asked.least_starts = asked.most_starts = asked.state.IsOneShot();
         return {"SetConversionMode " + std::to_string(int(mode)),
                 [=, this] { return OutcomeOf(static_cast<int>(Wheel().SetConversionMode(mode))); },
