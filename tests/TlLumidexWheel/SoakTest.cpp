@@ -210,6 +210,10 @@ class Sdk final : public Soak::Subject {
       case 2: {
         const auto gain = static_cast<Gain>(random() % 4);
         asked.state.SetSettings(WithField(model.Settings(), 0x30, int(gain)));
+        asked.rebase = [gain](SensorState base) {
+          base.SetSettings(WithField(base.Settings(), 0x30, int(gain)));
+          return base;
+        };
         asked.most_starts = asked.state.IsOneShot();
         return {"SetGain " + std::to_string(int(gain)),
                 [=, this] { return OutcomeOf(static_cast<int>(Wheel().SetGain(gain))); }, asked};
@@ -227,6 +231,10 @@ class Sdk final : public Soak::Subject {
       case 4: {
         const auto mode = static_cast<Factory::CoversionMode>(random() % 4);
         asked.state.SetSettings(WithField(model.Settings(), 0x0C, int(mode)));
+        asked.rebase = [mode](SensorState base) {
+          base.SetSettings(WithField(base.Settings(), 0x0C, int(mode)));
+          return base;
+        };
         asked.least_starts = asked.most_starts = asked.state.IsOneShot();
         return {"SetConversionMode " + std::to_string(int(mode)),
                 [=, this] { return OutcomeOf(static_cast<int>(Wheel().SetConversionMode(mode))); },
