@@ -380,15 +380,14 @@ bool TessalineCommanderI2C::WriteCoefData4Byte(uint8_t index, const std::array<u
 // be brought back in step.
 bool TessalineCommanderI2C::WriteStaged(uint8_t index, std::span<const uint8_t> bytes,
                                         std::string_view operation) {
-  last_outcome_unknown_ = false;
   if (IsWritePointer(index)) {
     Log("Exit ", operation, ": there is no coefficient ", Hex(index));
-    return false;
+    return NoteOutcome(Outcome::kKept);
   }
   uint8_t address = Register::kCoefficientData;
   for (const uint8_t byte : bytes) {
     StepStatus status;
-    if (WriteByte(address++, byte, status) != Outcome::kStored) return false;
+    if (WriteByte(address++, byte, status) != Outcome::kStored) return NoteOutcome(Outcome::kKept);
   }
   LogFrame(Register::kCoefficientWritePort);
   StepStatus status;
@@ -400,6 +399,7 @@ bool TessalineCommanderI2C::WriteStaged(uint8_t index, std::span<const uint8_t> 
   return true;
 }
 
+// The one place that says whether the last write's outcome is known: every write ends here.
 bool TessalineCommanderI2C::NoteOutcome(Outcome outcome) {
   last_outcome_unknown_ = outcome == Outcome::kUnknown;
   return outcome == Outcome::kStored;
