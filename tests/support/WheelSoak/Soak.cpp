@@ -25,7 +25,8 @@ constexpr int kFailuresInARow = 5;
 constexpr Duration kLongestReading = 255 * 5600us;
 constexpr Duration kRecovery = 2 * kResponseTimeout + 2 * kLongestReading + 1s;
 constexpr Duration kLingering = 2 * kResponseTimeout;
-// Calls under faults, then calls without; and the chances of a restart or a re-plug per storm.
+// Calls under faults, then calls without; and the chances of a restart or a re-plug before a call
+// under faults.
 constexpr int kLongestStorm = 6;
 constexpr int kShortestCalm = kFailuresInARow + 1;
 constexpr int kRestartOneIn = 30;
