@@ -61,8 +61,13 @@ std::string HexText(uint8_t byte) {
 
 void MailboxDoubt::Begin(uint8_t address, uint8_t value, std::optional<uint8_t> original) {
   write_ = Write{static_cast<uint8_t>(address & kReadPointers), value, original};
+  bridge_.reset();
   ways_ = {Way{}};
   ended_ = false;
+}
+
+void MailboxDoubt::SetBridge(uint8_t pointer, uint8_t address, uint8_t content) {
+  bridge_ = Bridge{pointer, address, content};
 }
 
 void MailboxDoubt::End() {
@@ -75,6 +80,7 @@ void MailboxDoubt::End() {
 
 void MailboxDoubt::Forget() {
   write_.reset();
+  bridge_.reset();
   ways_ = {Way{}};
   ended_ = false;
 }
@@ -91,7 +97,10 @@ bool MailboxDoubt::Holds(const Way& way, std::optional<uint8_t> value) const {
          Significant(write_->address, *way.held) == Significant(write_->address, *value);
 }
 
-bool MailboxDoubt::IsInStep() const { return std::ranges::none_of(ways_, &Way::awaiting_value); }
+bool MailboxDoubt::IsInStep() const {
+  return std::ranges::none_of(
+      ways_, [](const Way& way) { return way.awaiting_value || way.awaiting_bridge; });
+}
 
 // Out of step, the old value is kept where every way still holds it and the mailbox will be given
 // it back.
@@ -109,7 +118,7 @@ MailboxDoubt::Outcome MailboxDoubt::Result() const {
 // wrong, as after the sensor lost its power, an idle mailbox takes it without harm and shows so.
 // While the write is under way the new value comes first; once it has ended, the old one, since
 // its caller has been told that it was kept or that its outcome is unknown.
-uint8_t MailboxDoubt::Filler() const {
+uint8_t MailboxDoubt::ReadPointerFiller() const {
   Write write = *write_;
   write.value = Significant(write.address, write.value);
   const std::optional<uint8_t> restorer = Restorer();
@@ -125,18 +134,39 @@ uint8_t MailboxDoubt::Filler() const {
   return restorer.value_or(Transient(write.address, write.value));
 }
 
-bool MailboxDoubt::FillerKeepsOldOrNew() const {
-  const uint8_t filler = Filler();
+// A bridge waits for its content; one that no way waits for yet is opened where no read pointer
+// keeps the register's old or new value.
+uint8_t MailboxDoubt::Filler() const {
+  const bool bridge_open = std::ranges::any_of(ways_, &Way::awaiting_bridge);
+  if (bridge_ && bridge_open) return bridge_->content;
+  const uint8_t filler = ReadPointerFiller();
+  if (bridge_ && !KeepsOldOrNew(filler)) return bridge_->pointer;
+  return filler;
+}
+
+bool MailboxDoubt::KeepsOldOrNew(uint8_t filler) const {
   const auto same = [&](std::optional<uint8_t> value) {
-    return value && Significant(write_->address, *value) == filler;
+    return value && Significant(write_->address, *value) == Significant(write_->address, filler);
   };
   return IsScratch(write_->address) || same(write_->value) || same(write_->original);
+}
+
+// The bridge's content keeps the register as it is only where no way waits for the register's
+// value.
+bool MailboxDoubt::FillerKeepsOldOrNew() const {
+  const bool bridge_open = std::ranges::any_of(ways_, &Way::awaiting_bridge);
+  if (bridge_ && bridge_open) return std::ranges::none_of(ways_, &Way::awaiting_value);
+  return KeepsOldOrNew(Filler());
 }
 
 MailboxDoubt::Way MailboxDoubt::Arrive(Way way, uint8_t byte) const {
   if (way.awaiting_value) {
     way.held = byte;
     way.awaiting_value = false;
+  } else if (way.awaiting_bridge) {
+    way.awaiting_bridge = false;
+  } else if (bridge_ && byte == bridge_->pointer) {
+    way.awaiting_bridge = true;
   } else if ((byte & kWriteFlag) != 0) {
     way.awaiting_value = true;
   } else {
@@ -176,10 +206,15 @@ std::optional<uint8_t> MailboxDoubt::Repair() const {
     return way.held && !Holds(way, write_->value) && !Holds(way, write_->original);
   });
   if (!other) return std::nullopt;
-  // No reset starts for a caller that no longer waits for it, and no measurement but the one that
-  // the write asked for.
-  if (write_->original && IsQuiet(write_->address, *write_->original)) return write_->original;
-  if (!StartsReset(write_->address, write_->value)) return write_->value;
+  // The new value may still arrive, so it may be written where the register may already hold it,
+  // unless it starts a reset, or a second measurement. The old value only where no way holds the
+  // new one.
+  const bool new_held =
+      std::ranges::any_of(ways_, [&](const Way& way) { return Holds(way, write_->value); });
+  const bool one_shot = !IsQuiet(write_->address, write_->value);
+  if (!StartsReset(write_->address, write_->value) && !(one_shot && new_held)) return write_->value;
+  if (!new_held && write_->original && IsQuiet(write_->address, *write_->original))
+    return write_->original;
   return std::nullopt;
 }
 
@@ -187,7 +222,9 @@ std::string MailboxDoubt::Describe() const {
   std::string text;
   for (const Way& way : ways_) {
     if (!text.empty()) text += " or ";
-    text += way.awaiting_value ? "waiting for a value" : "idle";
+    text += way.awaiting_value    ? "waiting for a value"
+            : way.awaiting_bridge ? "waiting for the value of " + HexText(bridge_->address)
+                                  : "idle";
     if (way.held) text += ", register holds " + HexText(*way.held);
   }
   return text;

@@ -244,8 +244,10 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
   }
   address &= ~Mailbox::kWriteFlag;
   if (!original && NeedsOriginal(address, value)) original = ReadOriginal(address);
+  const std::optional<Bridge> bridge = FindBridge(address, value, original);
   MailboxDoubt& mailbox = *p_mailbox_;
   mailbox.Begin(address, value, original);
+  if (bridge) mailbox.SetBridge(bridge->pointer, bridge->address, bridge->content);
   while (mailbox.Result() != Outcome::kStored && budget.Spend()) {
     // A filler that would leave the register holding neither value waits for the next call, which
     // writes the register again at once.
@@ -272,6 +274,34 @@ std::optional<uint8_t> TessalineCommanderI2C::ReadOriginal(uint8_t address) {
   if (!ReadByte(address, original, status)) return std::nullopt;
   if (address == Register::kConfiguration) original &= ~kResetBits;
   return original;
+}
+
+// Where neither value of the register is a read pointer, a register that one of them opens and
+// whose content is known and is one: not the register itself, not a port, and none that a
+// measurement or the sensor's warmth changes. The data registers hold nothing of account.
+std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
+    uint8_t address, uint8_t value, std::optional<uint8_t> original) {
+  if (!IsWritePointer(value) || (original && !IsWritePointer(*original)) ||
+      address == Register::kLedConfig || address >= Register::kCoefficientData) {
+    return std::nullopt;
+  }
+  for (const std::optional<uint8_t> pointer : {original, std::optional(value)}) {
+    if (!pointer) continue;
+    const uint8_t opened = *pointer & ~Mailbox::kWriteFlag;
+    const bool changes = opened == Register::kTemperature ||
+                         (opened >= Register::kRawX && opened < Register::kCoefficientData);
+    if (opened == address || opened == Register::kCoefficientReadPort ||
+        opened == Register::kCoefficientWritePort || changes) {
+      continue;
+    }
+    if (opened >= Register::kCoefficientData && opened < Register::kCoefficientReadPort)
+      return Bridge{*pointer, opened, 0x00};
+    const std::optional<uint8_t> content = ReadOriginal(opened);
+    if (!content || IsWritePointer(*content)) continue;
+    if (opened == Register::kConfiguration && (*content & kOneShotMode) == kOneShotMode) continue;
+    return Bridge{*pointer, opened, *content};
+  }
+  return std::nullopt;
 }
 
 // The pointer, then the value. False when the sensor stays busy for longer than it is given.

@@ -286,19 +286,15 @@ TEST(Faults, AWriteTellsWhatTheSensorHoldsWhicheverTransferGoesWrong) {
         if (known) {
           EXPECT_EQ(StoreOf(wheel.sensor), after);
           EXPECT_EQ(wheel.sensor.Register(0x05), time_after);
-        } else {
-          // Neither the old time 0xFF nor the new one is a read pointer: the next call brings the
-          // mailbox back and leaves one of them.
-          EXPECT_STREQ(write.name, "time");
-          const uint8_t time_now = wheel.sensor.Register(0x05);
-          EXPECT_TRUE(time_now == time || time_now == 0x99) << int{time_now};
         }
         EXPECT_EQ(wheel.sensor.Register(0x19), 0);
         EXPECT_EQ(wheel.sensor.Register(0x3F), 0);
       }
     }
   }
-  EXPECT_GT(unknown, 0);
+  // Neither the old time 0xFF nor the new one is a read pointer, but 0xFF opens register 0x7F,
+  // whose content is one.
+  EXPECT_EQ(unknown, 0) << "every write here can be brought back in step with a harmless frame";
 }
 
 // Closing talks to the sensor only while its mailbox is out of step, and then for at most 2 s; the
