@@ -26,6 +26,12 @@ void AddOnce(std::vector<Way>& ways, const Way& way) {
   if (std::ranges::find(ways, way) == ways.end()) ways.push_back(way);
 }
 
+// The LED configuration's read-error bit cannot be written: values that differ only there are
+// the same to the sensor.
+uint8_t Significant(uint8_t address, uint8_t value) {
+  return address == Register::kLedConfig ? value & kReadPointers : value;
+}
+
 // Whether putting the old value back leaves the sensor doing what it did.
 bool RestoresQuietly(uint8_t address, uint8_t original) {
   return address != Register::kConfiguration ||
@@ -41,6 +47,10 @@ uint8_t Transient(uint8_t address, uint8_t value) {
 // Whether storing the value starts nothing that its caller no longer waits for.
 bool IsQuiet(uint8_t address, uint8_t value) { return RestoresQuietly(address, value); }
 
+bool StartsReset(uint8_t address, uint8_t value) {
+  return address == Register::kConfiguration && (value & kResetBits) != 0;
+}
+
 std::string HexText(uint8_t byte) {
   char text[5];
   std::snprintf(text, sizeof text, "0x%02X", byte);
@@ -51,8 +61,13 @@ std::string HexText(uint8_t byte) {
 
 void MailboxDoubt::Begin(uint8_t address, uint8_t value, std::optional<uint8_t> original) {
   write_ = Write{static_cast<uint8_t>(address & kReadPointers), value, original};
+  bridge_.reset();
   ways_ = {Way{}};
   ended_ = false;
+}
+
+void MailboxDoubt::SetBridge(uint8_t pointer, uint8_t address, uint8_t content) {
+  bridge_ = Bridge{pointer, address, content};
 }
 
 void MailboxDoubt::End() {
@@ -65,28 +80,36 @@ void MailboxDoubt::End() {
 
 void MailboxDoubt::Forget() {
   write_.reset();
+  bridge_.reset();
   ways_ = {Way{}};
   ended_ = false;
 }
 
 std::optional<uint8_t> MailboxDoubt::Restorer() const {
-  const auto original = write_->original;
-  if (original && *original < kWriteFlag && RestoresQuietly(write_->address, *original))
-    return original;
+  if (!write_->original) return std::nullopt;
+  const uint8_t original = Significant(write_->address, *write_->original);
+  if (original < kWriteFlag && RestoresQuietly(write_->address, original)) return original;
   return std::nullopt;
 }
 
-bool MailboxDoubt::IsInStep() const { return std::ranges::none_of(ways_, &Way::awaiting_value); }
+bool MailboxDoubt::Holds(const Way& way, std::optional<uint8_t> value) const {
+  return way.held && value &&
+         Significant(write_->address, *way.held) == Significant(write_->address, *value);
+}
+
+bool MailboxDoubt::IsInStep() const {
+  return std::ranges::none_of(
+      ways_, [](const Way& way) { return way.awaiting_value || way.awaiting_bridge; });
+}
 
 // Out of step, the old value is kept where every way still holds it and the mailbox will be given
 // it back.
 MailboxDoubt::Outcome MailboxDoubt::Result() const {
   if (!write_) return Outcome::kUnknown;
-  const bool kept = std::ranges::all_of(ways_, [&](const Way& way) {
-    return !way.held || (write_->original && way.held == write_->original);
-  });
+  const bool kept = std::ranges::all_of(
+      ways_, [&](const Way& way) { return !way.held || Holds(way, write_->original); });
   if (!IsInStep()) return kept && Restorer() ? Outcome::kKept : Outcome::kUnknown;
-  if (std::ranges::all_of(ways_, [&](const Way& way) { return way.held == write_->value; }))
+  if (std::ranges::all_of(ways_, [&](const Way& way) { return Holds(way, write_->value); }))
     return Outcome::kStored;
   return kept ? Outcome::kKept : Outcome::kUnknown;
 }
@@ -95,24 +118,55 @@ MailboxDoubt::Outcome MailboxDoubt::Result() const {
 // wrong, as after the sensor lost its power, an idle mailbox takes it without harm and shows so.
 // While the write is under way the new value comes first; once it has ended, the old one, since
 // its caller has been told that it was kept or that its outcome is unknown.
-uint8_t MailboxDoubt::Filler() const {
-  const Write& write = *write_;
+uint8_t MailboxDoubt::ReadPointerFiller() const {
+  Write write = *write_;
+  write.value = Significant(write.address, write.value);
   const std::optional<uint8_t> restorer = Restorer();
   if (ended_) {
     if (restorer) return *restorer;
     // What the data registers and the read port hold counts only for a store still to come.
     if (IsScratch(write.address)) return kNeutral;
-    if (write.value < kWriteFlag && IsQuiet(write.address, write.value)) return write.value;
+    // The new value may still start the measurement that its write asked for, but no reset.
+    if (write.value < kWriteFlag && !StartsReset(write.address, write.value)) return write.value;
     return Transient(write.address, write.original.value_or(write.value));
   }
   if (write.value < kWriteFlag) return write.value;
   return restorer.value_or(Transient(write.address, write.value));
 }
 
+// A bridge waits for its content; one that no way waits for yet is opened where no read pointer
+// keeps the register's old or new value.
+uint8_t MailboxDoubt::Filler() const {
+  const bool bridge_open = std::ranges::any_of(ways_, &Way::awaiting_bridge);
+  if (bridge_ && bridge_open) return bridge_->content;
+  const uint8_t filler = ReadPointerFiller();
+  if (bridge_ && !KeepsOldOrNew(filler)) return bridge_->pointer;
+  return filler;
+}
+
+bool MailboxDoubt::KeepsOldOrNew(uint8_t filler) const {
+  const auto same = [&](std::optional<uint8_t> value) {
+    return value && Significant(write_->address, *value) == Significant(write_->address, filler);
+  };
+  return IsScratch(write_->address) || same(write_->value) || same(write_->original);
+}
+
+// The bridge's content keeps the register as it is only where no way waits for the register's
+// value.
+bool MailboxDoubt::FillerKeepsOldOrNew() const {
+  const bool bridge_open = std::ranges::any_of(ways_, &Way::awaiting_bridge);
+  if (bridge_ && bridge_open) return std::ranges::none_of(ways_, &Way::awaiting_value);
+  return KeepsOldOrNew(Filler());
+}
+
 MailboxDoubt::Way MailboxDoubt::Arrive(Way way, uint8_t byte) const {
   if (way.awaiting_value) {
     way.held = byte;
     way.awaiting_value = false;
+  } else if (way.awaiting_bridge) {
+    way.awaiting_bridge = false;
+  } else if (bridge_ && byte == bridge_->pointer) {
+    way.awaiting_bridge = true;
   } else if ((byte & kWriteFlag) != 0) {
     way.awaiting_value = true;
   } else {
@@ -149,13 +203,18 @@ bool MailboxDoubt::Seen(bool data_waiting) {
 std::optional<uint8_t> MailboxDoubt::Repair() const {
   if (!write_ || !ended_ || !IsInStep() || IsScratch(write_->address)) return std::nullopt;
   const bool other = std::ranges::any_of(ways_, [&](const Way& way) {
-    return way.held && way.held != write_->value && way.held != write_->original;
+    return way.held && !Holds(way, write_->value) && !Holds(way, write_->original);
   });
   if (!other) return std::nullopt;
-  // Neither a reset nor a measurement starts for a caller that no longer waits for it.
-  for (const std::optional<uint8_t> value : {write_->original, std::optional(write_->value)}) {
-    if (value && IsQuiet(write_->address, *value)) return value;
-  }
+  // The new value may still arrive, so it may be written where the register may already hold it,
+  // unless it starts a reset, or a second measurement. The old value only where no way holds the
+  // new one.
+  const bool new_held =
+      std::ranges::any_of(ways_, [&](const Way& way) { return Holds(way, write_->value); });
+  const bool one_shot = !IsQuiet(write_->address, write_->value);
+  if (!StartsReset(write_->address, write_->value) && !(one_shot && new_held)) return write_->value;
+  if (!new_held && write_->original && IsQuiet(write_->address, *write_->original))
+    return write_->original;
   return std::nullopt;
 }
 
@@ -163,7 +222,9 @@ std::string MailboxDoubt::Describe() const {
   std::string text;
   for (const Way& way : ways_) {
     if (!text.empty()) text += " or ";
-    text += way.awaiting_value ? "waiting for a value" : "idle";
+    text += way.awaiting_value    ? "waiting for a value"
+            : way.awaiting_bridge ? "waiting for the value of " + HexText(bridge_->address)
+                                  : "idle";
     if (way.held) text += ", register holds " + HexText(*way.held);
   }
   return text;

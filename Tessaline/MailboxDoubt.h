@@ -25,6 +25,11 @@ class MailboxDoubt {
   // The write of `value` to `address` (below 0x80) begins. `original` is what the register held,
   // where the host has just read it.
   void Begin(uint8_t address, uint8_t value, std::optional<uint8_t> original = std::nullopt);
+  // Where neither the old value nor the new one is a read pointer: `pointer`, one of them, opens
+  // `address` in an idle mailbox, which holds `content`, a read pointer that then closes it again
+  // without changing it. So the two frames bring the ways together and leave the register holding
+  // its old or its new value.
+  void SetBridge(uint8_t pointer, uint8_t address, uint8_t content);
   // The write's call is over and its outcome taken; a mailbox in step forgets it, and one out of
   // step is brought back with the old value where it can be.
   void End();
@@ -45,6 +50,8 @@ class MailboxDoubt {
   // a data byte wait, and which is stored in the register otherwise: the new value, the old one,
   // or one that the write then replaces.
   uint8_t Filler() const;
+  // Whether the filler, stored in the register, is its old or its new value.
+  bool FillerKeepsOldOrNew() const;
 
   void Sent(uint8_t byte, Delivery delivery);
   // The waiting data byte was fetched: none waits in any way.
@@ -70,9 +77,16 @@ class MailboxDoubt {
     std::optional<uint8_t> original;
   };
 
+  struct Bridge {
+    uint8_t pointer;
+    uint8_t address;
+    uint8_t content;
+  };
+
   struct Way {
     bool awaiting_value = false;
-    std::optional<uint8_t> held;  // none: what the register held before the write
+    bool awaiting_bridge = false;  // the bridge's register waits for its content
+    std::optional<uint8_t> held;   // none: what the register held before the write
     bool data_waiting = false;
     bool operator==(const Way&) const = default;
   };
@@ -80,8 +94,14 @@ class MailboxDoubt {
   Way Arrive(Way way, uint8_t byte) const;
   // The old value, where giving it back as a read pointer starts nothing.
   std::optional<uint8_t> Restorer() const;
+  bool Holds(const Way& way, std::optional<uint8_t> value) const;
+
+  // The filler without the bridge.
+  uint8_t ReadPointerFiller() const;
+  bool KeepsOldOrNew(uint8_t filler) const;
 
   std::optional<Write> write_;
+  std::optional<Bridge> bridge_;
   bool ended_ = false;
   std::vector<Way> ways_ = {Way{}};
 };

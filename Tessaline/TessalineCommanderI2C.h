@@ -148,6 +148,13 @@ class TessalineCommanderI2C {
   bool ReadByte(uint8_t address, uint8_t& value, StepStatus& status);
   Outcome WriteByte(uint8_t address, uint8_t value, StepStatus& status,
                     std::optional<uint8_t> original = std::nullopt);
+  struct Bridge {
+    uint8_t pointer;
+    uint8_t address;
+    uint8_t content;
+  };
+  std::optional<uint8_t> ReadOriginal(uint8_t address);
+  std::optional<Bridge> FindBridge(uint8_t address, uint8_t value, std::optional<uint8_t> original);
   bool SendWriteFrames(StepStatus& status);
   bool SendFiller(uint32_t& wait_step);
   bool BringInStep(Budget& budget);

@@ -49,6 +49,21 @@ void FailedAt(StepStatus& status, uint32_t step, uint32_t wait_step, int& furthe
   status.wait_step = wait_step;
 }
 
+constexpr uint8_t kOneShotMode = 0x0C;
+
+// A write whose value cannot bring a half-done write back by itself, as a read pointer that starts
+// nothing, reads the register first, so that its old value can be given back instead. What the
+// data registers and ports hold is of no account.
+bool NeedsOriginal(uint8_t address, uint8_t value) {
+  if (address >= Register::kCoefficientData && address <= Register::kCoefficientWritePort)
+    return false;
+  if (address == Register::kConfiguration)
+    return (value & kResetBits) != 0 || (value & kOneShotMode) == kOneShotMode;
+  // The LED configuration's read-error bit cannot be written, so a value never needs it.
+  if (address == Register::kLedConfig) return false;
+  return IsWritePointer(value);
+}
+
 bool IsReady(uint8_t status, uint8_t rw) {
   return rw == 1 ? (status & Mailbox::kDataWaiting) != 0 : (status & Mailbox::kFramePending) == 0;
 }
@@ -227,9 +242,16 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
     status.step = WriteStep::kOutOfStep;
     return Outcome::kKept;
   }
+  address &= ~Mailbox::kWriteFlag;
+  if (!original && NeedsOriginal(address, value)) original = ReadOriginal(address);
+  const std::optional<Bridge> bridge = FindBridge(address, value, original);
   MailboxDoubt& mailbox = *p_mailbox_;
-  mailbox.Begin(address & ~Mailbox::kWriteFlag, value, original);
+  mailbox.Begin(address, value, original);
+  if (bridge) mailbox.SetBridge(bridge->pointer, bridge->address, bridge->content);
   while (mailbox.Result() != Outcome::kStored && budget.Spend()) {
+    // A filler that would leave the register holding neither value waits for the next call, which
+    // writes the register again at once.
+    if (!mailbox.IsInStep() && !mailbox.FillerKeepsOldOrNew()) break;
     const bool went_on =
         mailbox.IsInStep() ? SendWriteFrames(status) : SendFiller(status.wait_step);
     if (!went_on) break;
@@ -243,6 +265,43 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
   }
   mailbox.End();
   return outcome;
+}
+
+// The bits that a read of the configuration shows for the resets are no setting to give back.
+std::optional<uint8_t> TessalineCommanderI2C::ReadOriginal(uint8_t address) {
+  StepStatus status;
+  uint8_t original = 0;
+  if (!ReadByte(address, original, status)) return std::nullopt;
+  if (address == Register::kConfiguration) original &= ~kResetBits;
+  return original;
+}
+
+// Where neither value of the register is a read pointer, a register that one of them opens and
+// whose content is known and is one: not the register itself, not a port, and none that a
+// measurement or the sensor's warmth changes. The data registers hold nothing of account.
+std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
+    uint8_t address, uint8_t value, std::optional<uint8_t> original) {
+  if (!IsWritePointer(value) || (original && !IsWritePointer(*original)) ||
+      address == Register::kLedConfig || address >= Register::kCoefficientData) {
+    return std::nullopt;
+  }
+  for (const std::optional<uint8_t> pointer : {original, std::optional(value)}) {
+    if (!pointer) continue;
+    const uint8_t opened = *pointer & ~Mailbox::kWriteFlag;
+    const bool changes = opened == Register::kTemperature ||
+                         (opened >= Register::kRawX && opened < Register::kCoefficientData);
+    if (opened == address || opened == Register::kCoefficientReadPort ||
+        opened == Register::kCoefficientWritePort || changes) {
+      continue;
+    }
+    if (opened >= Register::kCoefficientData && opened < Register::kCoefficientReadPort)
+      return Bridge{*pointer, opened, 0x00};
+    const std::optional<uint8_t> content = ReadOriginal(opened);
+    if (!content || IsWritePointer(*content)) continue;
+    if (opened == Register::kConfiguration && (*content & kOneShotMode) == kOneShotMode) continue;
+    return Bridge{*pointer, opened, *content};
+  }
+  return std::nullopt;
 }
 
 // The pointer, then the value. False when the sensor stays busy for longer than it is given.
@@ -351,15 +410,14 @@ bool TessalineCommanderI2C::WriteCoefData4Byte(uint8_t index, const std::array<u
 // be brought back in step.
 bool TessalineCommanderI2C::WriteStaged(uint8_t index, std::span<const uint8_t> bytes,
                                         std::string_view operation) {
-  last_outcome_unknown_ = false;
   if (IsWritePointer(index)) {
     Log("Exit ", operation, ": there is no coefficient ", Hex(index));
-    return false;
+    return NoteOutcome(Outcome::kKept);
   }
   uint8_t address = Register::kCoefficientData;
   for (const uint8_t byte : bytes) {
     StepStatus status;
-    if (WriteByte(address++, byte, status) != Outcome::kStored) return false;
+    if (WriteByte(address++, byte, status) != Outcome::kStored) return NoteOutcome(Outcome::kKept);
   }
   LogFrame(Register::kCoefficientWritePort);
   StepStatus status;
@@ -371,6 +429,7 @@ bool TessalineCommanderI2C::WriteStaged(uint8_t index, std::span<const uint8_t> 
   return true;
 }
 
+// The one place that says whether the last write's outcome is known: every write ends here.
 bool TessalineCommanderI2C::NoteOutcome(Outcome outcome) {
   last_outcome_unknown_ = outcome == Outcome::kUnknown;
   return outcome == Outcome::kStored;

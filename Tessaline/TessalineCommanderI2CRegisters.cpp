@@ -36,9 +36,8 @@ uint8_t Insert(std::span<const BitField> fields, Selector selector, uint8_t cont
 }  // namespace
 
 bool TessalineCommanderI2C::WriteToAddress(uint8_t address, uint8_t value) {
-  last_outcome_unknown_ = false;
   StepStatus status;
-  return IsOpen() && NoteOutcome(WriteByte(address, value, status));
+  return NoteOutcome(IsOpen() ? WriteByte(address, value, status) : Outcome::kKept);
 }
 
 bool TessalineCommanderI2C::ReadRegisters(uint8_t address, OutBytes bytes) {
@@ -94,8 +93,7 @@ bool TessalineCommanderI2C::ReadConfigurationField(Configuration field, uint8_t&
 }
 
 bool TessalineCommanderI2C::WriteConfiguration(uint8_t value, TransactionStatus& record) {
-  last_outcome_unknown_ = false;
-  if (!IsOpen()) return record.Fail(Stage::kNotOpen);
+  if (!IsOpen()) return NoteOutcome(Outcome::kKept) || record.Fail(Stage::kNotOpen);
   return NoteOutcome(WriteByte(Register::kConfiguration, value, record.write)) ||
          record.Fail(Stage::kWrite);
 }
@@ -103,13 +101,12 @@ bool TessalineCommanderI2C::WriteConfiguration(uint8_t value, TransactionStatus&
 bool TessalineCommanderI2C::WriteConfiguration(Configuration field, uint8_t value,
                                                TransactionStatus& record) {
   Log("Enter WriteConfiguration");
-  last_outcome_unknown_ = false;
   uint8_t content = 0;
-  if (!ReadConfiguration(content, record)) return false;
+  if (!ReadConfiguration(content, record)) return NoteOutcome(Outcome::kKept);
   Log("after ReadConfiguration()");
   if (field == Configuration::DATA_RDY) {
     LogObject::Global().WriteLine("Configuration::DATA_RDY is NOT writable");
-    return record.Fail(Stage::kFieldNotWritable);
+    return NoteOutcome(Outcome::kKept) || record.Fail(Stage::kFieldNotWritable);
   }
   const uint8_t original = content;
   content = Insert(kConfigurationFields, field, content, value);
@@ -128,12 +125,11 @@ bool TessalineCommanderI2C::ReadLEDConfigField(LEDConfig field, uint8_t& value) 
 }
 
 bool TessalineCommanderI2C::WriteLEDConfigField(LEDConfig field, uint8_t value) {
-  last_outcome_unknown_ = false;
   uint8_t content = 0;
-  if (!ReadFromAddress(Register::kLedConfig, content)) return false;
+  if (!ReadFromAddress(Register::kLedConfig, content)) return NoteOutcome(Outcome::kKept);
   if (field == LEDConfig::READ_ERR) {
     LogObject::Global().WriteLine("LEDConfig::READ_ERR is NOT writable");
-    return false;
+    return NoteOutcome(Outcome::kKept);
   }
   StepStatus status;
   return NoteOutcome(
@@ -159,14 +155,12 @@ bool TessalineCommanderI2C::ReadApplicationMatrix(int column, int row, uint8_t& 
 }
 
 bool TessalineCommanderI2C::WriteCoefficient(uint8_t number, uint8_t value) {
-  last_outcome_unknown_ = false;
-  return IsOpen() && WriteCoefDataByte(number, value);
+  return IsOpen() ? WriteCoefDataByte(number, value) : NoteOutcome(Outcome::kKept);
 }
 
 bool TessalineCommanderI2C::WriteCoefficient(uint8_t number, uint8_t b1, uint8_t b2, uint8_t b3,
                                              uint8_t b4) {
-  last_outcome_unknown_ = false;
-  return IsOpen() && WriteCoefData4Byte(number, {b1, b2, b3, b4});
+  return IsOpen() ? WriteCoefData4Byte(number, {b1, b2, b3, b4}) : NoteOutcome(Outcome::kKept);
 }
 
 }  // namespace Tessaline

@@ -21,9 +21,21 @@ class TessalineCommanderI2C;
 //
 // A write that returns true has left the sensor holding exactly the value asked for, and one that
 // returns false has left it holding what it held before, unless LastWriteOutcomeUnknown() then
-// says otherwise (and the methods with a code give WRITE_OUTCOME_UNKNOWN): the transfer broke off
-// where the sensor may have taken the value, and the sensor stopped answering before the host
-// could find out. Read the value back, or write it again, once the sensor answers.
+// says otherwise (and the methods with a code give WRITE_OUTCOME_UNKNOWN): a frame may have
+// arrived without the bridge saying so, and the sensor stopped answering before the host could
+// find out. The sensor's mailbox may then still wait for the value. The next call that reaches the
+// sensor brings it back before anything else, and leaves the register holding the old value or
+// the new one: the old one where it can be given back without starting anything, and else the new
+// one, which starts no reset and no measurement but the one it asked for. A configuration whose
+// old value is a one-shot measurement and whose new one a reset gets the gain and INT of the old
+// one without a mode. Read the value back once the sensor answers to see which it holds.
+//
+// What the host knows of a sensor's mailbox belongs to the sensor: every object of the process
+// that opens the same serial shares it, and closing or destroying an object whose mailbox is out
+// of step tries for at most 2 s to bring it back. A sensor that was unplugged has lost its power
+// and is idle. A program that starts cannot know how an earlier program left the mailbox: if that
+// one ended with a write of unknown outcome and could not bring the mailbox back when it closed,
+// the first frame of the new program may be taken for that write's value.
 class TESSALINE_EXPORT TessalineI2C {
  public:
   using BitEnable = TessalineI2CEnum::BitEnable;

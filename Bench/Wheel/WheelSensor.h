@@ -73,6 +73,7 @@ class WheelSensor {
   // How long the status shows bit 1 after each frame that the sensor takes, and after a frame that
   // stores a coefficient. By default 300 µs and 5 ms.
   void SetFrameTime(std::chrono::microseconds frame, std::chrono::microseconds store);
+  // As WheelSettings gives them at construction.
   void SetKind(BusyFrames busy_frames, ForeignValues foreign_values);
 
   // A silent sensor acknowledges nothing.
@@ -84,7 +85,8 @@ class WheelSensor {
   // Leaves the store as a factory reset does: identity matrices and IR scalars of 0.
   void EraseCalibration();
 
-  // The payload bytes of the frames accepted since the last call.
+  // The payload bytes of the frames taken since the last call; a frame that came while the
+  // sensor was busy is not among them, whether it was refused or dropped.
   std::vector<uint8_t> TakeFrames();
   // Every write of the configuration with the one-shot mode starts one.
   int MeasurementCount() const;

@@ -135,6 +135,29 @@ TEST_F(Bridge, ChangesOnlyTheAutoReadFlagOfAConfigurationItCouldRead) {
   EXPECT_EQ(bridge.TakeReports(), (Reports{{0x06, 1, 2, 3, 4, 5, 1, 7, 8, 9, 10, 1, 12, 13}}));
 }
 
+// A reset puts the chip back to its power-on configuration, and the library then forces reads
+// again; a program that opens a bridge left answering by itself knows it too.
+TEST_F(Bridge, KnowsWhetherTheChipAnswersByItselfAfterAResetAndAtOpening) {
+  ASSERT_TRUE(i2c.SetAutoReadResponse(true));
+  ASSERT_TRUE(i2c.ResetDevice(ec));
+  ASSERT_TRUE(i2c.OpenDevice(kSerial, kVid, kPid, ec));
+  ASSERT_TRUE(i2c.SetTimeoutSetting(kTimeouts));
+  uint8_t byte = 0;
+  auto start = Now();
+  EXPECT_TRUE(i2c.ReadTemperature(byte));
+  EXPECT_LT(Now() - start, 100ms);
+
+  ASSERT_TRUE(i2c.SetAutoReadResponse(true));
+  TessalineI2C later;
+  ASSERT_TRUE(later.OpenDevice(kSerial, kVid, kPid, ec));
+  ASSERT_TRUE(later.SetTimeoutSetting(kTimeouts));
+  bridge.TakeReports();
+  start = Now();
+  EXPECT_TRUE(later.ReadTemperature(byte));
+  EXPECT_LT(Now() - start, 100ms);
+  for (const Bytes& report : bridge.TakeReports()) EXPECT_NE(report[0], 0x12) << "no forced read";
+}
+
 TEST_F(Bridge, ProgramsAndReportsItsIdsReleaseAndLock) {
   ASSERT_TRUE(i2c.WriteUSBConfig(0x1234, 0x5678, 3, 4, ec));
   EXPECT_EQ(bridge.TakeReports(), (Reports{{0x21, 0x34, 0x12, 0x78, 0x56, 0, 0, 3, 4, 0x13}}));

@@ -292,7 +292,9 @@ TEST(Faults, AWriteTellsWhatTheSensorHoldsWhicheverTransferGoesWrong) {
       }
     }
   }
-  EXPECT_EQ(unknown, 0) << "every value here can be given again as the harmless next frame";
+  // Neither the old time 0xFF nor the new one is a read pointer, but 0xFF opens register 0x7F,
+  // whose content is one.
+  EXPECT_EQ(unknown, 0) << "every write here can be brought back in step with a harmless frame";
 }
 
 // Closing talks to the sensor only while its mailbox is out of step, and then for at most 2 s; the

@@ -124,7 +124,8 @@ TEST(MailboxDoubt, FollowsEachDeliveryAndLook) {
 }
 
 // Every filler is a read pointer, and once the write's call has ended it gives back the old value
-// where that starts nothing; the configuration's one-shot mode and its reset bits are never given.
+// where that starts nothing; a reset is never given then, and a measurement only as the new value
+// that asked for it.
 TEST(MailboxDoubt, ChoosesReadPointersThatStartNothingUnasked) {
   struct Filler {
     uint8_t address;
@@ -138,7 +139,8 @@ TEST(MailboxDoubt, ChoosesReadPointersThatStartNothingUnasked) {
            {0x05, 0x85, 0x20, 0x20, 0x20},
            {0x05, 0x85, std::nullopt, 0x05, 0x05},
            {0x04, 0x3D, 0x3C, 0x3D, 0x30},  // a factory reset over the one-shot mode
-           {0x04, 0x2C, 0x0C, 0x2C, 0x00},  // a measurement starts only while its call waits
+           {0x04, 0x2C, 0x0C, 0x2C, 0x2C},  // the measurement it asked for, and no other
+           {0x07, 0xE1, 0xC1, 0x61, 0x41},  // the read-error bit cannot be written
            {0x50, 0xBF, std::nullopt, 0x3F, 0x00},
        }) {
     SCOPED_TRACE(int{f.value});

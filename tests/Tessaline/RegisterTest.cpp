@@ -44,6 +44,16 @@ TEST_F(Registers, EveryValueComesFromItsAddressesInOrder) {
   EXPECT_EQ(b, from(0x04));
 }
 
+TEST_F(Registers, AWriteToAnAddressWithItsTopBitSetStoresInTheRegisterBelow) {
+  EXPECT_TRUE(i2c.WriteToAddress(0x85, 0x20));
+  EXPECT_EQ(sensor.Register(0x05), 0x20);
+  EXPECT_EQ(sensor.TakeFrames(), (Bytes{0x85, 0x20}));
+  // A value that cannot serve as a read pointer makes the write read the old value first.
+  EXPECT_TRUE(i2c.WriteToAddress(0x85, 0xA0));
+  EXPECT_EQ(sensor.Register(0x05), 0xA0);
+  EXPECT_EQ(sensor.TakeFrames(), (Bytes{0x05, 0x85, 0xA0}));
+}
+
 TEST_F(Registers, AReadOfAWritePointerSendsNothing) {
   uint8_t byte = 0;
   EXPECT_FALSE(i2c.ReadFromAddress(0x80, byte));

@@ -131,19 +131,18 @@ TEST(WheelFailures, EachFailingSensorStepGivesItsOwnCode) {
 
 // A value that never arrives leaves the sensor waiting for it, and the pointer of the following
 // write would be taken for it, as a factory reset. So the next call gives the sensor a read
-// pointer: the old value where it starts nothing, and else one that keeps the gain and INT of the
-// configuration and starts neither a measurement nor a reset. The setting says that its outcome
-// is unknown.
+// pointer: the old value where it starts nothing, or else the new one, which starts no more than
+// the measurement that its write asked for. The setting says that its outcome is unknown.
 TEST(WheelFailures, ASettingWhoseValueIsLostFailsAndErasesNothing) {
   constexpr int kForEver = 1'000'000;
-  const std::tuple<Operation, int> cases[] = {
-      {Do(&Sdk::SetConversionMode, Sdk::CoversionMode::Mode1), 2},
-      {Do(&Sdk::SetGain, Sdk::Gain::X1), 2},
-      {Do(&Sdk::SetIntegrationTime, 30), 1}};
-  for (const auto& [operation, frames_before_value] : cases) {
+  constexpr uint8_t kGainAndInt = 0x70;
+  const std::tuple<Operation, int, uint8_t> cases[] = {
+      {Do(&Sdk::SetConversionMode, Sdk::CoversionMode::Mode1), 2, 0x30},
+      {Do(&Sdk::SetGain, Sdk::Gain::X1), 2, 0x00},
+      {Do(&Sdk::SetIntegrationTime, 30), 1, 0x30}};
+  for (const auto& [operation, frames_before_value, asked] : cases) {
     SCOPED_TRACE(frames_before_value);
     WheelRig rig;
-    constexpr uint8_t kGainAndInt = 0x70;
     const uint8_t configuration = rig.Sensor().Register(kConfigurationRegister) & kGainAndInt;
     rig.Sensor().FailFrames(frames_before_value, kForEver);
     EXPECT_EQ(operation(rig), 62);
@@ -151,8 +150,9 @@ TEST(WheelFailures, ASettingWhoseValueIsLostFailsAndErasesNothing) {
     const int measurements = rig.Sensor().MeasurementCount();
     EXPECT_EQ(Code(rig.sdk.SetIntegrationTime(25)), 0);
     EXPECT_EQ(rig.Sensor().Register(kTimeRegister), 25);
-    EXPECT_EQ(rig.Sensor().Register(kConfigurationRegister) & kGainAndInt, configuration);
-    EXPECT_EQ(rig.Sensor().MeasurementCount(), measurements);
+    const uint8_t now = rig.Sensor().Register(kConfigurationRegister) & kGainAndInt;
+    EXPECT_TRUE(now == configuration || now == asked) << int{now};
+    EXPECT_LE(rig.Sensor().MeasurementCount(), measurements + 1);
     EXPECT_EQ(rig.Sensor().FloatCoefficient(kApplicationCell), 1.17163F);
   }
 }

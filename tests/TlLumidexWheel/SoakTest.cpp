@@ -1,322 +1,355 @@
-// Thousands of writes and reads of registers and coefficients through the SDK, on a bridge and a
-// sensor that fail at random in every way the bench knows. After each call the sensor's true
-// registers and coefficient store must be what the call reported: the new value after a success,
-// the old one after a failure, and either only where the call says that it cannot know.
-//
-// PELLUCOR_SOAK_SEEDS=first:count and PELLUCOR_SOAK_CALLS set how much runs; scripts/soak runs a
-// long stretch. PELLUCOR_SOAK_SHOW_UNKNOWN=1 lists the calls whose outcome is unknown, and
-// PELLUCOR_SOAK_TRACE=call shows the bridge library's log of that call of each seed.
+// Tens of thousands of calls of the SDK on a bridge and a sensor that fail in every way the bench
+// knows: register and coefficient writes and reads, initialisations and measurements. After each
+// call the sensor holds what the call reported, a read gave what the sensor holds, a measurement
+// gave what the sensor's own calibration makes of its counts, and no measurement started that the
+// call did not ask for. Once the faults stop, the SDK measures again at once.
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
+#include <cmath>
 #include <functional>
-#include <random>
+#include <memory>
 #include <string>
 
-#include "Platform/Core/DebugOutput.h"
 #include "Tessaline/TessalineI2C.h"
-#include "tests/TlLumidexWheel/WheelRig.h"
+#include "TlLumidexWheel/TlLumidexWheelFactory.h"
+#include "tests/support/WheelSoak/Soak.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-using Sdk = TlLumidexWheelFactory;
-using Bytes = Bench::WheelSensor::CoefficientBytes;
-using Random = std::mt19937;
+using Soak::Asked;
+using Soak::Call;
+using Soak::Outcome;
+using Soak::Random;
+using Soak::Result;
+using Soak::SensorState;
+using Factory = TlLumidexWheelFactory;
+using Gain = Factory::Gain;
+using Sensor = Bench::WheelSensor;
 
 constexpr int kUnknown = static_cast<int>(TlLumidexWheelErrMsg::SensorStateUnknown);
-// The settings of the configuration that the calls change: measurement mode, gain and INT.
-constexpr uint8_t kSettings = 0x7C;
-// A call that takes longer than this in virtual time hangs.
-constexpr auto kLongestCall = 10min;
+constexpr int kApplicationCell = 16;
+constexpr int kIrScalar = 50;
+constexpr uint8_t kUsualTime = 25;
+constexpr uint8_t kComputedX = 0x14;
+// D65 at 100 cd/m².
+constexpr std::array<double, 3> kLight = {95.047, 100.0, 108.883};
 
-// What the calls can change, as the sensor truly holds it.
-struct State {
-  uint8_t time = 0;
-  uint8_t settings = 0;
-  std::array<Bytes, 256> store{};
+// Times that the mailbox takes for pointers to registers that count, and others.
+constexpr uint8_t kHardTimes[] = {0x84, 0x85, 0x87, 0xD5, 0x99, 0xA7, 0x19, 0x33, 0x01, 0xFF};
 
-  bool operator==(const State&) const = default;
-
-  static State Of(Bench::WheelSensor& sensor) {
-    State state{sensor.Register(kTimeRegister),
-                static_cast<uint8_t>(sensor.Register(kConfigurationRegister) & kSettings)};
-    for (int number = 0; number < 256; ++number) state.store[number] = sensor.Coefficient(number);
-    // The norm gain and time use the first byte; the others keep what the data registers held.
-    for (const uint8_t number : {kNormGainCoefficient, kNormTimeCoefficient})
-      state.store[number] = {state.store[number][0]};
-    return state;
-  }
-};
-
-Bytes BytesOf(double value) {
+Soak::Coefficient BytesOf(double value) {
   const auto bits = std::bit_cast<uint32_t>(static_cast<float>(value));
   return {uint8_t(bits >> 24), uint8_t(bits >> 16), uint8_t(bits >> 8), uint8_t(bits)};
 }
 
-float FloatOf(const Bytes& bytes) {
+float FloatOf(const Soak::Coefficient& bytes) {
   uint32_t bits = 0;
   for (const uint8_t byte : bytes) bits = bits << 8 | byte;
   return std::bit_cast<float>(bits);
 }
 
-// The settings with one field of the configuration replaced.
-uint8_t WithField(uint8_t settings, uint8_t mask, int shift, int value) {
-  return static_cast<uint8_t>((settings & ~mask) | value << shift);
+uint8_t AnyTime(Random& random) {
+  if (random() % 2 == 0) return kHardTimes[random() % std::size(kHardTimes)];
+  return static_cast<uint8_t>(1 + random() % 255);
 }
 
-// Whether the values read are the coefficients from `first` on, as the sensor holds them.
-bool HoldsFloats(const TlMatrix& read, const State& state, int first) {
-  for (int i = 0; i < read.ElementNum(); ++i) {
-    if (read[i] != FloatOf(state.store[first + i])) return false;
-  }
-  return true;
-}
-
-// One call: what it does to a state when it succeeds, and whether what it read is the truth.
-struct Call {
-  std::string name;
-  std::function<int(Sdk&)> run;
-  std::function<void(State&)> write = nullptr;  // nothing for a read
-  std::function<bool(const State&)> read_true = nullptr;
-};
-
-// Values whose bytes are often taken for pointers: 0x8x, 0xDx.
+// Values whose bytes are often taken for pointers: 0x8x, 0xDx and negative numbers.
 double AnyFloat(Random& random) {
   static constexpr double kTricky[] = {-1.5, -6.5, 2.75, -5.6e12, 1.0, 0.0, 7.0, -0.03921};
   if (random() % 2 == 0) return kTricky[random() % std::size(kTricky)];
   return std::uniform_real_distribution<double>(-8.0, 8.0)(random);
 }
 
-Call AnyCall(Random& random) {
-  switch (random() % 12) {
-    case 0: {
-      const auto time = static_cast<uint8_t>(1 + random() % 255);
-      return {"SetIntegrationTime " + std::to_string(time),
-              [=](Sdk& sdk) { return Code(sdk.SetIntegrationTime(time)); },
-              [=](State& s) { s.time = time; }};
+// An application matrix that still turns daylight into light: its diagonal outweighs the rest.
+TlMatrix AnyCalibration(Random& random) {
+  static constexpr double kDiagonal[] = {0.5, 1.0, 2.75, 7.0, 1.17163};
+  static constexpr double kOther[] = {-0.03921, -0.0625, -0.1, 0.0, 0.09};
+  TlMatrix matrix(3, 3);
+  for (int i = 0; i < 9; ++i) {
+    const bool diagonal = i % 4 == 0;
+    const bool drawn = random() % 2 == 0;
+    matrix[i] = diagonal ? (drawn ? std::uniform_real_distribution<double>(0.5, 8.0)(random)
+                                  : kDiagonal[random() % std::size(kDiagonal)])
+                         : (drawn ? std::uniform_real_distribution<double>(-0.1, 0.1)(random)
+                                  : kOther[random() % std::size(kOther)]);
+  }
+  return matrix;
+}
+
+uint8_t WithField(uint8_t settings, uint8_t mask, int value) {
+  return static_cast<uint8_t>((settings & ~mask) | ((value << std::countr_zero(mask)) & mask));
+}
+
+// A field write reads the configuration first, which may hold what an earlier call of unknown
+// outcome left owed.
+std::function<SensorState(const SensorState&)> BuildsOn(uint8_t mask, int value) {
+  return [mask, value](SensorState base) {
+    base.SetSettings(WithField(base.Settings(), mask, value));
+    return base;
+  };
+}
+
+Result OutcomeOf(int code) {
+  if (code == 0) return {Outcome::kSuccess};
+  return {code == kUnknown ? Outcome::kUnknown : Outcome::kFailure, code};
+}
+
+std::string Compare(double read, double held) {
+  return read == held
+             ? std::string()
+             : "read " + std::to_string(read) + " where the sensor holds " + std::to_string(held);
+}
+
+// Whether `read` holds the coefficients from `first` on, as the sensor holds them.
+std::string CompareFloats(const TlMatrix& read, Sensor& sensor, int first) {
+  for (int i = 0; i < read.ElementNum(); ++i) {
+    const std::string wrong =
+        Compare(read[i], sensor.FloatCoefficient(static_cast<uint8_t>(first + i)));
+    if (!wrong.empty()) return "cell " + std::to_string(i) + ": " + wrong;
+  }
+  return read.ElementNum() == 0 ? "nothing read" : "";
+}
+
+class Sdk final : public Soak::Subject {
+ public:
+  explicit Sdk(Soak::SoakBench& bench) : serial_(bench.Serial()) {
+    bench.Sensor().SetLight([] { return kLight; });
+  }
+
+  void Restart() override {
+    p_sdk_.reset();
+    p_sdk_ = std::make_unique<Factory>();
+    initialized_ = false;
+  }
+
+  void Replugged() override { initialized_ = false; }
+
+  void Log(bool on) override {
+    // Made once and never destroyed, since the last object to go ends the library's log.
+    static TessalineI2C& switch_log = *new TessalineI2C;
+    switch_log.EnableRuntimeLog(on);
+  }
+
+  // The program initialises a sensor that it has not yet opened, or that failed to initialise.
+  Call NextCall(Random& random, const SensorState& model) override {
+    if (!initialized_ || random() % 25 == 0) return Initialize(model);
+    if (random() % 4 == 0) return Measure(model);
+    return Setting(random, model);
+  }
+
+ private:
+  Factory& Wheel() { return *p_sdk_; }
+
+  Call Initialize(const SensorState& model) {
+    Asked asked{model};
+    asked.state.SetSettings(
+        WithField(WithField(WithField(model.Settings(), 0x40, 0), 0x0C, 3), 0x30, 3));
+    asked.state.registers[Soak::kTimeRegister] = kUsualTime;
+    asked.state.registers[Soak::kLedRegister] = model.registers[Soak::kLedRegister] & 0x80;
+    // The interrupt's field is written in the old mode, then the mode, then the gain in one-shot:
+    // only the mode's write must start a measurement.
+    asked.least_starts = 1;
+    asked.most_starts = model.IsOneShot() + 2;
+    asked.partial = true;
+    asked.free_on_failure.set(Soak::kConfigurationRegister);
+    return {"Initialize",
+            [this] {
+              const Result result = OutcomeOf(static_cast<int>(
+                  Wheel().Initialize({serial_, Soak::kVendorId, Soak::kProductId})));
+              initialized_ = result.outcome == Outcome::kSuccess;
+              if (initialized_) doubtful_ = false;
+              return result;
+            },
+            asked};
+  }
+
+  // Measure writes back the time and gain that it holds, and may measure twice more.
+  Call Measure(const SensorState& model) {
+    Asked asked{model};
+    asked.free.set(Soak::kConfigurationRegister);
+    asked.free.set(Soak::kTimeRegister);
+    asked.least_starts = 1;
+    asked.most_starts = 3;
+    asked.partial = true;
+    const auto p_reading = std::make_shared<TlLumidexWheel::Tristimulus>();
+    return {"Measure",
+            [=, this] { return OutcomeOf(static_cast<int>(Wheel().Measure(*p_reading))); }, asked,
+            [=, this](Sensor& sensor) { return CompareReading(*p_reading, sensor); }};
+  }
+
+  // The sensor computes XYZ from the same counts with its own coefficient store.
+  std::string CompareReading(const TlLumidexWheel::Tristimulus& reading, Sensor& sensor) const {
+    if (doubtful_) return {};
+    const float read[] = {reading.X, reading.Y, reading.Z};
+    std::string wrong;
+    for (int i = 0; i < 3; ++i) {
+      Soak::Coefficient bytes{};
+      for (int b = 0; b < 4; ++b)
+        bytes[b] = sensor.Register(static_cast<uint8_t>(kComputedX + 4 * i + b));
+      const double held = FloatOf(bytes);
+      if (std::abs(read[i] - held) > 1e-4 * std::abs(held) + 1e-3) {
+        wrong += " " + std::string(1, char('X' + i)) + " " + std::to_string(read[i]) +
+                 " where the sensor's calibration gives " + std::to_string(held) + ";";
+      }
     }
-    case 1: {
-      auto p_time = std::make_shared<unsigned char>(0);
-      return {"GetIntegrationTime", [=](Sdk& sdk) { return Code(sdk.GetIntegrationTime(*p_time)); },
-              nullptr, [=](const State& s) { return *p_time == s.time; }};
-    }
-    case 2: {
-      const auto gain = static_cast<Sdk::Gain>(random() % 4);
-      return {"SetGain " + std::to_string(int(gain)),
-              [=](Sdk& sdk) { return Code(sdk.SetGain(gain)); },
-              [=](State& s) { s.settings = WithField(s.settings, 0x30, 4, int(gain)); }};
-    }
-    case 3: {
-      auto p_gain = std::make_shared<Sdk::Gain>();
-      return {"GetGain", [=](Sdk& sdk) { return Code(sdk.GetGain(*p_gain)); }, nullptr,
-              [=](const State& s) { return int(*p_gain) == (s.settings >> 4 & 3); }};
-    }
-    case 4: {
-      // One-shot would start a measurement in the dark; the others only change the mode.
-      const auto mode = static_cast<Sdk::CoversionMode>(random() % 3);
-      return {"SetConversionMode " + std::to_string(int(mode)),
-              [=](Sdk& sdk) { return Code(sdk.SetConversionMode(mode)); },
-              [=](State& s) { s.settings = WithField(s.settings, 0x0C, 2, int(mode)); }};
-    }
-    case 5: {
-      const auto gain = static_cast<Sdk::Gain>(random() % 4);
-      return {"SetNormGain " + std::to_string(int(gain)),
-              [=](Sdk& sdk) { return Code(sdk.SetNormGain(gain)); },
-              [=](State& s) { s.store[kNormGainCoefficient][0] = uint8_t(gain); }};
-    }
-    case 6: {
-      const auto time = static_cast<uint8_t>(random());
-      return {"SetNormIntegrationTime " + std::to_string(time),
-              [=](Sdk& sdk) { return Code(sdk.SetNormIntegrationTime(time)); },
-              [=](State& s) { s.store[kNormTimeCoefficient][0] = time; }};
-    }
-    case 7: {
-      auto p_time = std::make_shared<unsigned char>(0);
-      return {"GetNormIntegrationTime",
-              [=](Sdk& sdk) { return Code(sdk.GetNormIntegrationTime(*p_time)); }, nullptr,
-              [=](const State& s) { return *p_time == s.store[kNormTimeCoefficient][0]; }};
-    }
-    case 8: {
-      TlMatrix scales(3, 1);
-      for (int i = 0; i < 3; ++i) scales[i] = AnyFloat(random);
-      return {"SetNIRScale", [=](Sdk& sdk) { return Code(sdk.SetNIRScale(scales)); },
-              [=](State& s) {
-                for (int i = 0; i < 3; ++i) s.store[kNirCoefficient + i] = BytesOf(scales[i]);
-              }};
-    }
-    case 9: {
-      auto p_scales = std::make_shared<TlMatrix>();
-      return {"GetNIRScale", [=](Sdk& sdk) { return Code(sdk.GetNIRScale(*p_scales)); }, nullptr,
-              [=](const State& s) { return HoldsFloats(*p_scales, s, kNirCoefficient); }};
-    }
-    case 10: {
-      TlMatrix matrix(3, 3);
-      for (int i = 0; i < 9; ++i)
-        matrix[i] = i % 4 == 0 ? std::abs(AnyFloat(random)) : AnyFloat(random);
-      const uint8_t first = random() % 2 == 0 ? 0 : kApplicationCell;
-      return {first == 0 ? "SetProductMatrix" : "SetApplicationMatrix",
-              [=](Sdk& sdk) {
-                return Code(first == 0 ? sdk.SetProductMatrix(matrix)
-                                       : sdk.SetApplicationMatrix(matrix));
-              },
-              [=](State& s) {
-                for (int i = 0; i < 9; ++i) s.store[first + i] = BytesOf(matrix[i]);
-              }};
-    }
-    default: {
-      auto p_matrix = std::make_shared<TlMatrix>();
-      return {"GetApplicationMatrix",
-              [=](Sdk& sdk) { return Code(sdk.GetApplicationMatrix(*p_matrix)); }, nullptr,
-              [=](const State& s) { return HoldsFloats(*p_matrix, s, kApplicationCell); }};
+    return wrong;
+  }
+
+  Call Setting(Random& random, const SensorState& model) {
+    Asked asked{model};
+    // The matrices, the last three, cost the most bus time and come half as often.
+    uint32_t kind = random() % 14;
+    if (kind >= 11 && random() % 2 == 0) kind = random() % 11;
+    switch (kind) {
+      case 0: {
+        const uint8_t time = AnyTime(random);
+        asked.state.registers[Soak::kTimeRegister] = time;
+        return {"SetIntegrationTime " + std::to_string(time),
+                [=, this] { return OutcomeOf(static_cast<int>(Wheel().SetIntegrationTime(time))); },
+                asked};
+      }
+      case 1: {
+        auto p_time = std::make_shared<unsigned char>(0);
+        return {
+            "GetIntegrationTime",
+            [=, this] { return OutcomeOf(static_cast<int>(Wheel().GetIntegrationTime(*p_time))); },
+            {},
+            [=](Sensor& sensor) { return Compare(*p_time, sensor.Register(Soak::kTimeRegister)); }};
+      }
+      case 2: {
+        const auto gain = static_cast<Gain>(random() % 4);
+        asked.state.SetSettings(WithField(model.Settings(), 0x30, int(gain)));
+        asked.rebase = BuildsOn(0x30, int(gain));
+        asked.most_starts = asked.state.IsOneShot();
+        return {"SetGain " + std::to_string(int(gain)),
+                [=, this] { return OutcomeOf(static_cast<int>(Wheel().SetGain(gain))); }, asked};
+      }
+      case 3: {
+        auto p_gain = std::make_shared<Gain>();
+        return {"GetGain",
+                [=, this] { return OutcomeOf(static_cast<int>(Wheel().GetGain(*p_gain))); },
+                {},
+                [=](Sensor& sensor) {
+                  return Compare(int(*p_gain),
+                                 sensor.Register(Soak::kConfigurationRegister) >> 4 & 3);
+                }};
+      }
+      case 4: {
+        const auto mode = static_cast<Factory::CoversionMode>(random() % 4);
+        asked.state.SetSettings(WithField(model.Settings(), 0x0C, int(mode)));
+        asked.rebase = BuildsOn(0x0C, int(mode));
+        asked.least_starts = asked.most_starts = asked.state.IsOneShot();
+        return {"SetConversionMode " + std::to_string(int(mode)),
+                [=, this] { return OutcomeOf(static_cast<int>(Wheel().SetConversionMode(mode))); },
+                asked};
+      }
+      case 5: {
+        const auto gain = static_cast<Gain>(random() % 4);
+        asked.state.store[Soak::kNormGainCoefficient][0] = uint8_t(gain);
+        return {"SetNormGain " + std::to_string(int(gain)),
+                [=, this] { return Calibrated(static_cast<int>(Wheel().SetNormGain(gain))); },
+                asked};
+      }
+      case 6: {
+        // A norm time of 0 would make every measurement fail.
+        const uint8_t time = AnyTime(random);
+        asked.state.store[Soak::kNormTimeCoefficient][0] = time;
+        return {"SetNormIntegrationTime " + std::to_string(time),
+                [=, this] {
+                  return Calibrated(static_cast<int>(Wheel().SetNormIntegrationTime(time)));
+                },
+                asked};
+      }
+      case 7: {
+        auto p_time = std::make_shared<unsigned char>(0);
+        return {"GetNormIntegrationTime",
+                [=, this] {
+                  return OutcomeOf(static_cast<int>(Wheel().GetNormIntegrationTime(*p_time)));
+                },
+                {},
+                [=](Sensor& sensor) {
+                  return Compare(*p_time, sensor.Coefficient(Soak::kNormTimeCoefficient)[0]);
+                }};
+      }
+      case 8: {
+        auto p_gain = std::make_shared<Gain>();
+        return {"GetNormGain",
+                [=, this] { return OutcomeOf(static_cast<int>(Wheel().GetNormGain(*p_gain))); },
+                {},
+                [=](Sensor& sensor) {
+                  return Compare(int(*p_gain), sensor.Coefficient(Soak::kNormGainCoefficient)[0]);
+                }};
+      }
+      case 9: {
+        TlMatrix scales(3, 1);
+        for (int i = 0; i < 3; ++i) {
+          scales[i] = AnyFloat(random);
+          asked.state.store[kIrScalar + i] = BytesOf(scales[i]);
+        }
+        return {"SetNIRScale",
+                [=, this] { return OutcomeOf(static_cast<int>(Wheel().SetNIRScale(scales))); },
+                asked};
+      }
+      case 10: {
+        auto p_scales = std::make_shared<TlMatrix>();
+        return {"GetNIRScale",
+                [=, this] { return OutcomeOf(static_cast<int>(Wheel().GetNIRScale(*p_scales))); },
+                {},
+                [=](Sensor& sensor) { return CompareFloats(*p_scales, sensor, kIrScalar); }};
+      }
+      case 11: {
+        TlMatrix matrix(3, 3);
+        for (int i = 0; i < 9; ++i) matrix[i] = AnyFloat(random);
+        for (int i = 0; i < 9; ++i) asked.state.store[i] = BytesOf(matrix[i]);
+        return {"SetProductMatrix",
+                [=, this] { return OutcomeOf(static_cast<int>(Wheel().SetProductMatrix(matrix))); },
+                asked};
+      }
+      case 12: {
+        const TlMatrix matrix = AnyCalibration(random);
+        for (int i = 0; i < 9; ++i) asked.state.store[kApplicationCell + i] = BytesOf(matrix[i]);
+        return {"SetApplicationMatrix",
+                [=, this] {
+                  return Calibrated(static_cast<int>(Wheel().SetApplicationMatrix(matrix)));
+                },
+                asked};
+      }
+      default: {
+        auto p_matrix = std::make_shared<TlMatrix>();
+        const bool application = random() % 2 == 0;
+        return {application ? "GetApplicationMatrix" : "GetProductMatrix",
+                [=, this] {
+                  return OutcomeOf(static_cast<int>(application
+                                                        ? Wheel().GetApplicationMatrix(*p_matrix)
+                                                        : Wheel().GetProductMatrix(*p_matrix)));
+                },
+                {},
+                [=](Sensor& sensor) {
+                  return CompareFloats(*p_matrix, sensor, application ? kApplicationCell : 0);
+                }};
+      }
     }
   }
-}
 
-// Spoils the next call in one or two of the ways that a bridge and a sensor fail.
-std::string SpoilNextCall(WheelRig& rig, Random& random) {
-  rig.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
-  rig.bridge.FailReports(Bench::WheelBridge::kAnyReport, 0, 0);
-  rig.Sensor().FailFrames(0, 0);
-  std::string spoiled;
-  const int faults = static_cast<int>(random() % 3);
-  for (int fault = 0; fault < faults; ++fault) {
-    const int skip = static_cast<int>(random() % 80);
-    const int count = 1 + static_cast<int>(random() % 3);
-    const auto kind = random() % 7;
-    if (kind < 4) {
-      static constexpr int kLateMs[] = {1, 2000, 3500, 9000};
-      const auto transfer = static_cast<Bench::TransferFault>(kind);
-      const int extent = transfer == Bench::TransferFault::kStaysBusy
-                             ? 1 + static_cast<int>(random() % 60)
-                             : kLateMs[random() % std::size(kLateMs)];
-      rig.bridge.FailTransfers(transfer, skip, count, extent);
-      spoiled += " transfer fault " + std::to_string(kind) + " at " + std::to_string(skip) + "+" +
-                 std::to_string(count) + " of " + std::to_string(extent);
-    } else if (kind == 4) {
-      rig.Sensor().FailFrames(skip, 1 + static_cast<int>(random() % 12));
-      spoiled += " refused frames at " + std::to_string(skip);
-    } else {
-      static constexpr uint8_t kIds[] = {Bench::WheelBridge::kAnyReport, 0x13, 0x16};
-      const uint8_t id = kIds[random() % std::size(kIds)];
-      rig.bridge.FailReports(id, skip, count);
-      spoiled += " lost reports " + std::to_string(id) + " at " + std::to_string(skip);
-    }
+  // After a write of the calibration of unknown outcome the SDK may measure with the calibration
+  // that it holds, which the sensor need not hold any more.
+  Result Calibrated(int code) {
+    if (code == kUnknown) doubtful_ = true;
+    return OutcomeOf(code);
   }
-  return spoiled;
-}
 
-// Takes into `model` each value that `owed` held and the sensor holds now.
-void Absorb(const State& owed, const State& truth, State& model) {
-  if (truth.time == owed.time) model.time = truth.time;
-  if (truth.settings == owed.settings) model.settings = truth.settings;
-  for (int number = 0; number < 256; ++number) {
-    if (truth.store[number] == owed.store[number]) model.store[number] = truth.store[number];
-  }
-}
-
-std::pair<uint32_t, uint32_t> Seeds() {
-  const char* p_seeds = std::getenv("PELLUCOR_SOAK_SEEDS");
-  if (p_seeds == nullptr) return {1, 10};
-  const std::string seeds = p_seeds;
-  const auto colon = seeds.find(':');
-  return {
-      static_cast<uint32_t>(std::stoul(seeds.substr(0, colon))),
-      colon == std::string::npos ? 1U : static_cast<uint32_t>(std::stoul(seeds.substr(colon + 1)))};
-}
-
-int CallsPerSeed() {
-  const char* p_calls = std::getenv("PELLUCOR_SOAK_CALLS");
-  return p_calls == nullptr ? 300 : std::stoi(p_calls);
-}
-
-struct Trace : Platform::DebugSink {
-  void Write(std::string_view text) override {
-    if (on) std::fprintf(stderr, "%.*s", static_cast<int>(text.size()), text.data());
-  }
-  bool on = false;
+  const std::string serial_;
+  std::unique_ptr<Factory> p_sdk_ = std::make_unique<Factory>();
+  bool initialized_ = false;
+  bool doubtful_ = false;
 };
 
-// Runs one seed; false at the first mismatch, which it reports.
-bool Soak(uint32_t seed, int calls, int& unknown, std::chrono::microseconds& longest) {
-  const char* p_traced = std::getenv("PELLUCOR_SOAK_TRACE");
-  const int traced = p_traced == nullptr ? -1 : std::stoi(p_traced);
-  const auto p_trace = std::make_shared<Trace>();
-  const Platform::ScopedBackEnd<Platform::DebugSink> sink(Platform::DebugOutputSeam(), p_trace);
-  Random random(seed);
-  WheelRig rig;
-  rig.light = {};
-  State model = State::Of(rig.Sensor());
-  // What a call with an unknown outcome wrote may still reach the sensor, once a later call brings
-  // its mailbox back in step.
-  std::optional<State> owed;
-  for (int i = 0; i < calls; ++i) {
-    const Call call = AnyCall(random);
-    const std::string spoiled = SpoilNextCall(rig, random);
-    p_trace->on = i == traced;
-    if (traced >= 0) {
-      // Made once and never destroyed, since the last object to go ends the library's log.
-      static TessalineI2C& switch_log = *new TessalineI2C;
-      switch_log.EnableRuntimeLog(i == traced);
-    }
-    const auto start = Platform::GetClock()->Now();
-    const int code = call.run(rig.sdk);
-    const auto took = Platform::GetClock()->Now() - start;
-    longest = std::max(longest, took);
-    const State truth = State::Of(rig.Sensor());
-    if (owed) Absorb(*owed, truth, model);
-    const auto fail = [&](const char* what) {
-      ADD_FAILURE() << what << " in seed " << seed << ", call " << i << ": " << call.name
-                    << " gave " << code << " with" << (spoiled.empty() ? " no fault" : spoiled);
-      return false;
-    };
-    if (took > kLongestCall) return fail("a hang");
-    State written = model;
-    if (call.write) call.write(written);
-    if (code == 0) {
-      if (truth != written) return fail("a success that did not store");
-      if (call.read_true && !call.read_true(truth)) return fail("a wrong value read");
-    } else if (code == kUnknown) {
-      ++unknown;
-      if (std::getenv("PELLUCOR_SOAK_SHOW_UNKNOWN"))
-        std::fprintf(stderr, "unknown: seed %u call %d %s with%s\n", seed, i, call.name.c_str(),
-                     spoiled.c_str());
-      // Only what the call writes may have changed, in any way.
-      if (!call.write) return fail("an unknown outcome of a read");
-      State untouched = truth;
-      for (int number = 0; number < 256; ++number) {
-        if (written.store[number] != model.store[number])
-          untouched.store[number] = model.store[number];
-      }
-      if (written.time != model.time) untouched.time = model.time;
-      if (written.settings != model.settings) untouched.settings = model.settings;
-      if (untouched != model) return fail("an unknown outcome that changed something else");
-      owed = written;
-    } else if (truth != model) {
-      return fail("a failure that changed the sensor");
-    }
-    model = truth;
-  }
-  return true;
-}
-
-TEST(WheelSoak, EveryCallReportsWhatTheSensorHolds) {
-  const auto [first, count] = Seeds();
-  const int calls = CallsPerSeed();
-  int unknown = 0;
-  int failed_seeds = 0;
-  std::chrono::microseconds longest{0};
-  for (uint32_t seed = first; seed < first + count && failed_seeds < 3; ++seed) {
-    failed_seeds += !Soak(seed, calls, unknown, longest);
-  }
-  std::printf(
-      "[soak] seeds %u to %u, %d calls each: %d outcomes unknown, %d seeds failed, longest call "
-      "%.1f s\n",
-      first, first + count - 1, calls, unknown, failed_seeds,
-      std::chrono::duration<double>(longest).count());
+TEST(WheelSoak, EveryCallTellsTheTruthAndTheSdkMeasuresAgainOnceTheFaultsStop) {
+  Soak::RunSoak(
+      {.name = "SDK", .seeds = 8, .calls = 250, .lit = true, .make = [](Soak::SoakBench& bench) {
+         return std::make_unique<Sdk>(bench);
+       }});
 }
 
 }  // namespace

@@ -2,37 +2,62 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <set>
+
 #include "Platform/Core/Clock.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Bench::TransferFault;
+using Bench::UsbFault;
 using Platform::HidReport;
+using Reports = std::vector<HidReport>;
 
 const HidReport kAskStatus = {0x15, 0x01};
 const HidReport kForce = {0x12, 0, 1};
+const HidReport kCancel = {0x17, 0x01};
+// 100 kHz, own address 0x02, no automatic sending, no time-outs, no retry limit.
+const HidReport kPowerOnConfig = {0x06, 0x00, 0x01, 0x86, 0xA0, 0x02, 0, 0, 0, 0, 0, 0, 0, 0};
 
 HidReport Frame(uint8_t byte) { return {0x14, 0x92, 2, 0x01, byte}; }
 HidReport AddressRead(uint8_t command) { return {0x11, 0x92, 0, 1, 1, command}; }
 
+// The input reports that have arrived.
+Reports ArrivedAt(Platform::HidDevice& device) {
+  Reports arrived;
+  for (auto report = device.Read(0ms); report && !report->empty(); report = device.Read(0ms)) {
+    arrived.push_back(*report);
+  }
+  return arrived;
+}
+
 class WheelBridge : public testing::Test {
  protected:
   static void Wait(std::chrono::microseconds time) { Platform::GetClock()->Sleep(time); }
+  static std::chrono::microseconds Now() { return Platform::GetClock()->Now(); }
 
   void Send(const HidReport& report) { ASSERT_TRUE(p_device_->Write(report)); }
 
   // Status 0 and status 1 of the transfer.
   std::pair<int, int> Status() {
-    Send(kAskStatus);
-    const HidReport answer = p_device_->Read(0ms).value_or(HidReport());
+    const HidReport answer = StatusReport();
     return answer.size() >= 3 ? std::pair(int{answer[1]}, int{answer[2]}) : std::pair(-1, -1);
+  }
+
+  HidReport StatusReport() {
+    Send(kAskStatus);
+    return p_device_->Read(0ms).value_or(HidReport());
   }
 
   HidReport Forced() {
     Send(kForce);
     return p_device_->Read(0ms).value_or(HidReport());
   }
+
+  Reports Arrived() { return ArrivedAt(*p_device_); }
 
   Platform::ScopedBackEnd<Platform::Clock> clock_{Platform::ClockSeam(),
                                                   std::make_shared<Platform::VirtualClock>()};
@@ -125,6 +150,397 @@ TEST_F(WheelBridge, CanSpoilATransferInEachWayOfItsFaultTable) {
     EXPECT_EQ(Status(), kComplete);
     p_bridge_->Sensor().TakeFrames();
   }
+}
+
+// The chip answers the status byte with bit 1 from the end of the frame's transfer, 290 + 20 µs,
+// until the sensor's frame time of 300 µs has passed; it reads the byte when the request comes.
+TEST_F(WheelBridge, ShowsTheSensorBusyFromTheEndOfAFrameOnTheBus) {
+  const auto status_byte_at = [&](std::chrono::microseconds since_frame) {
+    const auto start = Now();
+    Send(Frame(0x85));
+    Wait(since_frame);
+    Send(AddressRead(0x00));
+    Wait(1ms);
+    const HidReport answer = Forced();
+    Wait(start + 2ms - Now());
+    Send(Frame(0x19));  // the value, so that the mailbox is idle again
+    Wait(1ms);
+    return answer;
+  };
+  EXPECT_EQ(status_byte_at(609us), (HidReport{0x13, 2, 1, 0x02}));
+  EXPECT_EQ(status_byte_at(610us), (HidReport{0x13, 2, 1, 0x00}));
+  EXPECT_EQ(p_bridge_->Sensor().Register(0x05), 0x19);
+}
+
+TEST_F(WheelBridge, EndsAFrameForABusySensorAsItsKindDoes) {
+  struct Case {
+    Bench::BusyFrames kind;
+    std::pair<int, int> status;
+  };
+  for (const Case& c :
+       {Case{Bench::BusyFrames::kRefused, {3, 0}}, Case{Bench::BusyFrames::kDropped, kComplete}}) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    p_bridge_->Sensor().SetKind(c.kind, Bench::ForeignValues::kIgnored);
+    Send(Frame(0x85));
+    Wait(310us);
+    Send(Frame(0x33));
+    Wait(310us);
+    EXPECT_EQ(Status(), c.status);
+    Send(Frame(0x19));
+    Wait(1ms);
+    EXPECT_EQ(Status(), kComplete);
+    EXPECT_EQ(p_bridge_->Sensor().Register(0x05), 0x19) << "the mailbox still waited for it";
+    EXPECT_EQ(p_bridge_->Sensor().TakeFrames(), (std::vector<uint8_t>{0x85, 0x19}));
+  }
+}
+
+// One run of requests: a read pointer, the read, its data forced out, the status, a cancel and
+// the status again. Whichever output report is lost, the others go on as if it had never been
+// sent.
+TEST_F(WheelBridge, LosesAnOutputReportAfterTakingIt) {
+  const Reports run = {Frame(0x05), AddressRead(0x02), kForce, kAskStatus, kCancel, kAskStatus};
+  const HidReport data = {0x13, 2, 1, 0x33};
+  const HidReport read_one = {0x16, 2, 5, 0, 0, 0, 1};
+  const HidReport idle = {0x16, 0, 0, 0, 0, 0, 0};
+  struct Case {
+    uint8_t id;
+    int skip;
+    int lost;  // the index of the lost report in the run, or -1
+    Reports answers;
+  };
+  for (const Case& c : {
+           Case{0x13, 0, -1, {data, read_one, idle}},  // an input report is never struck
+           // Without its pointer the read gives the byte that a sensor holds at power-on.
+           Case{0x14, 0, 0, {{0x13, 2, 1, 0x00}, read_one, idle}},
+           Case{0x11, 0, 1, {{0x13, 2, 0}, {0x16, 2, 5, 0, 0, 0, 0}, idle}},
+           Case{0x12, 0, 2, {read_one, idle}},
+           Case{0x15, 0, 3, {data, idle}},
+           Case{0x17, 0, 4, {data, read_one, read_one}},
+           Case{0x15, 1, 5, {data, read_one}},
+           Case{Bench::WheelBridge::kAnyReport, 2, 2, {read_one, idle}},
+       }) {
+    SCOPED_TRACE(std::to_string(c.id) + " after " + std::to_string(c.skip));
+    const auto p_bridge = std::make_shared<Bench::WheelBridge>(Bench::WheelSettings{});
+    const auto p_device = p_bridge->Open();
+    p_bridge->Sensor().SetRegister(0x05, 0x33);
+    p_bridge->FailUsb(UsbFault::kOutputLost, c.id, c.skip);
+    Reports answers;
+    for (const HidReport& report : run) {
+      ASSERT_TRUE(p_device->Write(report));
+      Wait(1ms);
+      for (const HidReport& answer : ArrivedAt(*p_device)) answers.push_back(answer);
+    }
+    EXPECT_EQ(answers, c.answers);
+    Reports taken = run;
+    if (c.lost >= 0) taken.erase(taken.begin() + c.lost);
+    EXPECT_EQ(p_bridge->TakeReports(), taken);
+    EXPECT_EQ(p_bridge->Sensor().TakeFrames().size(), c.lost == 0 ? 0U : 1U);
+  }
+
+  // A report that the chip does not know is not one that the fault strikes.
+  p_bridge_->FailUsb(UsbFault::kOutputLost, Bench::WheelBridge::kAnyReport, 0);
+  Send({0x30, 0x01});
+  Send(kAskStatus);
+  EXPECT_EQ(p_bridge_->TakeReports(), (Reports{{0x30, 0x01}}));
+  EXPECT_EQ(Arrived(), Reports());
+}
+
+TEST_F(WheelBridge, FailsAReadAndKeepsItsReportForTheNext) {
+  p_bridge_->SetLatency(5ms);
+  p_bridge_->FailUsb(UsbFault::kReadFails, 0x16, 0, 2);
+  Send(kAskStatus);
+  Send(kForce);
+  const auto start = Now();
+  EXPECT_EQ(p_device_->Read(4ms), HidReport()) << "a read that comes too early is no failure";
+  EXPECT_EQ(p_device_->Read(10ms), std::nullopt);
+  EXPECT_EQ(Now() - start, 5ms) << "it fails when the report comes";
+  EXPECT_EQ(p_device_->Read(10ms), std::nullopt);
+  EXPECT_EQ(p_device_->Read(10ms), (HidReport{0x16, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(p_device_->Read(10ms), (HidReport{0x13, 0, 0}));
+
+  p_bridge_->FailUsb(UsbFault::kReadFails, Bench::WheelBridge::kAnyReport, 1, 1);
+  Send(kAskStatus);
+  Send(kForce);
+  EXPECT_EQ(p_device_->Read(10ms), (HidReport{0x16, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(p_device_->Read(10ms), std::nullopt);
+  EXPECT_EQ(p_device_->Read(10ms), (HidReport{0x13, 0, 0}));
+  EXPECT_EQ(Now() - start, 10ms);
+}
+
+// With a latency of 2 ms, a status 7 ms late comes at 9 ms, and the reports behind it with it.
+TEST_F(WheelBridge, DelaysAnInputReportAndThoseBehindIt) {
+  p_bridge_->SetLatency(2ms);
+  p_bridge_->FailUsb(UsbFault::kInputLate, 0x16, 1, 1, 7);
+  const auto start = Now();
+  Send(kAskStatus);
+  Send(kAskStatus);
+  Send(kForce);
+  Wait(1ms);
+  Send(kAskStatus);
+  std::vector<std::chrono::microseconds> arrivals;
+  Reports ids;
+  for (int i = 0; i < 4; ++i) {
+    ids.push_back({p_device_->Read(1h).value_or(HidReport()).at(0)});
+    arrivals.push_back(Now() - start);
+  }
+  EXPECT_EQ(ids, (Reports{{0x16}, {0x16}, {0x13}, {0x16}}));
+  EXPECT_EQ(arrivals, (std::vector<std::chrono::microseconds>{2ms, 9ms, 9ms, 9ms}));
+  Wait(20ms - (Now() - start));
+  Send(kAskStatus);
+  ASSERT_TRUE(p_device_->Read(1h));
+  EXPECT_EQ(Now() - start, 22ms);
+}
+
+TEST_F(WheelBridge, RepeatsAnInputReportAtTheSameTime) {
+  p_bridge_->SetLatency(3ms);
+  p_bridge_->FailUsb(UsbFault::kInputRepeated, Bench::WheelBridge::kAnyReport, 1, 1);
+  const auto start = Now();
+  for (const HidReport& request : {kAskStatus, kForce, kAskStatus}) {
+    Send(request);
+    Wait(1ms);
+  }
+  std::vector<std::pair<int, std::chrono::microseconds>> arrivals;
+  for (auto report = p_device_->Read(10ms); report && !report->empty();
+       report = p_device_->Read(10ms)) {
+    arrivals.emplace_back(report->at(0), Now() - start);
+  }
+  EXPECT_EQ(arrivals, (std::vector<std::pair<int, std::chrono::microseconds>>{
+                          {0x16, 3ms}, {0x13, 4ms}, {0x13, 4ms}, {0x16, 5ms}}));
+}
+
+// Every fault counts only the reports that it can strike, whatever the others do: the first
+// status is lost, the next is 4 ms late, the first read of data fails and the third question is
+// lost on its way.
+TEST_F(WheelBridge, KeepsAWindowForEachFault) {
+  p_bridge_->FailTransfers(TransferFault::kStaysBusy, 0, 1, 1);
+  p_bridge_->FailReports(0x16, 0);
+  p_bridge_->FailUsb(UsbFault::kInputLate, 0x16, 0, 1, 4);
+  p_bridge_->FailUsb(UsbFault::kReadFails, 0x13, 0);
+  p_bridge_->FailUsb(UsbFault::kOutputLost, 0x15, 2);
+  Send(Frame(0x05));
+  Wait(1ms);
+  const auto start = Now();
+  for (const HidReport& request : {kAskStatus, kAskStatus, kForce, kAskStatus}) Send(request);
+  EXPECT_EQ(p_device_->Read(1h), (HidReport{0x16, 2, 5, 0, 0, 0, 0}))
+      << "the lost answer said busy";
+  EXPECT_EQ(Now() - start, 4ms);
+  EXPECT_EQ(p_device_->Read(1h), std::nullopt);
+  EXPECT_EQ(p_device_->Read(1h), (HidReport{0x13, 2, 0}));
+  EXPECT_EQ(p_device_->Read(10ms), HidReport());
+  EXPECT_EQ(p_bridge_->TakeReports().size(), 4U);
+}
+
+TEST_F(WheelBridge, DrawsEachLatencyAnewAndKeepsTheOrder) {
+  const auto latencies = [&](uint32_t seed) {
+    p_bridge_->SetLatency(1ms, 9ms, seed);
+    std::vector<std::chrono::microseconds> drawn;
+    for (int i = 0; i < 1000; ++i) {
+      const auto start = Now();
+      Send(kAskStatus);
+      EXPECT_TRUE(p_device_->Read(1h));
+      drawn.push_back(Now() - start);
+    }
+    return drawn;
+  };
+  const auto drawn = latencies(7);
+  std::map<int, int> per_millisecond;
+  std::chrono::microseconds sum{0};
+  for (const auto latency : drawn) {
+    ASSERT_GE(latency, 1ms);
+    ASSERT_LE(latency, 9ms);
+    ++per_millisecond[std::chrono::floor<std::chrono::milliseconds>(latency - 1ms).count()];
+    sum += latency;
+  }
+  // Uniform: a mean of 5 ms within about three standard errors of 0.073 ms, and 125 in each
+  // millisecond within four standard deviations of 10.5.
+  EXPECT_NEAR(sum.count() / 1000.0, 5000.0, 250.0);
+  for (int ms = 0; ms < 8; ++ms) EXPECT_NEAR(per_millisecond[ms], 125, 42) << ms;
+  EXPECT_EQ(latencies(7), drawn);
+  EXPECT_NE(latencies(8), drawn);
+
+  // Sent 0.1 ms apart, many answers wait behind an earlier one that was drawn later.
+  p_bridge_->SetLatency(1ms, 9ms, 7);
+  const auto start = Now();
+  for (int i = 0; i < 50; ++i) {
+    Send(kAskStatus);
+    Wait(100us);
+  }
+  auto previous = start;
+  int waited = 0;
+  for (int i = 0; i < 50; ++i) {
+    ASSERT_TRUE(p_device_->Read(1h));
+    const auto sent = start + i * 100us;
+    EXPECT_GE(Now(), std::max(previous, sent + 1ms));
+    if (Now() > sent + 9ms) {
+      EXPECT_EQ(Now(), previous);
+    }
+    waited += Now() == previous;
+    previous = Now();
+  }
+  EXPECT_GT(waited, 10);
+
+  p_bridge_->SetLatency(4ms);
+  for (int i = 0; i < 5; ++i) {
+    const auto asked = Now();
+    Send(kAskStatus);
+    ASSERT_TRUE(p_device_->Read(1h));
+    EXPECT_EQ(Now() - asked, 4ms);
+  }
+}
+
+// The status pairs that the chip can report: idle, busy reading or writing, complete with
+// success, or an error with its cause.
+bool IsPlausibleAnswer(const HidReport& report) {
+  static const std::set<std::pair<int, int>> kStatuses = {{0, 0}, {1, 2}, {1, 3}, {2, 5}, {3, 0},
+                                                          {3, 1}, {3, 2}, {3, 3}, {3, 4}};
+  if (report.at(0) == 0x16) {
+    return report.size() == 7 && kStatuses.contains({report[1], report[2]}) && report[5] == 0 &&
+           report[6] <= 1;
+  }
+  return report.at(0) == 0x13 && report.size() == 3U + report.at(2) && report[1] <= 3 &&
+         (report[2] == 0 || (report[2] == 1 && report[1] == 2));
+}
+
+TEST_F(WheelBridge, BabblesWellFormedAnswersOncePerUsbFrameAndStillCarriesOutRequests) {
+  p_bridge_->SetBabbling(Bench::Babble::kAnswers);
+  const auto start = Now();
+  Send(Frame(0x85));
+  Send(kAskStatus);
+  std::map<std::pair<int, int>, int> kinds;
+  int with_data = 0;
+  for (int i = 1; i <= 2000; ++i) {
+    const HidReport report = p_device_->Read(1h).value_or(HidReport{0});
+    ASSERT_TRUE(IsPlausibleAnswer(report)) << testing::PrintToString(report);
+    ASSERT_EQ(Now() - start, i * 1ms);
+    ++kinds[{report[0], report[1]}];
+    with_data += report[0] == 0x13 && report[2] == 1;
+  }
+  for (const int id : {0x13, 0x16}) {
+    for (int status0 = 0; status0 < 4; ++status0) EXPECT_GT((kinds[{id, status0}]), 150);
+  }
+  EXPECT_GT(with_data, 100);
+  EXPECT_EQ(p_bridge_->Sensor().TakeFrames(), (std::vector<uint8_t>{0x85}));
+
+  // The host keeps the latest 64 of those that nobody reads.
+  Wait(200ms);
+  EXPECT_EQ(Arrived().size(), 64U);
+  EXPECT_TRUE(p_device_->Read(1ms).value_or(HidReport()).size() > 0);
+
+  p_bridge_->SetBabbling(Bench::Babble::kQuiet);
+  Wait(1ms);
+  EXPECT_EQ(StatusReport(), (HidReport{0x16, 2, 5, 0, 0, 0, 0}));
+  EXPECT_EQ(p_device_->Read(10ms), HidReport());
+
+  p_bridge_->SetBabbling(true);
+  int malformed = 0;
+  for (int i = 0; i < 100; ++i) {
+    const HidReport report = p_device_->Read(0ms).value_or(HidReport());
+    ASSERT_FALSE(report.empty()) << "garbage comes at once";
+    malformed += (report[0] != 0x13 && report[0] != 0x16) || !IsPlausibleAnswer(report);
+  }
+  EXPECT_GT(malformed, 90);
+  p_bridge_->SetBabbling(false);
+  EXPECT_EQ(p_device_->Read(10ms), HidReport());
+}
+
+// Bytes 5 and 6 after the id give, big-endian, the bytes that the transfer read.
+TEST_F(WheelBridge, CountsTheBytesThatATransferReadUntilTheNextOrACancel) {
+  struct Case {
+    const char* name;
+    std::function<void(Bench::WheelBridge&)> spoil;
+    HidReport request;
+    HidReport status;
+  };
+  const auto none = [](Bench::WheelBridge&) {};
+  for (const Case& c : {Case{"write", none, Frame(0x05), {0x16, 2, 5, 0, 0, 0, 0}},
+                        Case{"read", none, AddressRead(0x02), {0x16, 2, 5, 0, 0, 0, 1}},
+                        Case{"refused",
+                             [](auto& b) { b.Sensor().SetSilent(true); },
+                             AddressRead(0x02),
+                             {0x16, 3, 0, 0, 0, 0, 0}},
+                        Case{"incomplete",
+                             [](auto& b) { b.FailTransfers(TransferFault::kArrivesButFails, 0); },
+                             AddressRead(0x02),
+                             {0x16, 3, 3, 0, 0, 0, 0}},
+                        Case{"lost",
+                             [](auto& b) { b.FailTransfers(TransferFault::kLost, 0); },
+                             AddressRead(0x02),
+                             {0x16, 3, 1, 0, 0, 0, 0}}}) {
+    SCOPED_TRACE(c.name);
+    const auto p_bridge = std::make_shared<Bench::WheelBridge>(Bench::WheelSettings{});
+    p_device_ = p_bridge->Open();
+    c.spoil(*p_bridge);
+    Send(c.request);
+    EXPECT_EQ(StatusReport()[6], 0) << "nothing read yet";
+    Wait(1ms);
+    EXPECT_EQ(StatusReport(), c.status);
+  }
+
+  p_bridge_->Sensor().SetRegister(0x05, 0x33);
+  p_device_ = p_bridge_->Open();
+  Send(Frame(0x05));
+  Wait(1ms);
+  Send(AddressRead(0x02));
+  Wait(1ms);
+  EXPECT_EQ(Forced(), (HidReport{0x13, 2, 1, 0x33}));
+  EXPECT_EQ(Forced(), (HidReport{0x13, 2, 0}));
+  EXPECT_EQ(StatusReport(), (HidReport{0x16, 2, 5, 0, 0, 0, 1})) << "kept after it was sent";
+  Send(kCancel);
+  EXPECT_EQ(StatusReport(), (HidReport{0x16, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Forced(), (HidReport{0x13, 0, 0}));
+
+  // A cancel also ends a read that is under way, and leaves nothing of it to send.
+  Send(Frame(0x05));
+  Wait(1ms);
+  Send(AddressRead(0x02));
+  Send(kCancel);
+  Wait(1ms);
+  EXPECT_EQ(StatusReport(), (HidReport{0x16, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Forced(), (HidReport{0x13, 0, 0}));
+}
+
+TEST_F(WheelBridge, GoesBackToItsPowerOnBusConfigurationWhenReset) {
+  EXPECT_EQ(p_device_->GetFeature(0x06), kPowerOnConfig);
+  // 400 kHz, sending read data by itself, time-outs of 25 ms, 3 retries.
+  const HidReport fast = {0x06, 0x00, 0x06, 0x1A, 0x80, 0x02, 1, 0, 25, 0, 25, 1, 0, 3};
+  ASSERT_TRUE(p_device_->SetFeature(fast));
+  EXPECT_EQ(p_device_->GetFeature(0x06), fast);
+  Send(AddressRead(0x00));
+  Wait(1ms);
+  EXPECT_EQ(Arrived(), (Reports{{0x13, 2, 1, 0x00}}));
+
+  ASSERT_TRUE(p_device_->SetFeature({0x01, 0x01}));
+  EXPECT_FALSE(p_device_->Write(kAskStatus)) << "the chip left the bus";
+  p_device_ = p_bridge_->Open();
+  EXPECT_EQ(p_device_->GetFeature(0x06), kPowerOnConfig);
+  Send(AddressRead(0x00));
+  Wait(389us);
+  EXPECT_EQ(Status(), (std::pair{1, 2})) << "39 bits at 100 kHz again";
+  Wait(1us);
+  EXPECT_EQ(Status(), kComplete);
+  EXPECT_EQ(Arrived(), Reports()) << "the data waits to be forced out";
+}
+
+TEST_F(WheelBridge, PowersTheSensorOnAfreshWhenPluggedIn) {
+  Bench::WheelSensor& sensor = p_bridge_->Sensor();
+  sensor.SetRegister(0x07, 0x15);
+  sensor.SetFloatCoefficient(16, 2.5F);
+  Send(Frame(0x85));
+  Wait(400us);  // the sensor is busy, and waits for the value of register 5
+  p_bridge_->Unplug();
+  EXPECT_FALSE(p_device_->Write(kAskStatus));
+  p_bridge_->Plug();
+  p_device_ = p_bridge_->Open();
+  Send(Frame(0x19));
+  Wait(1ms);
+  EXPECT_EQ(Status(), kComplete) << "not busy";
+  Send(AddressRead(0x00));
+  Wait(1ms);
+  EXPECT_EQ(Forced(), (HidReport{0x13, 2, 1, 0x01})) << "0x19 was a read pointer";
+  EXPECT_EQ(sensor.Register(0x05), 0xFF);
+  EXPECT_EQ(sensor.Register(0x07), 0x00);
+  EXPECT_EQ(sensor.Register(0x19), 0x00);
+  EXPECT_EQ(sensor.FloatCoefficient(16), 2.5F) << "the store outlives the power";
 }
 
 }  // namespace

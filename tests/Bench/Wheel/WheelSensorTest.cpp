@@ -99,4 +99,141 @@ TEST_F(WheelSensor, IsDeafDuringAResetAndOnlyTheFactoryResetErasesTheStore) {
   }
 }
 
+// After a frame the sensor holds the clock for 20 µs, or 3 ms while it stores a coefficient, and
+// then shows bit 1 of its status for its frame time, or its store time. Meanwhile it still
+// answers its status and its data byte.
+TEST_F(WheelSensor, ShowsThatItIsNotReadyForAFrameUntilItsFrameTimeHasPassed) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> before;
+    uint8_t frame;
+    bool stores;
+  };
+  struct Times {
+    bool set;
+    std::chrono::microseconds frame;
+    std::chrono::microseconds store;
+  };
+  for (const auto& [set, frame_time, store_time] :
+       {Times{false, 300us, 5ms}, Times{true, 450us, 8ms}, Times{true, 0us, 0us}}) {
+    for (const Case& c :
+         {Case{"read pointer", {}, 0x05, false}, Case{"write pointer", {}, 0x85, false},
+          Case{"value", {0x85}, 0x33, false}, Case{"load index", {0xD4}, 16, false},
+          Case{"store index", {0xD5}, 16, true}}) {
+      SCOPED_TRACE(std::string(c.name) + " after " + std::to_string(frame_time.count()) + " µs");
+      Bench::WheelSensor sensor({});
+      if (set) sensor.SetFrameTime(frame_time, store_time);
+      for (const uint8_t byte : c.before) Send(sensor, byte);
+      const auto hold = c.stores ? 3ms : 20us;
+      const auto busy = hold + (c.stores ? store_time : frame_time);
+      EXPECT_EQ(sensor.Write(std::array<uint8_t, 2>{0x01, c.frame}), hold);
+      const uint8_t waiting = c.frame == 0x05 ? 0x01 : 0x00;
+      if (busy > 0us) {
+        Wait(busy - 1us);
+        EXPECT_EQ(sensor.Read(0x00), waiting | 0x02);
+      }
+      Wait(1us);
+      EXPECT_EQ(sensor.Read(0x00), waiting);
+    }
+  }
+
+  Bench::WheelSensor sensor({});
+  ASSERT_TRUE(sensor.Write(std::array<uint8_t, 2>{0x01, 0x05}));
+  EXPECT_EQ(sensor.Read(0x00), 0x03);
+  EXPECT_EQ(sensor.Read(0x02), 0xFF) << "the integration time at power-on";
+  EXPECT_EQ(sensor.Read(0x00), 0x02);
+}
+
+// A busy sensor either refuses a frame or takes it and forgets it; either way the mailbox stands
+// as it stood, and the next frame after its frame time is the value.
+TEST_F(WheelSensor, RefusesOrDropsAFrameWhileBusyAsItsKindDoes) {
+  using Bench::BusyFrames;
+  using Bench::ForeignValues;
+  struct Case {
+    const char* name;
+    Bench::WheelSettings settings;
+    std::optional<BusyFrames> later;
+    std::optional<std::chrono::microseconds> hold;
+  };
+  for (const Case& c : {
+           Case{"refused by default", {}, {}, {}},
+           Case{"dropped", {.busy_frames = BusyFrames::kDropped}, {}, 20us},
+           Case{"refused later", {.busy_frames = BusyFrames::kDropped}, BusyFrames::kRefused, {}},
+           Case{"dropped later", {}, BusyFrames::kDropped, 20us},
+       }) {
+    SCOPED_TRACE(c.name);
+    Bench::WheelSensor sensor(c.settings);
+    if (c.later) sensor.SetKind(*c.later, ForeignValues::kIgnored);
+    ASSERT_TRUE(sensor.Write(std::array<uint8_t, 2>{0x01, 0x85}));
+    Wait(319us);
+    EXPECT_EQ(sensor.Write(std::array<uint8_t, 2>{0x01, 0x33}), c.hold);
+    EXPECT_EQ(sensor.Read(0x00), 0x02) << "a dropped frame does not make it busy for longer";
+    Wait(1us);
+    Send(sensor, 0x19);
+    EXPECT_EQ(sensor.Register(0x05), 0x19);
+    EXPECT_EQ(sensor.TakeFrames(), (std::vector<uint8_t>{0x85, 0x19}));
+  }
+}
+
+// A value for a register that is not writable: ignored, or stored whole by the other kind. The
+// writable registers, the LED configuration's read-only bit 7 and the ports are the same for both.
+TEST_F(WheelSensor, StoresAValueForARegisterThatIsNotWritableOnlyIfItsKindDoes) {
+  using Bench::ForeignValues;
+  struct Case {
+    uint8_t address;
+    uint8_t before;
+    uint8_t value;
+    uint8_t ignored;
+    uint8_t stored;
+  };
+  const Case cases[] = {
+      {0x00, 0x01, 0xA5, 0x01, 0xA5}, {0x02, 0x10, 0x00, 0x10, 0x00},
+      {0x03, 0x00, 0x7E, 0x00, 0x7E}, {0x06, 0x19, 0xFF, 0x19, 0xFF},
+      {0x08, 0x00, 0x80, 0x00, 0x80}, {0x27, 0x00, 0x42, 0x00, 0x42},
+      {0x3F, 0x00, 0x01, 0x00, 0x01}, {0x4F, 0x00, 0x99, 0x00, 0x99},
+      {0x56, 0x00, 0x12, 0x00, 0x12}, {0x7F, 0x00, 0xFF, 0x00, 0xFF},
+      {0x05, 0xFF, 0x33, 0x33, 0x33}, {0x52, 0x00, 0xC3, 0xC3, 0xC3},
+      {0x07, 0x80, 0x15, 0x95, 0x95}, {0x07, 0x00, 0xBF, 0x3F, 0x3F},
+      {0x04, 0x00, 0x30, 0x30, 0x30},
+  };
+  for (const bool at_run_time : {false, true}) {
+    for (const ForeignValues kind : {ForeignValues::kIgnored, ForeignValues::kStored}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.address) + (at_run_time ? " set later" : ""));
+        Bench::WheelSensor sensor({.foreign_values = at_run_time ? ForeignValues::kIgnored : kind});
+        if (at_run_time) sensor.SetKind(Bench::BusyFrames::kRefused, kind);
+        sensor.SetRegister(c.address, c.before);
+        Write(sensor, c.address, c.value);
+        EXPECT_EQ(sensor.Register(c.address),
+                  kind == ForeignValues::kStored ? c.stored : c.ignored);
+      }
+
+      // The ports: 0x54 loads a coefficient into 0x50 to 0x53, 0x55 stores them.
+      Bench::WheelSensor sensor({.foreign_values = kind});
+      sensor.SetFloatCoefficient(20, -1.5F);
+      Write(sensor, 0x54, 20);
+      EXPECT_EQ(sensor.Register(0x50), 0xBF);
+      EXPECT_EQ(sensor.Register(0x51), 0xC0);
+      EXPECT_EQ(sensor.Register(0x54), 0x00);
+      Write(sensor, 0x55, 30);
+      EXPECT_EQ(sensor.FloatCoefficient(30), -1.5F);
+      EXPECT_EQ(sensor.Register(0x55), 0x00);
+    }
+  }
+}
+
+TEST_F(WheelSensor, ComesBackFromPowerOnWithAnIdleMailboxAndItsStore) {
+  Bench::WheelSensor sensor({});
+  Write(sensor, 0x05, 0x40);
+  sensor.SetFloatCoefficient(17, 0.25F);
+  Send(sensor, 0x85);
+  ASSERT_TRUE(sensor.Write(std::array<uint8_t, 2>{0x01, 0x07}));  // busy, a byte waiting
+  sensor.PowerOn();
+  EXPECT_EQ(sensor.Read(0x00), 0x00);
+  Send(sensor, 0x19);
+  EXPECT_EQ(sensor.Register(0x05), 0xFF);
+  EXPECT_EQ(sensor.Read(0x00), 0x01) << "0x19 was a read pointer";
+  EXPECT_EQ(sensor.FloatCoefficient(17), 0.25F);
+}
+
 }  // namespace

@@ -62,6 +62,14 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
                          bool settles) {
   std::string wrong;
   const bool failed = outcome != Outcome::kSuccess;
+  std::optional<SensorState> after_owed;
+  if (asked.rebase) {
+    SensorState base = state_;
+    for (int field = 0; field < 128; ++field) {
+      if (owed_[field]) base.registers[field] = static_cast<uint8_t>(*owed_[field]);
+    }
+    after_owed = asked.rebase(base);
+  }
   for (int field = 0; field < kFields; ++field) {
     if (!IsCompared(field)) continue;
     if (field < 128 && (asked.free[field] || (failed && asked.free_on_failure[field]))) continue;
@@ -71,7 +79,8 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
     const bool either = outcome == Outcome::kUnknown || (failed && asked.partial);
     const bool written = wanted != before;
     bool allowed = got == (outcome == Outcome::kSuccess ? wanted : before) ||
-                   (either && got == wanted) || (owed_[field] == got && !(written && !failed));
+                   (either && got == wanted) || (owed_[field] == got && !(written && !failed)) ||
+                   (after_owed && field < 128 && got == ValueOf(*after_owed, field));
     if (!allowed) {
       wrong += " " + NameOf(field) + " holds " + Hex(got) + " for " +
                Hex(outcome == Outcome::kSuccess ? wanted : before) + ";";
@@ -80,7 +89,9 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
   const int most =
       (failed && !asked.partial && outcome != Outcome::kUnknown ? 0 : asked.most_starts) +
       owed_starts_;
-  const int least = failed ? 0 : asked.least_starts;
+  // Built on an owed value that left the one-shot mode, the write starts no measurement.
+  const bool rebased_quiet = after_owed && !after_owed->IsOneShot();
+  const int least = failed || rebased_quiet ? 0 : asked.least_starts;
   if (starts < least || starts > most) {
     wrong += " " + std::to_string(starts) + " measurements started for " + std::to_string(least) +
              " to " + std::to_string(most) + ";";

@@ -5,6 +5,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,9 @@ struct Asked {
   // not rolled back.
   bool partial = false;
   std::bitset<128> free_on_failure = {};
+  // For a write of one field: what it asks on top of another state. A value that an earlier call
+  // of unknown outcome left owed may arrive before the call reads the register.
+  std::function<SensorState(const SensorState&)> rebase = nullptr;
 };
 
 // The sensor as the calls so far say it is.

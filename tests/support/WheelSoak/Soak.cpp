@@ -15,14 +15,18 @@ namespace {
 using namespace std::chrono_literals;
 using Duration = std::chrono::microseconds;
 
-// A call that takes longer than this in virtual time hangs.
-constexpr auto kLongestCall = 10min;
-// Once the faults stop, this many calls in a row may fail, and the first success must end
-// within this much bus time: two response time-outs, and the call's own traffic.
+// A call that takes longer than this in virtual time hangs. A matrix written while every answer
+// comes up to twice the response time-out late takes some ten minutes.
+constexpr auto kLongestCall = 1h;
+// Once the faults stop, this many calls in a row may fail, and the first success must end within
+// this much bus time: two response time-outs, and the call's own work, which for a measurement
+// may be two readings at the longest integration time, 255 × 5.6 ms.
 constexpr int kFailuresInARow = 5;
-constexpr Duration kRecovery = 2 * kResponseTimeout + 1s;
+constexpr Duration kLongestReading = 255 * 5600us;
+constexpr Duration kRecovery = 2 * kResponseTimeout + 2 * kLongestReading + 1s;
 constexpr Duration kLingering = 2 * kResponseTimeout;
-// Calls under faults, then calls without; and the chances of a restart or a re-plug per storm.
+// Calls under faults, then calls without; and the chances of a restart or a re-plug before a call
+// under faults.
 constexpr int kLongestStorm = 6;
 constexpr int kShortestCalm = kFailuresInARow + 1;
 constexpr int kRestartOneIn = 30;
@@ -243,24 +247,26 @@ class SeedRun {
     return true;
   }
 
-  // Now and then the program restarts, or the sensor is unplugged and plugged in again. Neither
-  // may change what the sensor holds, but for what a call of unknown outcome left owed.
+  // Now and then the program restarts, or the sensor is unplugged and plugged in again, or both:
+  // then the program restarts after the sensor came back. None of it may change what the sensor
+  // holds, but for what a call of unknown outcome left owed.
   std::string Disturb(std::vector<Armed>& armed, std::string& described) {
     const bool restart = random_() % kRestartOneIn == 0;
     const bool replug = random_() % kReplugOneIn == 0;
     if (!restart && !replug) return {};
     bench_.TakeTraffic();
+    if (replug) {
+      bench_.Replug();
+      model_.PowerOn(SensorState::Of(bench_.Sensor()));
+      armed.push_back({Fault::kReplug});
+      described += " re-plugged before;";
+    }
     if (restart) {
       p_subject_->Restart();
       armed.push_back({Fault::kRestart});
       described += " restarted before;";
-    }
-    if (replug) {
-      bench_.Replug();
-      model_.PowerOn(SensorState::Of(bench_.Sensor()));
+    } else {
       p_subject_->Replugged();
-      armed.push_back({Fault::kReplug});
-      described += " re-plugged before;";
     }
     liveness_.Disrupt();
     return model_.Judge({model_.State()}, Outcome::kFailure, SensorState::Of(bench_.Sensor()),

@@ -5,8 +5,9 @@
 //
 // PELLUCOR_SOAK_SEEDS=first:count and PELLUCOR_SOAK_CALLS set how much runs. With the default
 // range the soak also fails when it did not reach an unknown outcome and every fault kind.
-// PELLUCOR_SOAK_SHOW_UNKNOWN=1 lists the calls of unknown outcome, and PELLUCOR_SOAK_TRACE=call
-// shows the bridge library's log of that call of each seed.
+// PELLUCOR_SOAK_SHOW_UNKNOWN=1 lists the calls of unknown outcome, PELLUCOR_SOAK_VERBOSE=1 every
+// call, and PELLUCOR_SOAK_TRACE=call shows the bridge library's log of that call of each seed.
+// A soak stops after three seeds that failed, or PELLUCOR_SOAK_FAILURES of them.
 #pragma once
 
 #include <chrono>

@@ -104,10 +104,11 @@ class SoakBench::CountingBus final : public Bench::WheelBus {
 };
 
 SoakBench::SoakBench(uint32_t seed)
-    : clock_(Platform::ClockSeam(), std::make_shared<Platform::VirtualClock>()),
+    : serial_("SOAK" + std::to_string(seed)),
+      clock_(Platform::ClockSeam(), std::make_shared<Platform::VirtualClock>()),
       p_bus_(std::make_shared<CountingBus>()),
       hid_(Platform::HidSeam(), p_bus_),
-      bridge_(p_bus_->Add({.serial = kSerial, .seed = seed})),
+      bridge_(p_bus_->Add({.serial = serial_, .seed = seed})),
       latency_seed_(seed) {
   Random random(seed ^ 0x5EED5EEDU);
   const auto busy = random() % 2 == 0 ? Bench::BusyFrames::kRefused : Bench::BusyFrames::kDropped;
@@ -143,17 +144,18 @@ std::vector<Armed> SoakBench::Arm(Random& random, std::string& described) {
 }
 
 void SoakBench::ArmOne(Random& random, std::vector<Armed>& armed, std::string& described) {
-  // Faults that spoil a whole call are drawn less often than those that spoil one event.
-  static constexpr Fault kDrawn[] = {
-      Fault::kStaysBusy,       Fault::kCompletesLate,  Fault::kArrivesButFails,
-      Fault::kTransferLost,    Fault::kRefusedReport,  Fault::kRefusedFrames,
-      Fault::kOutputLost,      Fault::kReadFails,      Fault::kInputLate,
-      Fault::kInputRepeated,   Fault::kStaysBusy,      Fault::kCompletesLate,
-      Fault::kArrivesButFails, Fault::kTransferLost,   Fault::kRefusedReport,
-      Fault::kRefusedFrames,   Fault::kOutputLost,     Fault::kReadFails,
-      Fault::kInputLate,       Fault::kInputRepeated,  Fault::kLatency,
-      Fault::kBabbledAnswers,  Fault::kBabbledGarbage, Fault::kSilentSensor};
-  Armed one{AnyOf(random, kDrawn), AnySkip(random)};
+  // Faults that spoil one event, and those that spoil a whole call, which are drawn less often:
+  // a babbling bridge is also the slowest to simulate.
+  static constexpr Fault kOfEvents[] = {
+      Fault::kStaysBusy,     Fault::kCompletesLate, Fault::kArrivesButFails, Fault::kTransferLost,
+      Fault::kRefusedReport, Fault::kRefusedFrames, Fault::kOutputLost,      Fault::kReadFails,
+      Fault::kInputLate,     Fault::kInputRepeated};
+  static constexpr Fault kOfCalls[] = {Fault::kLatency, Fault::kBabbledAnswers,
+                                       Fault::kBabbledGarbage, Fault::kSilentSensor};
+  constexpr int kWholeCallOneIn = 16;
+  const Fault drawn =
+      random() % kWholeCallOneIn == 0 ? AnyOf(random, kOfCalls) : AnyOf(random, kOfEvents);
+  Armed one{drawn, AnySkip(random)};
   const int count = AnyCount(random);
   std::string detail = " at " + std::to_string(one.skip) + "+" + std::to_string(count);
   switch (one.fault) {
@@ -173,8 +175,9 @@ void SoakBench::ArmOne(Random& random, std::vector<Armed>& armed, std::string& d
       bridge_.FailReports(one.id, one.skip, count);
       break;
     case Fault::kRefusedFrames: {
-      one.skip = static_cast<int>(random() % 40);
-      const int frames = AnyOf(random, {1, 2, 3, 12, kForEver});
+      // A sensor that stops answering within a write leaves its outcome unknown.
+      one.skip = AnySkip(random) % 256;
+      const int frames = AnyOf(random, {1, 2, 3, 12, kForEver, kForEver});
       Sensor().FailFrames(one.skip, frames);
       detail = " at " + std::to_string(one.skip) + "+" + std::to_string(frames);
       break;

@@ -18,7 +18,6 @@ namespace Soak {
 
 using Random = std::mt19937;
 
-inline constexpr char kSerial[] = "KZR214600043";
 inline constexpr uint16_t kVendorId = 0x10C4;
 inline constexpr uint16_t kProductId = 0xEA90;
 // The bridge's response time-out under the SDK's time-out block.
@@ -68,6 +67,9 @@ class SoakBench {
   explicit SoakBench(uint32_t seed);
   ~SoakBench();
 
+  // Each seed's sensor has a serial of its own, so that nothing the library keeps of one sensor
+  // reaches the next seed's.
+  const std::string& Serial() const { return serial_; }
   Bench::WheelBridge& Bridge() { return bridge_; }
   Bench::WheelSensor& Sensor() { return bridge_.Sensor(); }
   const std::string& Kind() const { return kind_; }
@@ -90,6 +92,7 @@ class SoakBench {
 
   void ArmOne(Random& random, std::vector<Armed>& armed, std::string& described);
 
+  std::string serial_;
   Platform::ScopedBackEnd<Platform::Clock> clock_;
   std::shared_ptr<CountingBus> p_bus_;
   Platform::ScopedBackEnd<Platform::HidBus> hid_;

@@ -1,0 +1,473 @@
+// Hundreds of thousands of calls of TessalineI2C on a bridge and a sensor that fail in every way
+// the bench knows, each followed by the truth: the registers and the coefficient store hold what
+// the call reported, a read gave what the sensor holds, and no measurement or reset started that
+// nobody asked for. Between the storms, calls without faults must bring the sensor back at once.
+// The sensor sits in the dark, so a measurement leaves its result registers at 0 as long as the
+// application matrix holds numbers, and every register can be compared.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "Tessaline/TessalineI2C.h"
+#include "tests/support/WheelSoak/Soak.h"
+
+namespace {
+
+using namespace TessalineI2CEnum;
+using Soak::Asked;
+using Soak::Call;
+using Soak::Outcome;
+using Soak::Random;
+using Soak::Result;
+using Soak::SensorState;
+using Sensor = Bench::WheelSensor;
+using Four = Soak::Coefficient;
+
+constexpr _TimeoutSetting kTimeouts = {3'000'000, true, 3'000'000, 1000, 1000, 100,
+                                       100,       1000, 1000,      10,   10,   1000};
+constexpr uint8_t kWriteFlag = 0x80;
+constexpr int kApplicationCell = 16;
+constexpr int kIrScalar = 50;
+
+// Integration times that the mailbox takes for pointers to registers that count, and others that
+// have been taken for pointers or values before.
+constexpr uint8_t kHardBytes[] = {0x84, 0x85, 0x87, 0xD5, 0xD4, 0x80, 0xBF, 0xFF, 0x99,
+                                  0xA7, 0x19, 0x33, 0x00, 0x04, 0x05, 0x07, 0x3F, 0x55};
+
+uint8_t AnyByte(Random& random) {
+  if (random() % 2 == 0) return kHardBytes[random() % std::size(kHardBytes)];
+  return static_cast<uint8_t>(random());
+}
+
+Four AnyCoefficient(Random& random) {
+  return {AnyByte(random), AnyByte(random), AnyByte(random), AnyByte(random)};
+}
+
+float FloatOf(const Four& bytes) {
+  return std::bit_cast<float>(
+      static_cast<uint32_t>(bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3]));
+}
+
+std::string Hex(unsigned value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02X", value);
+  return text;
+}
+
+// Either nothing, or what was read against what the sensor holds.
+std::string Compare(unsigned read, unsigned held) {
+  return read == held ? std::string()
+                      : "read " + Hex(read) + " where the sensor holds " + Hex(held);
+}
+
+// The LED fields that a write can change, with their masks.
+constexpr std::pair<LEDConfig, uint8_t> kLedFields[] = {{LEDConfig::EnableLED_IND, 0x01},
+                                                        {LEDConfig::LED_IND_CURRENT_LIMIT, 0x06},
+                                                        {LEDConfig::EnableLED_DRV, 0x08},
+                                                        {LEDConfig::LED_DRV_CURRENT_LIMIT, 0x30}};
+
+uint8_t WithField(uint8_t value, uint8_t mask, int field) {
+  const int shift = std::countr_zero(mask);
+  return static_cast<uint8_t>((value & ~mask) | ((field << shift) & mask));
+}
+
+class Library final : public Soak::Subject {
+ public:
+  explicit Library(Soak::SoakBench& bench) : serial_(bench.Serial()) { Open(); }
+
+  void Restart() override {
+    p_i2c_.reset();
+    p_i2c_ = std::make_unique<TessalineI2C>();
+    Open();
+  }
+
+  void Replugged() override {
+    ErrorCode ec = NO_ERROR;
+    p_i2c_->CloseDevice(ec);
+    Open();
+  }
+
+  void Log(bool on) override { p_i2c_->EnableRuntimeLog(on); }
+
+  Call NextCall(Random& random, const SensorState& model) override {
+    switch (random() % 9) {
+      case 0:
+      case 1:
+        return RegisterWrite(random, model);
+      case 2:
+        return RegisterRead(random);
+      case 3:
+        return AddressAccess(random, model);
+      case 4:
+      case 5:
+        return CoefficientWrite(random, model);
+      case 6:
+        return CoefficientRead(random);
+      case 7:
+        return ConfigurationWrite(random, model);
+      default:
+        return ConfigurationRead(random);
+    }
+  }
+
+ private:
+  void Open() {
+    ErrorCode ec = NO_ERROR;
+    EXPECT_TRUE(p_i2c_->OpenDevice(serial_, Soak::kVendorId, Soak::kProductId, ec));
+    EXPECT_TRUE(p_i2c_->SetTimeoutSetting(kTimeouts));
+    p_i2c_->EnableRuntimeLog(false);
+  }
+
+  TessalineI2C& I2C() { return *p_i2c_; }
+
+  Result Written(bool succeeded, int code = -1) {
+    if (succeeded) return {Outcome::kSuccess};
+    const bool unknown = I2C().LastWriteOutcomeUnknown() || code == WRITE_OUTCOME_UNKNOWN;
+    return {unknown ? Outcome::kUnknown : Outcome::kFailure, code};
+  }
+
+  static Result Read(bool succeeded, int code = -1) {
+    return succeeded ? Result{Outcome::kSuccess} : Result{Outcome::kFailure, code};
+  }
+
+  // A write of the integration time or the LED configuration, whole or one field.
+  Call RegisterWrite(Random& random, const SensorState& model) {
+    Asked asked{model};
+    if (random() % 2 == 0) {
+      const uint8_t time = AnyByte(random);
+      asked.state.registers[Soak::kTimeRegister] = time;
+      return {"WriteIntegrationTime " + Hex(time),
+              [=, this] { return Written(I2C().WriteIntegrationTime(time)); }, asked};
+    }
+    const uint8_t old = model.registers[Soak::kLedRegister];
+    if (random() % 2 == 0) {
+      const uint8_t value = AnyByte(random);
+      // The read-error flag is the sensor's own.
+      asked.state.registers[Soak::kLedRegister] = (old & 0x80) | (value & 0x7F);
+      return {"WriteLEDConfig " + Hex(value),
+              [=, this] { return Written(I2C().WriteLEDConfig(value)); }, asked};
+    }
+    const auto [field, mask] = kLedFields[random() % std::size(kLedFields)];
+    const uint8_t value = random() % 4;
+    asked.state.registers[Soak::kLedRegister] = WithField(old, mask, value);
+    asked.rebase = [mask, value](SensorState base) {
+      base.registers[Soak::kLedRegister] =
+          WithField(base.registers[Soak::kLedRegister], mask, value);
+      return base;
+    };
+    const bool generic = random() % 2 == 0;
+    return {"WriteLEDConfig field " + std::to_string(int(field)) + " " + std::to_string(value),
+            [=, this] {
+              if (generic) return Written(I2C().WriteLEDConfig(field, value));
+              switch (field) {
+                case LEDConfig::EnableLED_IND:
+                  return Written(I2C().WriteLEDConfigEnableLED_IND(BitEnable(value & 1)));
+                case LEDConfig::LED_IND_CURRENT_LIMIT:
+                  return Written(
+                      I2C().WriteLEDConfigLED_IND_CURRENT_LIMIT(LED_IND_Current_Limit(value)));
+                case LEDConfig::EnableLED_DRV:
+                  return Written(I2C().WriteLEDConfigEnableLED_DRV(BitEnable(value & 1)));
+                default:
+                  return Written(
+                      I2C().WriteLEDConfigLED_DRV_CURRENT_LIMIT(LED_DRV_Current_Limit(value)));
+              }
+            },
+            asked};
+  }
+
+  Call RegisterRead(Random& random) {
+    const auto p_bytes = std::make_shared<std::array<uint8_t, 2>>();
+    switch (random() % 4) {
+      case 0:
+        return {"ReadIntegrationTime",
+                [=, this] { return Read(I2C().ReadIntegrationTime((*p_bytes)[0])); },
+                {},
+                [=](Sensor& sensor) {
+                  return Compare((*p_bytes)[0], sensor.Register(Soak::kTimeRegister));
+                }};
+      case 1:
+        return {"ReadLEDConfig",
+                [=, this] { return Read(I2C().ReadLEDConfig((*p_bytes)[0])); },
+                {},
+                [=](Sensor& sensor) {
+                  return Compare((*p_bytes)[0], sensor.Register(Soak::kLedRegister));
+                }};
+      case 2:
+        return {"ReadTemperature",
+                [=, this] { return Read(I2C().ReadTemperature((*p_bytes)[0])); },
+                {},
+                [=](Sensor& sensor) { return Compare((*p_bytes)[0], sensor.Register(0x06)); }};
+      default:
+        return {"ReadHWVersion",
+                [=, this] { return Read(I2C().ReadHWVersion((*p_bytes)[0], (*p_bytes)[1])); },
+                {},
+                [=](Sensor& sensor) {
+                  return Compare((*p_bytes)[0] << 8 | (*p_bytes)[1],
+                                 sensor.Register(0x00) << 8 | sensor.Register(0x01));
+                }};
+    }
+  }
+
+  // Any register by its address, with or without the write flag, and the status byte.
+  Call AddressAccess(Random& random, const SensorState& model) {
+    const auto p_byte = std::make_shared<uint8_t>(0);
+    switch (random() % 3) {
+      case 0: {
+        static constexpr uint8_t kWritable[] = {Soak::kConfigurationRegister,
+                                                Soak::kTimeRegister,
+                                                Soak::kLedRegister,
+                                                0x50,
+                                                0x51,
+                                                0x52,
+                                                0x53};
+        const uint8_t address = kWritable[random() % std::size(kWritable)];
+        uint8_t value = AnyByte(random);
+        Asked asked{model};
+        if (address == Soak::kConfigurationRegister) {
+          value &= Soak::kSettingBits;
+          asked.state.SetSettings(value);
+          asked.least_starts = asked.most_starts = asked.state.IsOneShot();
+        } else if (address == Soak::kLedRegister) {
+          asked.state.registers[address] = (model.registers[address] & 0x80) | (value & 0x7F);
+        } else {
+          asked.state.registers[address] = value;
+        }
+        const uint8_t named = random() % 2 == 0 ? address : address | kWriteFlag;
+        return {"WriteToAddress " + Hex(named) + " " + Hex(value),
+                [=, this] { return Written(I2C().WriteToAddress(named, value)); }, asked,
+                [=](Sensor& sensor) {
+                  // The data registers lie outside the model, so their value is checked here.
+                  return address < 0x50 ? std::string() : Compare(sensor.Register(address), value);
+                }};
+      }
+      case 1: {
+        const uint8_t address = random() % 0x80;
+        return {"ReadFromAddress " + Hex(address),
+                [=, this] { return Read(I2C().ReadFromAddress(address, *p_byte)); },
+                {},
+                [=](Sensor& sensor) {
+                  // Data-ready comes when a measurement ends, also after the read.
+                  const uint8_t ignored = address == Soak::kConfigurationRegister ? 0x02 : 0;
+                  return Compare(*p_byte & ~ignored, sensor.Register(address) & ~ignored);
+                }};
+      }
+      default:
+        return {"ObtainStatus",
+                [=, this] {
+                  ErrorCode ec = NO_ERROR;
+                  return Read(I2C().ObtainStatus(*p_byte, ec), ec);
+                },
+                {},
+                [=](Sensor&) {
+                  // Only bit 0 (a byte waiting) and bit 1 (busy) exist.
+                  return (*p_byte & ~0x03) == 0 ? std::string() : "status " + Hex(*p_byte);
+                },
+                // The status byte is read past the mailbox.
+                false};
+    }
+  }
+
+  Call CoefficientWrite(Random& random, const SensorState& model) {
+    Asked asked{model};
+    Four bytes = AnyCoefficient(random);
+    auto& [b0, b1, b2, b3] = bytes;
+    const std::string value = Hex(b0) + Hex(b1) + Hex(b2) + Hex(b3);
+    switch (random() % 4) {
+      case 0:
+      case 1: {
+        const int column = random() % 3;
+        const int row = random() % 3;
+        const bool application = random() % 2 == 0;
+        if (application && !std::isfinite(FloatOf(bytes))) b1 &= 0x7F;
+        asked.state.store[(application ? kApplicationCell : 0) + 3 * row + column] = bytes;
+        return {std::string(application ? "WriteApplicationMatrix " : "WriteProductionMatrix ") +
+                    std::to_string(column) + " " + std::to_string(row) + " " + value,
+                [=, this] {
+                  return Written(application
+                                     ? I2C().WriteApplicationMatrix(column, row, b0, b1, b2, b3)
+                                     : I2C().WriteProductionMatrix(column, row, b0, b1, b2, b3));
+                },
+                asked};
+      }
+      case 2: {
+        const int axis = random() % 3;
+        asked.state.store[kIrScalar + axis] = bytes;
+        return {"WriteIRScalar" + std::string(1, char('X' + axis)) + " " + value,
+                [=, this] {
+                  using Writer = bool (TessalineI2C::*)(uint8_t, uint8_t, uint8_t, uint8_t);
+                  constexpr Writer kWriters[] = {&TessalineI2C::WriteIRScalarX,
+                                                 &TessalineI2C::WriteIRScalarY,
+                                                 &TessalineI2C::WriteIRScalarZ};
+                  return Written((I2C().*kWriters[axis])(b0, b1, b2, b3));
+                },
+                asked};
+      }
+      default: {
+        const bool gain = random() % 2 == 0;
+        asked.state.store[gain ? Soak::kNormGainCoefficient : Soak::kNormTimeCoefficient][0] = b0;
+        return {
+            std::string(gain ? "WriteNormGain " : "WriteNormIntegrationTime ") + Hex(b0),
+            [=, this] {
+              return Written(gain ? I2C().WriteNormGain(b0) : I2C().WriteNormIntegrationTime(b0));
+            },
+            asked};
+      }
+    }
+  }
+
+  Call CoefficientRead(Random& random) {
+    const auto p_bytes = std::make_shared<Four>();
+    const auto against = [=](int number, bool one_byte) {
+      return [=](Sensor& sensor) {
+        const Four held = sensor.Coefficient(static_cast<uint8_t>(number));
+        const Four& read = *p_bytes;
+        if (one_byte) return Compare(read[0], held[0]);
+        return Compare(read[0] << 24 | read[1] << 16 | read[2] << 8 | read[3],
+                       held[0] << 24 | held[1] << 16 | held[2] << 8 | held[3]);
+      };
+    };
+    auto& [b0, b1, b2, b3] = *p_bytes;
+    switch (random() % 3) {
+      case 0: {
+        const int column = random() % 3;
+        const int row = random() % 3;
+        const bool application = random() % 2 == 0;
+        return {std::string(application ? "ReadApplicationMatrix " : "ReadProductionMatrix ") +
+                    std::to_string(column) + " " + std::to_string(row),
+                [=, this, &b0, &b1, &b2, &b3] {
+                  return Read(application
+                                  ? I2C().ReadApplicationMatrix(column, row, b0, b1, b2, b3)
+                                  : I2C().ReadProductionMatrix(column, row, b0, b1, b2, b3));
+                },
+                {},
+                against((application ? kApplicationCell : 0) + 3 * row + column, false)};
+      }
+      case 1: {
+        const int axis = random() % 3;
+        return {"ReadIRScalar" + std::string(1, char('X' + axis)),
+                [=, this, &b0, &b1, &b2, &b3] {
+                  using Reader = bool (TessalineI2C::*)(uint8_t&, uint8_t&, uint8_t&, uint8_t&);
+                  constexpr Reader kReaders[] = {&TessalineI2C::ReadIRScalarX,
+                                                 &TessalineI2C::ReadIRScalarY,
+                                                 &TessalineI2C::ReadIRScalarZ};
+                  return Read((I2C().*kReaders[axis])(b0, b1, b2, b3));
+                },
+                {},
+                against(kIrScalar + axis, false)};
+      }
+      default: {
+        const bool gain = random() % 2 == 0;
+        return {gain ? "ReadNormGain" : "ReadNormIntegrationTime",
+                [=, this, &b0] {
+                  return Read(gain ? I2C().ReadNormGain(b0) : I2C().ReadNormIntegrationTime(b0));
+                },
+                {},
+                against(gain ? Soak::kNormGainCoefficient : Soak::kNormTimeCoefficient, true)};
+      }
+    }
+  }
+
+  // A field, or the whole register. A one-shot mode starts a measurement with every write.
+  Call ConfigurationWrite(Random& random, const SensorState& model) {
+    Asked asked{model};
+    const uint8_t old = model.Settings();
+    static constexpr std::pair<Configuration, uint8_t> kFields[] = {
+        {Configuration::MeasurementMode, 0x0C},
+        {Configuration::Gain, 0x30},
+        {Configuration::INT, 0x40}};
+    const int pick = static_cast<int>(random() % 4);
+    const bool mode_written = pick == 3 || kFields[pick].first == Configuration::MeasurementMode;
+    std::string name;
+    std::function<bool(ErrorCode&)> write;
+    if (pick == 3) {
+      const uint8_t value = static_cast<uint8_t>(random()) & (Soak::kSettingBits | 0x02);
+      asked.state.SetSettings(value);
+      name = "WriteConfiguration " + Hex(value);
+      write = [=, this](ErrorCode& ec) { return I2C().WriteConfiguration(value, ec); };
+    } else {
+      const auto [field, mask] = kFields[pick];
+      const uint8_t value = random() % (mask == 0x40 ? 2 : 4);
+      asked.state.SetSettings(WithField(old, mask, value));
+      asked.rebase = [mask, value](SensorState base) {
+        base.SetSettings(WithField(base.Settings(), mask, value));
+        return base;
+      };
+      name = "WriteConfiguration field " + std::to_string(int(field)) + " " + std::to_string(value);
+      if (random() % 2 == 0) {
+        write = [=, this](ErrorCode& ec) { return I2C().WriteConfiguration(field, value, ec); };
+      } else if (field == Configuration::MeasurementMode) {
+        write = [=, this](ErrorCode& ec) {
+          return I2C().WriteConfigurationMeasurementMode(MeasurementMode(value), ec);
+        };
+      } else if (field == Configuration::Gain) {
+        write = [=, this](ErrorCode& ec) { return I2C().WriteConfigurationGain(GAIN(value), ec); };
+      } else {
+        write = [=, this](ErrorCode& ec) {
+          return I2C().WriteConfigurationINT(BitEnable(value), ec);
+        };
+      }
+    }
+    // A one-shot mode that is written starts a measurement; another field written in it may.
+    asked.most_starts = asked.state.IsOneShot();
+    asked.least_starts = mode_written ? asked.most_starts : 0;
+    return {name,
+            [=, this] {
+              ErrorCode ec = NO_ERROR;
+              const bool written = write(ec);
+              return Written(written, ec);
+            },
+            asked};
+  }
+
+  Call ConfigurationRead(Random& random) {
+    const auto p_byte = std::make_shared<uint8_t>(0xEE);
+    static constexpr std::pair<Configuration, uint8_t> kFields[] = {
+        {Configuration::MeasurementMode, 0x0C},
+        {Configuration::Gain, 0x30},
+        {Configuration::INT, 0x40}};
+    if (random() % 2 == 0) {
+      return {"ReadConfiguration",
+              [=, this] {
+                ErrorCode ec = NO_ERROR;
+                const bool read = I2C().ReadConfiguration(*p_byte, ec);
+                return Read(read && ec == NO_ERROR, ec);
+              },
+              {},
+              [=](Sensor& sensor) {
+                // The two reset bits read as 0; data-ready may come after the read.
+                if ((*p_byte & 0x81) != 0) return "reset bits in " + Hex(*p_byte);
+                return Compare(*p_byte & Soak::kSettingBits,
+                               sensor.Register(Soak::kConfigurationRegister) & Soak::kSettingBits);
+              }};
+    }
+    const auto [field, mask] = kFields[random() % std::size(kFields)];
+    return {"ReadConfiguration field " + std::to_string(int(field)),
+            [=, this] {
+              ErrorCode ec = NO_ERROR;
+              // A field read that fails gives true, and its failure in the code.
+              const bool read = I2C().ReadConfiguration(field, *p_byte, ec);
+              return Read(read && ec == NO_ERROR, ec);
+            },
+            {},
+            [=](Sensor& sensor) {
+              const uint8_t held = sensor.Register(Soak::kConfigurationRegister) & mask;
+              return Compare(*p_byte, held >> std::countr_zero(mask));
+            }};
+  }
+
+  const std::string serial_;
+  std::unique_ptr<TessalineI2C> p_i2c_ = std::make_unique<TessalineI2C>();
+};
+
+TEST(LibrarySoak, EveryCallTellsTheTruthAndTheSensorAnswersAgainOnceTheFaultsStop) {
+  Soak::RunSoak({.name = "library",
+                 .seeds = 8,
+                 .calls = 250,
+                 .lit = false,
+                 .make = [](Soak::SoakBench& bench) { return std::make_unique<Library>(bench); }});
+}
+
+}  // namespace
