@@ -1,16 +1,20 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 #include <deque>
 #include <functional>
 
 #include "Bench/OtherInstrument.h"
 #include "Pellucor/Dialog/Pattern/PatternDialog.h"
+#include "Pellucor/Tool/LanguageTool.h"
 #include "tests/support/App/AppParts.h"
 #include "tests/support/Gui/WindowManager.h"
 #include "tests/support/QtPrinters.h"
@@ -165,6 +169,78 @@ TEST(InstrumentPrompt, StandsAtTheLeftEdgeOfTheScreenVerticallyCentred) {
             << place.width() << " × " << place.height();
       });
     }
+  }
+}
+
+// The height of the band of plain background between the lowest picture or text and the buttons.
+int BlankAboveTheButtons(QMessageBox& box) {
+  int buttons_top = box.height();
+  for (const QAbstractButton* p_button : box.buttons()) {
+    buttons_top = std::min(buttons_top, p_button->mapTo(&box, QPoint()).y());
+  }
+  const QImage picture = box.grab().toImage();
+  const QRgb background = picture.pixel(0, picture.height() - 1);
+  int row = buttons_top - 1;
+  const auto is_plain = [&](int y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.pixel(x, y) != background) return false;
+    }
+    return true;
+  };
+  while (row >= 0 && is_plain(row)) --row;
+  return buttons_top - 1 - row;
+}
+
+// The box is as tall as its picture, its text and its buttons need at its width, in the language of
+// the text: no line is cut off, and no band wider than two lines of text is left blank.
+TEST(InstrumentPrompt, FitsItsTextInEitherLanguage) {
+  const WindowManager manager;
+  ASSERT_TRUE(manager.IsRunning());
+  using enum InstName;
+  const struct {
+    InstName kind;
+    std::deque<Step> steps;
+    int width;
+  } cases[] = {
+      {ColorMunki, {{kDialToZero, {"&Calibrate"}}, {kDialBack, {"Next"}}}, 1000},
+      {i1Pro2, {{kFirst, {"Cancel"}}}, 950},
+      {i1Pro3, {{kFirst, {"Cancel"}}}, 950},
+      {SpyderX, {{kFirst, {"Cancel"}}}, 0},
+  };
+  for (const bool is_japanese : {false, true}) {
+    QTranslator japanese;
+    if (is_japanese) {
+      ASSERT_TRUE(japanese.load(LanguageTool::GetQmFileForLanguage("jp")));
+      QCoreApplication::installTranslator(&japanese);
+    }
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << DriverName(c.kind) << (is_japanese ? " in Japanese" : ""));
+      Prompt prompt(c.kind);
+      std::deque<Step> steps = c.steps;
+      if (is_japanese) {
+        for (Step& step : steps) {
+          step.text = QCoreApplication::translate("PatternDialog", qPrintable(step.text));
+          for (QString& action : step.actions) {
+            action = QCoreApplication::translate("PatternDialog", qPrintable(action));
+          }
+        }
+      }
+      prompt.Run(steps, [&](QMessageBox& box) {
+        const auto* p_label = box.findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(p_label, nullptr);
+        const auto fits = [&] {
+          return box.windowHandle()->isExposed() && (c.width == 0 || box.width() == c.width) &&
+                 p_label->height() >= p_label->heightForWidth(p_label->width()) &&
+                 BlankAboveTheButtons(box) < 2 * box.fontMetrics().height();
+        };
+        const bool has_fitted = QTest::qWaitFor(fits, 5000);
+        EXPECT_TRUE(has_fitted) << box.width() << " × " << box.height() << ", text "
+                                << p_label->height() << " of "
+                                << p_label->heightForWidth(p_label->width()) << " needed, "
+                                << BlankAboveTheButtons(box) << " blank above the buttons";
+      });
+    }
+    QCoreApplication::removeTranslator(&japanese);
   }
 }
 
