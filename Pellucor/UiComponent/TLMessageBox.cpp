@@ -35,9 +35,9 @@ void TLMessageBox::resizeEvent(QResizeEvent* event) {
 // QMessageBox sets its own size again on every layout request, even after the window manager has
 // taken the window, so a pinned side means one more resize then. A resize also sends the position
 // that Qt last heard of, and a window manager that frames the window first reports the frame's
-// corner, so the place goes out again after it.
-// QMessageBox takes the height that its content needs at the width it chose itself, which a wider
-// pinned width leaves too tall; a text that wraps more, as Japanese does, makes it much too tall.
+// corner, so the place goes out again after it. The height that QMessageBox gives is what its
+// content needs at the width it chose itself: too much at a wider pinned width, and much too much
+// for a text that it wraps into many short lines, as it does Japanese.
 void TLMessageBox::PinSize() {
   if (fixed_width_ > 0) setFixedWidth(fixed_width_);
   if (fixed_height_ > 0) {

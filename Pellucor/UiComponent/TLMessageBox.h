@@ -10,7 +10,8 @@ class TLMessageBox : public QMessageBox {
  public:
   explicit TLMessageBox(QWidget* parent = nullptr);
 
-  // Takes effect at the next show or resize; 0 or less leaves that side to QMessageBox.
+  // Takes effect at the next show or resize; 0 or less leaves that side to QMessageBox, except that
+  // a pinned width gets the height that the content needs at it.
   void SetFixedSize(const int& width, const int& height);
   // Keeps the box at the left edge of the area, vertically centred by the height it has.
   void PlaceAtLeftEdge(const QRect& area);
