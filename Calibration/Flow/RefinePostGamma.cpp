@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Calibration/Flow/Gains.h"
+#include "Calibration/Pattern/RGBPattern.h"
 #include "Calibration/Tool/EventLog.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 // 16368 is 1023 × 16: the scaler's ten-bit full scale with four fraction bits.
 constexpr int kFullPosition = 16368;
 constexpr int kRefinePasses = 2;
+constexpr double kFullLevel = 255.0;
 constexpr double kIdentityTolerance = 0.0001;
 
 int ToPosition(double drive) {
@@ -96,7 +98,7 @@ int RefinePostGamma::FindGainPosition(PatternColorType color_type, CurveTable& c
         {.white_luminance = top_luminances_.at(channel),
          .black_luminance = black_luminance_,
          .target_curve = &curve,
-         .signal_level = std::trunc(drive * 255.0) / 255.0,
+         .signal_level = ShownLevel(drive) / kFullLevel,
          .measured_luminance = measurement_.Measure(ChannelPatch(channel, drive)).xyz.Y});
     drive = SolveCurveInverse(curve, gain, method);
     clsEventLog::WriteLog(QString("Gamma (color type: %1) modify old gain %2 ---> new gain %3")
@@ -120,6 +122,11 @@ Matrix3x1<double> RefinePostGamma::MeasureWhiteError(const Matrix3x1<double>& rg
   const RGBPattern patch(positions[0], positions[1], positions[2], kFullPosition);
   const TL::XYZ reading = measurement_.Measure(patch).xyz;
   clsEventLog::WriteLog("XYZ of White add RGB Gain:", reading);
+  // A white no brighter than black is no reading of it, and the matrix must not follow it.
+  if (!(reading.Y > black_luminance_)) {
+    qWarning() << "The white at the gains reads" << reading.Y << "cd/m², no more than black";
+    return {NAN, NAN, NAN};
+  }
   const TL::XYZ white = AddUnshownLight(reading, patch, panel_matrix);
   clsEventLog::WriteLog("XYZ of White at the positions:", white);
   const TL::XYZ measured = RelativeXYZ(white, white.Y);
@@ -143,11 +150,13 @@ TL::XYZ RefinePostGamma::AddUnshownLight(const TL::XYZ& reading, const RGBPatter
   for (std::size_t channel = 0; channel < curves.size(); ++channel) {
     const CurveInterpolator response(*curves[channel], calibration_target_.option_flag_);
     // The window can show only 8-bit levels; the scaler will drive the position itself.
-    shown[channel] = response.Evaluate(std::trunc(drives[channel] * 255.0) / 255.0);
+    shown[channel] = response.Evaluate(ShownLevel(drives[channel]) / kFullLevel);
     unshown[channel] = response.Evaluate(drives[channel]) - shown[channel];
   }
-  // The panel matrix gives light relative to white; the reading sets its scale.
-  const double scale = reading.Y / MultiplyMatrix3x3Vector(panel_matrix, shown)[1];
+  // The panel matrix gives the light above black relative to white; the reading, less the black
+  // under it, sets its scale.
+  const double scale =
+      (reading.Y - black_luminance_) / MultiplyMatrix3x3Vector(panel_matrix, shown)[1];
   if (!std::isfinite(scale)) return reading;
   const Matrix3x1<double> added = MultiplyMatrix3x3Vector(panel_matrix, unshown);
   return {reading.X + scale * added[0], reading.Y + scale * added[1], reading.Z + scale * added[2]};

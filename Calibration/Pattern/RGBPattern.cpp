@@ -1,5 +1,18 @@
 #include "Calibration/Pattern/RGBPattern.h"
 
+#include <algorithm>
+
+namespace {
+
+constexpr int kFullLevel = 255;
+
+}  // namespace
+
+int ShownLevel(double drive) {
+  // Also a drive that is not a number is shown as black.
+  return drive > 0.0 ? static_cast<int>(std::min(drive, 1.0) * kFullLevel) : 0;
+}
+
 RGBPattern::RGBPattern(double red, double green, double blue, double scale)
     : r(red / scale), g(green / scale), b(blue / scale) {
   UpdateColorType();

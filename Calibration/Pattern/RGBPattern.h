@@ -31,3 +31,7 @@ struct RGBPattern {
   double b = 0.0;
   PatternColorType color_type = PatternColorType::Black;
 };
+
+// The 8-bit level, 0 to 255, at which the patch window shows a drive. It is truncated: the engine
+// files each reading under the level that was shown.
+[[nodiscard]] int ShownLevel(double drive);

@@ -4,13 +4,7 @@
 #include <utility>
 
 #include "Calibration/Algorithm/UniformityGrid.h"
-
-namespace {
-
-// Truncated, as the patch window does.
-int ToLevel(double drive) { return static_cast<int>(drive * 255.0); }
-
-}  // namespace
+#include "Calibration/Pattern/RGBPattern.h"
 
 Bench::Position PlaceOf(const CalibrationEnum::UniformityPosition& position,
                         CalibrationEnum::UniformityMode mode) {
@@ -102,7 +96,7 @@ void UnattendedRun::ConnectEngine() {
 }
 
 MeasureContext UnattendedRun::Measure(const RGBPattern& patch) {
-  bench.SetSignal({ToLevel(patch.r), ToLevel(patch.g), ToLevel(patch.b)});
+  bench.SetSignal({ShownLevel(patch.r), ShownLevel(patch.g), ShownLevel(patch.b)});
   ++reading_count;
   if (!instruments_.MeasureCurrent()) p_engine->Cancel();
   MeasureContext reading{.xyz = instruments_.GetCurrentXYZ(), .pattern_rgb = patch};

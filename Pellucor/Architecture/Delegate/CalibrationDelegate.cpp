@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "Calibration/Pattern/RGBPattern.h"
 #include "Calibration/monitor/ProfileInstallerWin.h"
 #include "Pellucor/Data/SettingValueMaps.h"
 #include "Pellucor/UiComponent/Messages.h"
@@ -23,11 +24,6 @@ void ShowCancelMessage(const QString& text) {
   box.setAttribute(Qt::WA_QuitOnClose, false);
   box.setText(text);
   RunMessageBox(box);
-}
-
-// The engine counts on truncation: it files each reading under the level that was shown.
-int ToLevel(double drive) {
-  return drive > 0 ? static_cast<int>(qMin(drive, 1.0) * kFullLevel) : 0;
 }
 
 QString Field(double value) { return QString::number(value, 'g', 6).leftJustified(12); }
@@ -92,7 +88,8 @@ std::map<int, int> CalibrationDelegate::GetGamutTypeMap() const {
 MeasureContext CalibrationDelegate::MeasurePattern(RGBPattern pattern_rgb) {
   // A reading can take half a minute, and the cancelled run has no use for it.
   if (is_shutting_down_) return {};
-  emit SetColor(QColor(ToLevel(pattern_rgb.r), ToLevel(pattern_rgb.g), ToLevel(pattern_rgb.b)));
+  emit SetColor(
+      QColor(ShownLevel(pattern_rgb.r), ShownLevel(pattern_rgb.g), ShownLevel(pattern_rgb.b)));
   const TL::XYZ xyz = emit Measure();
   qInfo().noquote() << QString("\033[33m    ==> measured XYZ = %1%2%3\033[m")
                            .arg(Field(xyz.X), Field(xyz.Y), Field(xyz.Z));

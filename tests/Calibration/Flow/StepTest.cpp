@@ -141,21 +141,37 @@ TEST_F(StepTest, RefinementJudgesTheWhiteAtTheDrivesOfTheScalerAndNotAtTheLevels
   const Matrix3x1<double> gains(1, std::pow(200.5 / 255, 2.2), std::pow(150.5 / 255, 2.2));
   const Matrix3x3<double> srgb(0.4124564, 0.3575761, 0.1804375, 0.2126729, 0.7151522, 0.072175,
                                0.0193339, 0.119192, 0.9503041);
-  // The gains give the target white exactly, so the matrix needs no correction.
-  const Matrix3x1<double> white = MultiplyMatrix3x3Vector(srgb, gains);
-  target.user_target_color_space_.white = {white[0], white[1], white[2]};
-  GammaDataStorage curves;
-  for (CurveTable* p_curve : {&curves.red_curve, &curves.green_curve, &curves.blue_curve}) {
+  GammaDataStorage measured_curves;
+  for (CurveTable* p_curve :
+       {&measured_curves.red_curve, &measured_curves.green_curve, &measured_curves.blue_curve}) {
     for (const int level : {0, 1, 5, 11, 23, 43, 67, 95, 123, 147, 171, 195, 215, 231, 243, 255}) {
       p_curve->x.push_back(level / 255.0);
       p_curve->y.push_back(std::pow(level / 255.0, 2.2));
     }
   }
-  RefinePostGamma refinement(nullptr, &callback, target, &curves, {21.26729, 71.51522, 7.2175}, 0);
-  ASSERT_TRUE(refinement.CalculateRefineMatrix(
-      Matrix3x3<double>::Diagonal(gains[0], gains[1], gains[2]), gains, srgb));
-  EXPECT_THAT(MultiplyMatrix3x3Vector(refinement.refine_matrix_, {1, 1, 1}).values,
-              Pointwise(DoubleNear(1e-4), gains.values));
+  // A contrast of 20 to 1: the light that the window adds in the scaler's place lies above the
+  // black, which every reading holds as well, so the black must change nothing.
+  std::vector<std::array<double, 3>> corrections;
+  for (const double black : {0.0, 5.0}) {
+    const TL::XYZ black_light(0.95047 * black, black, 1.08883 * black);
+    light = [&](const RGBPattern& patch) {
+      const TL::XYZ ideal = IdealLight(patch);
+      return TL::XYZ(ideal.X + black_light.X, ideal.Y + black_light.Y, ideal.Z + black_light.Z);
+    };
+    // The gains give the target white exactly, so the matrix needs no correction.
+    const Matrix3x1<double> white = MultiplyMatrix3x3Vector(srgb, gains);
+    target.user_target_color_space_.white = {100 * white[0] + black_light.X,
+                                             100 * white[1] + black_light.Y,
+                                             100 * white[2] + black_light.Z};
+    GammaDataStorage curves = measured_curves;
+    RefinePostGamma refinement(nullptr, &callback, target, &curves,
+                               {21.26729 + black, 71.51522 + black, 7.2175 + black}, black);
+    ASSERT_TRUE(refinement.CalculateRefineMatrix(
+        Matrix3x3<double>::Diagonal(gains[0], gains[1], gains[2]), gains, srgb));
+    corrections.push_back(MultiplyMatrix3x3Vector(refinement.refine_matrix_, {1, 1, 1}).values);
+    EXPECT_THAT(corrections.back(), Pointwise(DoubleNear(1e-4), gains.values)) << black;
+  }
+  EXPECT_THAT(corrections[1], Pointwise(DoubleNear(1e-5), corrections[0]));
 }
 
 }  // namespace
