@@ -27,6 +27,8 @@ bool MakeResponseCurve(CurveTable& curve, const GammaRampRecord& ramp, double bl
   return true;
 }
 
+constexpr char kMeasuredAlready[] = "x is measured already";
+
 // Why InsertCurvePoint refuses the point.
 QString RefusalCause(const CurveTable& curve, double x, double y) {
   if (!std::isfinite(x) || !std::isfinite(y)) return "the point is not finite";
@@ -36,7 +38,7 @@ QString RefusalCause(const CurveTable& curve, double x, double y) {
   const auto point = [&curve](std::size_t j) {
     return QString("x:%1 y:%2").arg(curve.x[j]).arg(curve.y[j]);
   };
-  if (next != curve.x.end() && *next == x) return "x is measured already";
+  if (next != curve.x.end() && *next == x) return kMeasuredAlready;
   if (i > 0 && !(curve.y[i - 1] < y)) return "y is not above the point before, " + point(i - 1);
   return "y is not below the point after, " + point(i);
 }
@@ -75,7 +77,10 @@ void CalibrationAlgorithm::InsertPostGamma(InsertPostGammaParameter parameter) {
   // Only the new point's own place is judged: a measured curve may well hold equal readings
   // elsewhere, such as a first level that reads as black.
   if (std::isfinite(x) && std::isfinite(y) && InsertCurvePoint(curve.x, curve.y, x, y)) return;
-  qWarning().nospace().noquote() << "measure point not correct x:" << x << " y:" << y
-                                 << ". new x:" << x << " new y:" << y << "; "
-                                 << RefusalCause(curve, x, y);
+  const QString cause = RefusalCause(curve, x, y);
+  // A second reading of a level that the curve holds already is expected, as when a refinement
+  // lands on the level it started from; only a reading that contradicts the curve is a fault.
+  QDebug line = cause == kMeasuredAlready ? qDebug() : qWarning();
+  line.nospace().noquote() << "measure point not correct x:" << x << " y:" << y << ". new x:" << x
+                           << " new y:" << y << "; " << cause;
 }

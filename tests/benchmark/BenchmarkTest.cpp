@@ -22,6 +22,7 @@ struct Benchmark {
     EXPECT_TRUE(process.waitForFinished(-1));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     exit_code = process.exitCode();
+    error_output = process.readAllStandardError();
     while (process.canReadLine()) {
       lines.push_back(QJsonDocument::fromJson(process.readLine()).object());
       EXPECT_EQ(lines.back().size(), 10);
@@ -38,6 +39,7 @@ struct Benchmark {
 
   int exit_code = -1;
   std::vector<QJsonObject> lines;
+  QString error_output;
 };
 
 TEST(Benchmark, ShowsThePromisedAccuracyForEachOfFiftySeeds) {
@@ -53,6 +55,8 @@ TEST(Benchmark, ShowsThePromisedAccuracyForEachOfFiftySeeds) {
     SCOPED_TRACE(limits.bench + limits.options.join(' ').toStdString());
     const Benchmark result(limits.bench, limits.options + QStringList{"--seeds", "50"});
     EXPECT_EQ(result.exit_code, 0);
+    // A run that went well has nothing to warn of.
+    EXPECT_EQ(result.error_output, "");
     ASSERT_EQ(result.lines.size(), 50U);
     EXPECT_NE(result.Values("mean_de").front(), result.Values("mean_de").back());
     EXPECT_THAT(result.Values("mean_de"), Each(Le(limits.mean)));
