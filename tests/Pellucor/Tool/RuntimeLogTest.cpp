@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include "tests/support/Paths.h"
@@ -63,15 +64,19 @@ TEST_F(RuntimeLog, GoesToTheCacheFolderWhileTheTemporaryFolderIsMissing) {
   qputenv("TMPDIR", QFile::encodeName(QDir::home().filePath("missing")));
   // A folder of the program's name where it was started, such as the source tree's own.
   const QString working = QDir::currentPath();
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  const auto clean_up = qScopeGuard([&] {
+    QDir(cache + "/PellucorToolTests").removeRecursively();
+    QDir::home().rmdir("PellucorToolTests");
+    QDir::setCurrent(working);
+  });
   ASSERT_TRUE(QDir::setCurrent(QDir::homePath()) && QDir().mkdir("PellucorToolTests"));
   const QFile::Permissions open = QFile::permissions("PellucorToolTests");
 
   const QString path = RuntimeLogPath();
   qputenv("TMPDIR", temporary);
-  EXPECT_EQ(path, QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                      "/PellucorToolTests/runtime_log.txt");
+  EXPECT_EQ(path, cache + "/PellucorToolTests/runtime_log.txt");
   EXPECT_EQ(QFile::permissions("PellucorToolTests"), open);
-  EXPECT_TRUE(QDir::setCurrent(working));
 }
 
 TEST_F(RuntimeLog, FollowsNoPlantedLink) {
