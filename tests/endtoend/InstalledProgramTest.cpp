@@ -105,9 +105,13 @@ TEST(InstalledProgram, LeadsRealClicksFromItsFirstWindowToASavedProfile) {
   const std::vector<Click> clicks = Rehearse();
   ASSERT_EQ(clicks.size(), 7U);
 
-  // Moved after the installation: the tree must run from anywhere.
-  ASSERT_TRUE(
-      Execute("cmake", {"--install", BuildPath(""), "--prefix", QDir::temp().filePath("first")}));
+  // Moved after the installation: the tree must run from anywhere. Naming the one component keeps
+  // the build folder's list of what its user has installed, which the uninstall reads.
+  const QString manifest = BuildPath("install_manifest.txt");
+  const QByteArray installed = QFile::exists(manifest) ? ReadFile(manifest) : "none";
+  ASSERT_TRUE(Execute("cmake", {"--install", BuildPath(""), "--component", "Unspecified",
+                                "--prefix", QDir::temp().filePath("first")}));
+  EXPECT_EQ(QFile::exists(manifest) ? ReadFile(manifest) : "none", installed);
   ASSERT_TRUE(QDir::temp().rename("first", "moved"));
   const QString bench = QDir::temp().filePath("bench.ini");
   WriteFile(bench, ReadFile(SourcePath("Bench/wide.ini")).replace("= real", "= virtual"));
