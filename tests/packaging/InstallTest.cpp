@@ -116,4 +116,42 @@ TEST_F(InstalledTree, HasAUdevRuleForBothKindsOfWheelThatTheLibraryFinds) {
                                                      testing::Field(&Sensor::type, 1)));
 }
 
+TEST_F(InstalledTree, LeavesTheFoldersAsTheyWereWhenRemovedAsTheReadmeSays) {
+  // Some folders of a new Debian 12's /usr/local, and a library that another program put there.
+  const QDir prefix(QDir::home().filePath("usr/local"));
+  for (const char* folder : {"bin", "include", "lib/python3.11", "share/fonts", "share/man"}) {
+    ASSERT_TRUE(prefix.mkpath(folder));
+  }
+  WriteFile(prefix.filePath("lib/libother.so"), "");
+  const auto tree = [&] {
+    QStringList entries;
+    QDirIterator entry(prefix.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
+                       QDirIterator::Subdirectories);
+    while (entry.hasNext()) entries << entry.next();
+    entries.sort();
+    return entries;
+  };
+  const QStringList before = tree();
+  Run(R"("$1" --install "$2" --component Unspecified --prefix "$3")",
+      {CMAKE_PROGRAM, BuildPath(""), prefix.path()});
+
+  // The list that the build folder keeps of an installation names its files and links.
+  QByteArray installed;
+  for (const QString& entry : tree()) {
+    if (!before.contains(entry) && !QFileInfo(entry).isDir()) installed += entry.toUtf8() + '\n';
+  }
+  const QString manifest = QDir::home().filePath("install_manifest.txt");
+  WriteFile(manifest, installed);
+  QString commands = QString(ReadFile(SourcePath("README.md"))).section("## Uninstall\n\n", 1);
+  commands = commands.left(commands.indexOf("\n\n"))
+                 .replace("build/release/install_manifest.txt", manifest)
+                 .replace("/usr/local", prefix.path())
+                 .remove("sudo ");
+  // These two speak to the whole system.
+  commands.remove(QRegularExpression(R"(^ *(ldconfig|udevadm) .*$|^ *ldconfig$)",
+                                     QRegularExpression::MultilineOption));
+  Run(R"(bash -c "$1")", {commands});
+  EXPECT_EQ(tree(), before);
+}
+
 }  // namespace
