@@ -2,6 +2,7 @@
 // application object.
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include "Pellucor/System/NativeEvent/WakeUpServer.h"
 #include "Pellucor/Tool/RuntimeLog.h"
 #include "Pellucor/Tool/SingleInstanceGuard.h"
+#include "Pellucor/Tool/TemporaryFolder.h"
+#include "Pellucor/UiComponent/Messages.h"
 #include "Pellucor/main/QuitOnSignal.h"
 #include "Platform/Desktop/Desktop.h"
 #include "SoftwareFirmwareUpdate/OsVersionInfo.h"
@@ -22,6 +25,7 @@ namespace {
 
 constexpr int kExitAlreadyRunning = 1;
 constexpr int kExitBadBenchFile = 2;
+constexpr int kExitCannotStart = 3;
 
 void StartLog() {
   const QString path = RuntimeLogPath();
@@ -45,6 +49,31 @@ void StartLog() {
   qDebug() << "OS Version:" << QString::fromStdString(OsVersionInfo().GetName());
   qDebug() << "App Version:" << QString::fromStdString(version);
   qDebug() << "App path:" << program;
+}
+
+void LogTemporaryFolder(const QString& unusable) {
+  if (unusable.isEmpty()) return;
+  if (const QString folder = QDir::tempPath(); folder.isEmpty() || folder == unusable) {
+    qWarning() << "The temporary folder" << unusable
+               << "cannot be used, and the cache folder cannot stand in for it";
+  } else {
+    qWarning() << "The temporary folder" << unusable << "cannot be used;" << QDir::tempPath()
+               << "stands in for it";
+  }
+}
+
+// The guard could tell neither way; a second copy could do harm, and the user must learn why
+// there is none.
+int RefuseToStart(const SingleInstanceGuard& guard) {
+  qCritical() << "Pellucor cannot start:" << guard.Failure();
+  SetupLanguageSupport();
+  ShowMessage(nullptr,
+              QCoreApplication::translate("main",
+                                          "Pellucor cannot start, because it cannot make sure "
+                                          "that no other copy of it runs: %1.")
+                  .arg(guard.Failure()),
+              "Pellucor");
+  return kExitCannotStart;
 }
 
 // A worker that is still waiting for the monitor would wake among destroyed objects, Qt's own and
@@ -81,14 +110,18 @@ int main(int argc, char* argv[]) {
     }
   }
 
+  const QString unusable_temporary_folder = ReplaceUnusableTemporaryFolder();
   QApplication::setApplicationName("Pellucor");
   const QApplication application(argc, argv);
   SingleInstanceGuard guard("Pellucor");
-  if (!guard.TryToRun()) {
+  const bool is_first = guard.TryToRun();
+  if (!is_first && guard.Failure().isEmpty()) {
     ActivateRunningInstance();
     return kExitAlreadyRunning;
   }
   StartLog();
+  LogTemporaryFolder(unusable_temporary_folder);
+  if (!is_first) return RefuseToStart(guard);
 
   if (bench_file) {
     const Bench::Workbench bench(*bench_file);

@@ -1,7 +1,12 @@
 #include "Pellucor/Tool/SingleInstanceGuard.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <QDir>
+#include <QStandardPaths>
+
+#include "Pellucor/Tool/TemporaryFolder.h"
+#include "tests/support/Paths.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
@@ -15,6 +20,45 @@ TEST(SingleInstanceGuard, AdmitsOneOwnerAtATime) {
   EXPECT_FALSE(third.TryToRun());
   first.Release();
   EXPECT_TRUE(third.TryToRun());
+}
+
+TEST(SingleInstanceGuard, TellsAnotherCopyFromAGuardThatCannotBeSetUp) {
+  SingleInstanceGuard first("Pellucor");
+  ASSERT_TRUE(first.TryToRun());
+  SingleInstanceGuard second("Pellucor");
+  EXPECT_FALSE(second.TryToRun());
+  EXPECT_EQ(second.Failure(), "");
+
+  // A file where the folder should be, in which not even root can make the guard's key files.
+  const QByteArray temporary = qgetenv("TMPDIR");
+  const QString file = QDir::home().filePath("file");
+  WriteFile(file, "");
+  qputenv("TMPDIR", QFile::encodeName(file));
+  SingleInstanceGuard lost("Pellucor");
+  EXPECT_FALSE(lost.TryToRun());
+  qputenv("TMPDIR", temporary);
+  EXPECT_THAT(lost.Failure().toStdString(), testing::HasSubstr(file.toStdString()));
+}
+
+TEST(SingleInstanceGuard, WorksInTheCacheFolderThatStandsInForAMissingTemporaryFolder) {
+  const QByteArray temporary = qgetenv("TMPDIR");
+  const QString usable = QDir::tempPath();
+  EXPECT_EQ(ReplaceUnusableTemporaryFolder(), "");
+  EXPECT_EQ(QDir::tempPath(), usable);
+
+  const QString missing = QDir::home().filePath("missing");
+  qputenv("TMPDIR", QFile::encodeName(missing));
+  EXPECT_EQ(ReplaceUnusableTemporaryFolder(), missing);
+  EXPECT_EQ(QDir::tempPath(),
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+  {
+    SingleInstanceGuard first("Pellucor");
+    EXPECT_TRUE(first.TryToRun());
+    SingleInstanceGuard second("Pellucor");
+    EXPECT_FALSE(second.TryToRun());
+    EXPECT_EQ(second.Failure(), "");
+  }
+  qputenv("TMPDIR", temporary);
 }
 
 TEST(SingleInstanceGuard, DerivesItsKeysWithSha1) {

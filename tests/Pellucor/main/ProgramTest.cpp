@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include "tests/support/EventLoop.h"
 #include "tests/support/Paths.h"
@@ -23,9 +24,10 @@ class Program : public testing::Test {
   }
 
   // On the desktop when `bench` is empty.
-  static std::unique_ptr<QProcess> Start(const QString& bench) {
+  static std::unique_ptr<QProcess> Start(const QString& bench, const QString& temporary = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!bench.isEmpty()) environment.insert("PELLUCOR_BENCH", bench);
+    if (!temporary.isEmpty()) environment.insert("TMPDIR", temporary);
     auto p_process = std::make_unique<QProcess>();
     p_process->setProcessEnvironment(environment);
     p_process->start(BuildPath("bin/Pellucor"), QStringList());
@@ -40,7 +42,10 @@ class Program : public testing::Test {
   }
 
   [[nodiscard]] bool WaitForLog(const char* text, int count = 1) const {
-    return RunEventsUntil([&] { return ReadFile(log_path_).count(text) >= count; }, kLimitMs);
+    return WaitForLog(log_path_, text, count);
+  }
+  [[nodiscard]] static bool WaitForLog(const QString& path, const char* text, int count = 1) {
+    return RunEventsUntil([&] { return ReadFile(path).count(text) >= count; }, kLimitMs);
   }
 
   const QString log_path_ = QDir::tempPath() + "/Pellucor/runtime_log.txt";
@@ -59,6 +64,20 @@ TEST_F(Program, ASecondCopyWakesTheFirstAndAKilledOneKeepsNobodyOut) {
     round == 1 ? p_first->kill() : p_first->terminate();
     EXPECT_EQ(ExitCode(*p_first), round == 1 ? -1 : 0);
   }
+}
+
+TEST_F(Program, KeepsToOneCopyAndLogsInTheCacheFolderWhileTheTemporaryFolderIsMissing) {
+  const QString missing = QDir::home().filePath("missing");
+  const QString log_path = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                           "/Pellucor/runtime_log.txt";
+  const auto p_first = Start(bench_, missing);
+  ASSERT_TRUE(WaitForLog(log_path, kStarted));
+  EXPECT_EQ(ExitCode(*Start(bench_, missing)), 1);
+  p_first->terminate();
+  EXPECT_EQ(ExitCode(*p_first), 0);
+  EXPECT_THAT(
+      ReadFile(log_path).toStdString(),
+      HasSubstr(QString("The temporary folder \"%1\" cannot be used").arg(missing).toStdString()));
 }
 
 TEST_F(Program, StartsOnABareDesktopAndReplacesAStaleLogByItsBanner) {
