@@ -65,13 +65,15 @@ XServer::XServer() {
 }
 
 bool XServer::IsWayland() const {
-  // What the session says of itself; a compositor's clients find it by WAYLAND_DISPLAY.
-  if (QGuiApplication::platformName().startsWith("wayland") ||
-      qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    return true;
+  if (QGuiApplication::platformName().startsWith("wayland")) return true;
+  // Without an X server only what the session says of itself is left; a compositor's clients find
+  // it by WAYLAND_DISPLAY. An X server that answers decides by itself, since those variables also
+  // reach programs that run in an X11 session, such as one started from a Wayland terminal.
+  if (!p_connection_) {
+    return qgetenv("XDG_SESSION_TYPE") == "wayland" ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
   }
-  if (!p_connection_) return false;
-  // Newer servers have an extension of this name; older ones call their outputs so.
+  // Newer Xwayland servers have an extension of this name; older ones call their outputs so.
   const std::string mark = "XWAYLAND";
   const auto p_extension = ASK(xcb_query_extension, p_connection_.get(), mark.size(), mark.data());
   return (p_extension && p_extension->present != 0) ||

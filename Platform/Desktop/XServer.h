@@ -30,7 +30,8 @@ class XServer {
   // Connects only when Qt runs on X.
   XServer();
 
-  // Whether a Wayland compositor owns the displays, even if it shows us an X server.
+  // Whether a Wayland compositor owns the displays, even if it shows us an X server. The X server
+  // tells, when there is one; without it, the session's environment does.
   [[nodiscard]] bool IsWayland() const;
 
   // Those that are switched on.

@@ -15,6 +15,7 @@ namespace {
 using Platform::DeviceEvent;
 using Platform::GammaRamp;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 // Red is linear, green half of that, and blue the square.
@@ -69,24 +70,20 @@ TEST_F(OnDesktop, RefusesARampThatNobodyWouldSeeAndSaysWhy) {
   CapturedLog log;
   EXPECT_FALSE(Displays()->SetGammaRamp("HDMI-9", TestRamp()));
   EXPECT_THAT(log.Take(), Contains(HasSubstr("HDMI-9")));
+  EXPECT_EQ(OtherClient().Ramps("screen"), before);
+}
 
-  // Either is set in a Wayland session, whether the program runs on Wayland or on Xwayland.
+TEST_F(OnDesktop, LetsAnXServerThatIsNoXwaylandTakeTheRampWhateverTheEnvironmentSays) {
+  // As in a program started from a terminal of a Wayland session on another X server.
   for (const auto& [variable, value] :
        {std::pair{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}}) {
     qputenv(variable, value);
-    EXPECT_TRUE(Displays()->IsWaylandSession()) << variable;
-    EXPECT_FALSE(Displays()->SetGammaRamp("screen", TestRamp()));
-    qunsetenv(variable);
-    EXPECT_THAT(log.Take(), Contains(HasSubstr("Wayland")));
   }
-  EXPECT_EQ(OtherClient().Ramps("screen"), before);
-
-  qputenv("XDG_SESSION_TYPE", "x11");
-  qputenv("WAYLAND_DISPLAY", "");
   EXPECT_FALSE(Displays()->IsWaylandSession());
   EXPECT_TRUE(Displays()->SetGammaRamp("screen", TestRamp()));
   qunsetenv("XDG_SESSION_TYPE");
   qunsetenv("WAYLAND_DISPLAY");
+  ExpectTestRamp(OtherClient().Ramps("screen"));
 }
 
 TEST_F(OnDesktop, HoldsTheScreenSaverBackWhileARequestStands) {
@@ -115,6 +112,17 @@ TEST(DesktopWithoutX, FailsSoftly) {
   EXPECT_FALSE(Platform::ColorManagementSeam().Get()->GetCurrentProfile(displays[0].key, path));
   EXPECT_THAT(log.Take(),
               testing::AllOf(testing::SizeIs(2), testing::Each(HasSubstr("No X server"))));
+
+  // Without an X server, either is set in a Wayland session and tells that no ramp can be set.
+  EXPECT_FALSE(Platform::DisplaysSeam().Get()->IsWaylandSession());
+  for (const auto& [variable, value] :
+       {std::pair{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}}) {
+    qputenv(variable, value);
+    EXPECT_TRUE(Platform::DisplaysSeam().Get()->IsWaylandSession()) << variable;
+    EXPECT_FALSE(Platform::DisplaysSeam().Get()->SetGammaRamp(displays[0].key, TestRamp()));
+    qunsetenv(variable);
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("under Wayland"))) << variable;
+  }
 }
 
 TEST_F(OnTwoOutputs, KeepsSeparateRampsOfTheOutputsOwnLength) {
