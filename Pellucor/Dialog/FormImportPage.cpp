@@ -121,6 +121,17 @@ void FormImportPage::ImportCalibrationToCal(Record record, CalibrationEnum::Cali
     ShowMessage(this, tr("The icc profile was lost, you can't import this record."));
     return;
   }
+  // The import leaves a linear ramp beneath the monitor's own correction, and a compositor that
+  // keeps the ramps to itself would leave whatever it holds on top of it.
+  if (monitor_manager_->IsWaylandSession()) {
+    qWarning() << "The gamma ramps are out of reach under Wayland; nothing is imported.";
+    ShowMessage(this,
+                tr("The monitor's gamma cannot be set under Wayland, so no calibration can be "
+                   "imported in this session. Please log out, choose an X11 session (\"GNOME on "
+                   "Xorg\" under the gear button of Debian's login screen) and log in again. "
+                   "Nothing was written."));
+    return;
+  }
   // The record reads its file only while it holds no detail.
   record.detail = {};
   record.GetCalibrationRecordResult();

@@ -245,6 +245,10 @@
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>The monitor&apos;s gamma cannot be set under Wayland, so no calibration can be imported in this session. Please log out, choose an X11 session (&quot;GNOME on Xorg&quot; under the gear button of Debian&apos;s login screen) and log in again. Nothing was written.</source>
+        <translation>The monitor&apos;s gamma cannot be set under Wayland, so no calibration can be imported in this session. Please log out, choose an X11 session (&quot;GNOME on Xorg&quot; under the gear button of Debian&apos;s login screen) and log in again. Nothing was written.</translation>
+    </message>
 </context>
 <context>
     <name>FormNewResultPage</name>
@@ -399,6 +403,14 @@
     <message>
         <source>Uniformity</source>
         <translation>Uniformity</translation>
+    </message>
+    <message>
+        <source>The monitor&apos;s gamma cannot be set under Wayland, so the correction of this run could not be taken back. Please log out, choose an X11 session (&quot;GNOME on Xorg&quot; under the gear button of Debian&apos;s login screen) and log in again.</source>
+        <translation>The monitor&apos;s gamma cannot be set under Wayland, so the correction of this run could not be taken back. Please log out, choose an X11 session (&quot;GNOME on Xorg&quot; under the gear button of Debian&apos;s login screen) and log in again.</translation>
+    </message>
+    <message>
+        <source>The correction of this run could not be taken back from the monitor&apos;s gamma.</source>
+        <translation>The correction of this run could not be taken back from the monitor&apos;s gamma.</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,10 @@
         <source>No</source>
         <translation>いいえ</translation>
     </message>
+    <message>
+        <source>The monitor&apos;s gamma cannot be set under Wayland, so no calibration can be imported in this session. Please log out, choose an X11 session (&quot;GNOME on Xorg&quot; under the gear button of Debian&apos;s login screen) and log in again. Nothing was written.</source>
+        <translation>Wayland ではモニターのガンマを設定できないため、このセッションではキャリブレーションをインポートできません。ログアウトして X11 セッション（Debian のログイン画面の歯車ボタンにある「GNOME on Xorg」）を選び、もう一度ログインしてください。何も書き込んでいません。</translation>
+    </message>
 </context>
 <context>
     <name>FormNewResultPage</name>
@@ -400,6 +404,14 @@
     <message>
         <source>Uniformity</source>
         <translation>ユニフォミティ</translation>
+    </message>
+    <message>
+        <source>The monitor&apos;s gamma cannot be set under Wayland, so the correction of this run could not be taken back. Please log out, choose an X11 session (&quot;GNOME on Xorg&quot; under the gear button of Debian&apos;s login screen) and log in again.</source>
+        <translation>Wayland ではモニターのガンマを設定できないため、この実行の補正を元に戻せませんでした。ログアウトして X11 セッション（Debian のログイン画面の歯車ボタンにある「GNOME on Xorg」）を選び、もう一度ログインしてください。</translation>
+    </message>
+    <message>
+        <source>The correction of this run could not be taken back from the monitor&apos;s gamma.</source>
+        <translation>この実行の補正をモニターのガンマから元に戻せませんでした。</translation>
     </message>
 </context>
 <context>

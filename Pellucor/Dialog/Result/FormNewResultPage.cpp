@@ -16,6 +16,7 @@
 #include "Pellucor/Dialog/Diagram/Cie1976DiagramImage.h"
 #include "Pellucor/Dialog/Result/SummaryTexts.h"
 #include "Pellucor/UiComponent/Messages.h"
+#include "Platform/Displays.h"
 
 namespace {
 
@@ -201,11 +202,23 @@ bool FormNewResultPage::ConfirmClose() {
       if (calibration_record_.vcgt &&
           !(p_profile_installer_ && p_profile_installer_->ResetGammaRamp())) {
         qWarning() << "The discarded gamma ramp could not be reset.";
+        ShowMessage(this, RampNotResetText());
       }
       return true;
     default:
       return false;
   }
+}
+
+QString FormNewResultPage::RampNotResetText() {
+  if (const auto p_displays = Platform::DisplaysSeam().Get();
+      p_displays && p_displays->IsWaylandSession()) {
+    return tr(
+        "The monitor's gamma cannot be set under Wayland, so the correction of this run "
+        "could not be taken back. Please log out, choose an X11 session (\"GNOME on "
+        "Xorg\" under the gear button of Debian's login screen) and log in again.");
+  }
+  return tr("The correction of this run could not be taken back from the monitor's gamma.");
 }
 
 void FormNewResultPage::changeEvent(QEvent* event) {

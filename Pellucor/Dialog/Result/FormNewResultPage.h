@@ -69,6 +69,8 @@ class FormNewResultPage : public QWidget {
   void FillChoices() const;
   void MakeDiagrams();
   [[nodiscard]] bool ConfirmClose();
+  // Why a discarded run's correction is still in the ramp.
+  [[nodiscard]] static QString RampNotResetText();
   [[nodiscard]] const std::vector<ResultData>& Results() const;
   [[nodiscard]] DeltaEFormat ChosenFormat() const;
   [[nodiscard]] FograResultData::ColorPatchs ChosenPattern() const;

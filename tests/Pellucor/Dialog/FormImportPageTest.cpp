@@ -105,6 +105,19 @@ TEST_F(FormImportPageTest, WritesNothingWhenDeclinedOrWhenAFileOfTheRecordIsLost
   EXPECT_TRUE(monitor.Received().empty());
 }
 
+TEST_F(FormImportPageTest, UnderWaylandWritesNothingAndSaysHowToReachAnX11Session) {
+  AddToHistory();
+  const QString profile = monitor.State().profile;
+  bench.PlayWaylandSession();
+  EXPECT_EQ(Import(), 0);
+  EXPECT_THAT(
+      user.TakeMessages(),
+      ElementsAre(testing::AllOf(Says("The monitor's gamma cannot be set under Wayland"),
+                                 Says("an X11 session (\"GNOME on Xorg\" under the gear button"))));
+  EXPECT_TRUE(monitor.Received().empty());
+  EXPECT_EQ(monitor.State().profile, profile);
+}
+
 TEST_F(FormImportPageTest, StopsAtAFailedWriteUnlocksTheMenuAndInstallsNothing) {
   record.target.SetUniformityMode(UniformityMode::Grid3x3);
   AddToHistory();

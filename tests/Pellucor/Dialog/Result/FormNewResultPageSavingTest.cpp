@@ -128,6 +128,27 @@ TEST_F(ResultSaving, DiscardingTakesBackTheRampOfASoftwareRunOnly) {
   }
 }
 
+TEST_F(ResultSaving, DiscardingSaysWhyTheRampCouldNotBeTakenBack) {
+  record_.vcgt = true;
+  page_.SetCalibrationRecord(record_);
+  const auto discard = [this] {
+    page_.show();
+    user_.Answer(QMessageBox::Discard);
+    EXPECT_TRUE(page_.close());
+    return user_.TakeMessages();
+  };
+  Monitor().Fail(Bench::Command::GammaRamp, {.count = 1});
+  EXPECT_THAT(discard(),
+              ElementsAre(kQuestion,
+                          "The correction of this run could not be taken back from the monitor's "
+                          "gamma."));
+  bench_.PlayWaylandSession();
+  const auto messages = discard();
+  ASSERT_EQ(messages.size(), 2U);
+  EXPECT_TRUE(messages[1].startsWith("The monitor's gamma cannot be set under Wayland"));
+  EXPECT_TRUE(messages[1].contains("an X11 session (\"GNOME on Xorg\" under the gear button"));
+}
+
 TEST_F(ResultSaving, ExportsTheReportOrSaysThatItCouldNot) {
   const QString proposed =
       Platform::UserFolders::Configuration() + "/report/" + record_.calibration_time;
