@@ -70,7 +70,7 @@ bool SingleInstanceGuard::Fail(const QString& what, const QString& error) {
   // Qt keeps the key files in the temporary folder, and names none while TMPDIR names a missing
   // one.
   const QString folder = QDir::tempPath().isEmpty()
-                             ? qEnvironmentVariable("TMPDIR") + ", which is missing"
+                             ? qEnvironmentVariable("TMPDIR", "/tmp") + ", which is missing"
                              : QDir::tempPath();
   failure_ = QString("the %1 of the single-instance guard cannot be made in %2: %3")
                  .arg(what, folder, error);
