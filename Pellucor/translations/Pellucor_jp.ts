@@ -733,13 +733,6 @@
     </message>
 </context>
 <context>
-    <name>main</name>
-    <message>
-        <source>Pellucor cannot start, because it cannot make sure that no other copy of it runs: %1.</source>
-        <translation>Pellucor は、ほかに実行中のものがないことを確かめられないため、起動できません: %1。</translation>
-    </message>
-</context>
-<context>
     <name>widget_advanced_mode</name>
     <message>
         <source>Welcome to Tolvane Pellucor+</source>
