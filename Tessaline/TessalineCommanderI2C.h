@@ -143,7 +143,6 @@ class TessalineCommanderI2C {
   // Mailbox transactions.
   bool WaitForReady(Readiness rw, uint32_t& wait_step);
   std::optional<uint8_t> WaitFor(Readiness rw, uint32_t& wait_step);
-  bool WaitUntilWritable();
   bool DrainDataByte(uint32_t& wait_step);
   bool ReadByte(uint8_t address, uint8_t& value, StepStatus& status);
   Outcome WriteByte(uint8_t address, uint8_t value, StepStatus& status,

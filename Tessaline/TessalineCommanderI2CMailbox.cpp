@@ -124,11 +124,6 @@ std::optional<uint8_t> TessalineCommanderI2C::WaitFor(Readiness rw, uint32_t& wa
   return ready;
 }
 
-bool TessalineCommanderI2C::WaitUntilWritable() {
-  uint32_t wait_step = 0;
-  return WaitForReady(WAIT_FOR_WRITE, wait_step);
-}
-
 // Fetches a data byte that waits, so that the next one to wait is known to be new; true when the
 // status then shows none.
 bool TessalineCommanderI2C::DrainDataByte(uint32_t& wait_step) {

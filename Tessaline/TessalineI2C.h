@@ -28,7 +28,11 @@ class TessalineCommanderI2C;
 // the new one: the old one where it can be given back without starting anything, and else the new
 // one, which starts no reset and no measurement but the one it asked for. A configuration whose
 // old value is a one-shot measurement and whose new one a reset gets the gain and INT of the old
-// one without a mode. Read the value back once the sensor answers to see which it holds.
+// one without a mode. Where neither the old nor the new value is below 0x80, and neither opens a
+// register whose content is known and is, the mailbox can only be brought back through a value
+// below 0x80, which the register then holds until the same call writes it again; faults that stop
+// that second write leave the filler there until a later call succeeds. Read the value back once
+// the sensor answers to see which it holds.
 //
 // What the host knows of a sensor's mailbox belongs to the sensor: every object of the process
 // that opens the same serial shares it, and closing or destroying an object whose mailbox is out
