@@ -70,11 +70,14 @@ void MailboxDoubt::SetBridge(uint8_t pointer, uint8_t address, uint8_t content) 
   bridge_ = Bridge{pointer, address, content};
 }
 
+// Between calls the sensor may lose its power, or another program may bring its mailbox back, so
+// an ended write that left it out of step may also have left it idle.
 void MailboxDoubt::End() {
   if (IsInStep()) {
     Forget();
   } else {
     ended_ = true;
+    AddOnce(ways_, Way{});
   }
 }
 

@@ -329,3 +329,71 @@ TEST(Faults, ClosingAndDestroyingTakeAtMostTwoSecondsWhateverTheSensorDoes) {
 }
 
 }  // namespace
+
+// A write of unknown outcome locks nothing: once the faults stop, the next call brings the mailbox
+// back and succeeds, whether it comes from the same object, after closing and opening again, after
+// another sensor was opened in between, from a new object as after a restart, or after the sensor
+// was unplugged. The register then holds its old value or the new one.
+TEST(Faults, AWriteOfUnknownOutcomeLocksNothing) {
+  using Bench::TransferFault;
+  struct Next {
+    const char* name;
+    std::function<void(OpenWheel&)> prepare;
+    bool powers_on = false;  // the sensor starts again with its power-on time 0xFF
+  };
+  const Next nexts[] = {{"same object", [](OpenWheel&) {}},
+                        {"closed and opened",
+                         [](OpenWheel& w) {
+                           EXPECT_TRUE(w.i2c.CloseDevice(w.ec));
+                           EXPECT_TRUE(w.i2c.OpenDevice(kSerial, kVid, kPid, w.ec));
+                           EXPECT_TRUE(w.i2c.SetTimeoutSetting(kTimeouts));
+                         }},
+                        {"another sensor between",
+                         [](OpenWheel& w) {
+                           w.p_bus->Add({.serial = "B"});
+                           EXPECT_TRUE(w.i2c.OpenDevice("B", kVid, kPid, w.ec));
+                           EXPECT_TRUE(w.i2c.OpenDevice(kSerial, kVid, kPid, w.ec));
+                           EXPECT_TRUE(w.i2c.SetTimeoutSetting(kTimeouts));
+                         }},
+                        {"unplugged",
+                         [](OpenWheel& w) {
+                           w.bridge.Unplug();
+                           w.bridge.Plug();
+                           std::vector<std::string> serials;
+                           EXPECT_TRUE(w.i2c.EnumDevice(serials, kVid, kPid));
+                           EXPECT_TRUE(w.i2c.OpenDevice(kSerial, kVid, kPid, w.ec));
+                           EXPECT_TRUE(w.i2c.SetTimeoutSetting(kTimeouts));
+                         },
+                         true}};
+  int unknown = 0;
+  for (const Next& next : nexts) {
+    for (int skip = 0; skip < 16; ++skip) {
+      SCOPED_TRACE(std::string(next.name) + ", from transfer " + std::to_string(skip));
+      OpenWheel wheel;
+      wheel.bridge.FailTransfers(TransferFault::kArrivesButFails, skip, kForEver);
+      const bool written = wheel.i2c.WriteIntegrationTime(0x85);
+      const bool known = !wheel.i2c.LastWriteOutcomeUnknown();
+      unknown += !known;
+      wheel.bridge.FailTransfers(TransferFault::kLost, 0, 0);
+      next.prepare(wheel);
+      uint8_t time = 0;
+      ASSERT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+      if (next.powers_on) {
+        EXPECT_EQ(time, 0xFF);
+      } else if (known) {
+        EXPECT_EQ(time, written ? 0x85 : 0xFF);
+      } else {
+        EXPECT_TRUE(time == 0x85 || time == 0xFF) << int{time};
+      }
+      EXPECT_EQ(wheel.sensor.Register(0x05), time);
+      EXPECT_TRUE(wheel.i2c.WriteIntegrationTime(0x84));
+      EXPECT_EQ(wheel.sensor.Register(0x05), 0x84);
+      TessalineI2C restarted;
+      ASSERT_TRUE(restarted.OpenDevice(kSerial, kVid, kPid, wheel.ec));
+      ASSERT_TRUE(restarted.SetTimeoutSetting(kTimeouts));
+      EXPECT_TRUE(restarted.WriteApplicationMatrix(0, 0, 0x3F, 0x80, 0, 0));
+      EXPECT_EQ(wheel.sensor.Coefficient(16), (Four{0x3F, 0x80, 0, 0}));
+    }
+  }
+  EXPECT_GT(unknown, 0) << "no write of unknown outcome was tried";
+}

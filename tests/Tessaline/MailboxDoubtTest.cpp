@@ -155,19 +155,28 @@ TEST(MailboxDoubt, ChoosesReadPointersThatStartNothingUnasked) {
   }
 }
 
-// A look that fits no way shows that the host's ways were wrong, as after the sensor lost its
-// power: the mailbox is then taken to be idle.
+// A look that fits no way shows that the host's ways were wrong: the mailbox is then taken to be
+// idle. Once the write's call has ended, an idle mailbox is always one of the ways, since the
+// sensor may have lost its power in between.
 TEST(MailboxDoubt, ForgetsWaysThatTheStatusByteContradicts) {
   MailboxDoubt doubt;
   doubt.Begin(0x05, 0x84, 0x20);
   doubt.Sent(0x85, Delivery::kTaken);
   doubt.Sent(0x84, Delivery::kRefused);
-  doubt.End();
   doubt.Drained();
   doubt.Sent(doubt.Filler(), Delivery::kTaken);
   EXPECT_FALSE(doubt.Seen(true));
   EXPECT_TRUE(doubt.IsInStep());
   EXPECT_FALSE(doubt.IsWriting());
+
+  doubt.Begin(0x05, 0x84, 0x20);
+  doubt.Sent(0x85, Delivery::kTaken);
+  doubt.End();
+  doubt.Drained();
+  doubt.Sent(doubt.Filler(), Delivery::kTaken);
+  EXPECT_TRUE(doubt.Seen(true));
+  EXPECT_TRUE(doubt.IsInStep());
+  EXPECT_EQ(doubt.Result(), Outcome::kKept);
 }
 
 }  // namespace

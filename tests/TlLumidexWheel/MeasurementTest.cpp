@@ -29,6 +29,30 @@ TEST(WheelMeasurement, GivesBackTheLightFromBrightToDark) {
   }
 }
 
+// A time whose outcome is unknown, as 0x84 for a dark patch, keeps the sensor for no longer than
+// the faults last: the next measurement succeeds, and so does an initialisation after the sensor
+// was plugged in again.
+TEST(WheelMeasurement, MeasuresAgainOnceASettingOfUnknownOutcomeIsOver) {
+  int unknown = 0;
+  for (int skip = 0; skip < 20; ++skip) {
+    SCOPED_TRACE(skip);
+    WheelRig rig;
+    rig.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, skip, 1'000'000);
+    const int code = Code(rig.sdk.SetIntegrationTime(0x84));
+    unknown += code == Code(TlLumidexWheelErrMsg::SensorStateUnknown);
+    rig.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
+    const uint8_t time = rig.Sensor().Register(kTimeRegister);
+    EXPECT_TRUE(time == 0x84 || time == 25) << int{time};
+    EXPECT_EQ(rig.Measure(), 0);
+    EXPECT_LT(rig.ReadingError(), 0.001);
+    rig.bridge.Unplug();
+    rig.bridge.Plug();
+    EXPECT_EQ(rig.Initialize(), 0);
+    EXPECT_EQ(rig.Measure(), 0);
+  }
+  EXPECT_GT(unknown, 0);
+}
+
 TEST(WheelMeasurement, RepeatsOnlyADarkReadingAndNeverWithAShorterTime) {
   const std::pair<Triple, std::vector<int>> cases[] = {
       {{120, 130, 110}, {25}},  {{15, 15, 15}, {25}},     {{10, 200, 200}, {25}},
