@@ -80,9 +80,13 @@ void MailboxDoubt::End() {
   } else {
     ended_ = true;
     AddOnce(ways_, Way{});
-    // What a register that the sensor's power-on sets held is no longer known for sure then.
-    if (bridge_ && (bridge_->address == Register::kConfiguration ||
-                    bridge_->address == Register::kLedConfig)) {
+    // What a register that the sensor's power-on sets held is no longer known for sure then, so
+    // such a bridge is not opened any more. One already open is still closed with its content,
+    // which an idle mailbox takes for a read pointer.
+    const bool opened = std::ranges::any_of(ways_, &Way::awaiting_bridge);
+    if (bridge_ && !opened &&
+        (bridge_->address == Register::kConfiguration ||
+         bridge_->address == Register::kLedConfig)) {
       bridge_.reset();
     }
   }
