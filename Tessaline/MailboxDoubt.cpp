@@ -14,6 +14,8 @@ constexpr uint8_t kOneShotMode = 0x0C;
 // measurement.
 constexpr uint8_t kQuietSettings = 0x70;
 constexpr uint8_t kReadPointers = 0x7F;
+// What a write of the configuration stores: mode, gain and INT.
+constexpr uint8_t kConfigurationSettings = 0x7C;
 // A read pointer for a register whose content is of no account.
 constexpr uint8_t kNeutral = 0x00;
 
@@ -78,6 +80,15 @@ void MailboxDoubt::End() {
   } else {
     ended_ = true;
     AddOnce(ways_, Way{});
+    // What a register that the sensor's power-on sets held is no longer known for sure then, so
+    // such a bridge is not opened any more. One already open is still closed with its content,
+    // which an idle mailbox takes for a read pointer.
+    const bool opened = std::ranges::any_of(ways_, &Way::awaiting_bridge);
+    if (bridge_ && !opened &&
+        (bridge_->address == Register::kConfiguration ||
+         bridge_->address == Register::kLedConfig)) {
+      bridge_.reset();
+    }
   }
 }
 
@@ -201,6 +212,23 @@ bool MailboxDoubt::Seen(bool data_waiting) {
   if (!ways_.empty()) return true;
   Forget();
   return false;
+}
+
+// The configuration reads back its settings; its reset and data-ready bits are the sensor's own.
+void MailboxDoubt::Learn(uint8_t content) {
+  const auto same = [&](std::optional<uint8_t> value) {
+    if (!value) return false;
+    if (write_->address == Register::kConfiguration)
+      return (*value & kConfigurationSettings) == (content & kConfigurationSettings);
+    return Significant(write_->address, *value) == Significant(write_->address, content);
+  };
+  if (same(write_->value)) {
+    ways_ = {Way{.held = write_->value}};
+  } else if (same(write_->original)) {
+    ways_ = {Way{}};
+  } else {
+    ways_ = {Way{.held = content}};
+  }
 }
 
 std::optional<uint8_t> MailboxDoubt::Repair() const {

@@ -60,6 +60,9 @@ class MailboxDoubt {
   // waits. False when no way fits, and then the mailbox is taken to be idle.
   bool Seen(bool data_waiting);
 
+  // In step, the register was read and holds `content`: the ways that hold otherwise are gone.
+  void Learn(uint8_t content);
+
   // In step after an ended write whose register was left holding a filler that is neither its old
   // value nor its new one: the value to write so that it holds one of them, where that starts
   // neither a reset nor a measurement.

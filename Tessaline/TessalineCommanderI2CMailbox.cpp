@@ -64,6 +64,11 @@ bool NeedsOriginal(uint8_t address, uint8_t value) {
   return IsWritePointer(value);
 }
 
+// The ports show nothing of what they were given.
+bool IsReadable(uint8_t address) {
+  return address != Register::kCoefficientReadPort && address != Register::kCoefficientWritePort;
+}
+
 bool IsReady(uint8_t status, uint8_t rw) {
   return rw == 1 ? (status & Mailbox::kDataWaiting) != 0 : (status & Mailbox::kFramePending) == 0;
 }
@@ -247,6 +252,13 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
     // A filler that would leave the register holding neither value waits for the next call, which
     // writes the register again at once.
     if (!mailbox.IsInStep() && !mailbox.FillerKeepsOldOrNew()) break;
+    // In step but not knowing whether the value arrived, the register is read rather than written
+    // again, which would start a measurement a second time.
+    if (mailbox.IsInStep() && mailbox.Result() == Outcome::kUnknown && IsReadable(address)) {
+      uint8_t content = 0;
+      if (ReadByte(address, content, status)) mailbox.Learn(content);
+      continue;
+    }
     const bool went_on =
         mailbox.IsInStep() ? SendWriteFrames(status) : SendFiller(status.wait_step);
     if (!went_on) break;
