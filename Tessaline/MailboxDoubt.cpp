@@ -63,6 +63,7 @@ std::string HexText(uint8_t byte) {
 
 void MailboxDoubt::Begin(uint8_t address, uint8_t value, std::optional<uint8_t> original) {
   write_ = Write{static_cast<uint8_t>(address & kReadPointers), value, original};
+  lost_track_ = false;
   bridge_.reset();
   ways_ = {Way{}};
   ended_ = false;
@@ -94,6 +95,7 @@ void MailboxDoubt::End() {
 
 void MailboxDoubt::Forget() {
   write_.reset();
+  lost_track_ = false;
   bridge_.reset();
   ways_ = {Way{}};
   ended_ = false;
@@ -119,7 +121,7 @@ bool MailboxDoubt::IsInStep() const {
 // Out of step, the old value is kept where every way still holds it and the mailbox will be given
 // it back.
 MailboxDoubt::Outcome MailboxDoubt::Result() const {
-  if (!write_) return Outcome::kUnknown;
+  if (!write_ || lost_track_) return Outcome::kUnknown;
   const bool kept = std::ranges::all_of(
       ways_, [&](const Way& way) { return !way.held || Holds(way, write_->original); });
   if (!IsInStep()) return kept && Restorer() ? Outcome::kKept : Outcome::kUnknown;
@@ -207,15 +209,20 @@ void MailboxDoubt::Drained() {
   ways_ = std::move(next);
 }
 
+// A filler that was taken leaves the mailbox idle whatever it was waiting for, but where it may
+// have been stored is then not known.
 bool MailboxDoubt::Seen(bool data_waiting) {
   std::erase_if(ways_, [&](const Way& way) { return way.data_waiting != data_waiting; });
   if (!ways_.empty()) return true;
-  Forget();
+  ways_ = {Way{}};
+  lost_track_ = write_.has_value();
   return false;
 }
 
 // The configuration reads back its settings; its reset and data-ready bits are the sensor's own.
 void MailboxDoubt::Learn(uint8_t content) {
+  if (!write_) return;
+  lost_track_ = false;
   const auto same = [&](std::optional<uint8_t> value) {
     if (!value) return false;
     if (write_->address == Register::kConfiguration)
@@ -233,15 +240,17 @@ void MailboxDoubt::Learn(uint8_t content) {
 
 std::optional<uint8_t> MailboxDoubt::Repair() const {
   if (!write_ || !ended_ || !IsInStep() || IsScratch(write_->address)) return std::nullopt;
-  const bool other = std::ranges::any_of(ways_, [&](const Way& way) {
-    return way.held && !Holds(way, write_->value) && !Holds(way, write_->original);
-  });
+  const bool other =
+      lost_track_ || std::ranges::any_of(ways_, [&](const Way& way) {
+        return way.held && !Holds(way, write_->value) && !Holds(way, write_->original);
+      });
   if (!other) return std::nullopt;
   // The new value may still arrive, so it may be written where the register may already hold it,
   // unless it starts a reset, or a second measurement. The old value only where no way holds the
   // new one.
-  const bool new_held =
-      std::ranges::any_of(ways_, [&](const Way& way) { return Holds(way, write_->value); });
+  const bool new_held = lost_track_ || std::ranges::any_of(ways_, [&](const Way& way) {
+                          return Holds(way, write_->value);
+                        });
   const bool one_shot = !IsQuiet(write_->address, write_->value);
   if (!StartsReset(write_->address, write_->value) && !(one_shot && new_held)) return write_->value;
   if (!new_held && write_->original && IsQuiet(write_->address, *write_->original))

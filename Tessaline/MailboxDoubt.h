@@ -37,6 +37,8 @@ class MailboxDoubt {
   void Forget();
 
   bool IsWriting() const { return write_.has_value(); }
+  // The write's call is over, and the mailbox was left out of step.
+  bool HasEnded() const { return ended_; }
   uint8_t Address() const { return write_ ? write_->address : 0; }
   uint8_t Value() const { return write_ ? write_->value : 0; }
   // Idle in every way: the next frame is taken for a new request.
@@ -57,7 +59,8 @@ class MailboxDoubt {
   // The waiting data byte was fetched: none waits in any way.
   void Drained();
   // The status byte, read once the sensor had taken the last frame, shows whether a data byte
-  // waits. False when no way fits, and then the mailbox is taken to be idle.
+  // waits. False when no way fits: the mailbox is then taken to be idle, and what the register
+  // holds to be unknown until it is read or written.
   bool Seen(bool data_waiting);
 
   // In step, the register was read and holds `content`: the ways that hold otherwise are gone.
@@ -106,6 +109,7 @@ class MailboxDoubt {
   std::optional<Write> write_;
   std::optional<Bridge> bridge_;
   bool ended_ = false;
+  bool lost_track_ = false;  // a look fitted no way: the register holds what nobody knows
   std::vector<Way> ways_ = {Way{}};
 };
 

@@ -254,9 +254,11 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
     if (!mailbox.IsInStep() && !mailbox.FillerKeepsOldOrNew()) break;
     // In step but not knowing whether the value arrived, the register is read rather than written
     // again, which would start a measurement a second time.
-    if (mailbox.IsInStep() && mailbox.Result() == Outcome::kUnknown && IsReadable(address)) {
+    if (mailbox.IsInStep() && mailbox.Result() == Outcome::kUnknown && IsReadable(address) &&
+        budget.Spend()) {
       uint8_t content = 0;
-      if (ReadByte(address, content, status)) mailbox.Learn(content);
+      StepStatus read;
+      if (ReadByte(address, content, read)) mailbox.Learn(content);
       continue;
     }
     const bool went_on =
@@ -373,6 +375,8 @@ bool TessalineCommanderI2C::BringInStep(Budget& budget) {
     Log("The mailbox is out of step: ", mailbox.Describe());
     return false;
   }
+  // A write under way, whose register is being read back, goes on.
+  if (mailbox.IsWriting() && !mailbox.HasEnded()) return true;
   const std::optional<uint8_t> repair = mailbox.Repair();
   const uint8_t address = mailbox.Address();
   mailbox.End();

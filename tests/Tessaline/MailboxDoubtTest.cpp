@@ -156,8 +156,8 @@ TEST(MailboxDoubt, ChoosesReadPointersThatStartNothingUnasked) {
 }
 
 // A look that fits no way shows that the host's ways were wrong: the mailbox is then taken to be
-// idle. Once the write's call has ended, an idle mailbox is always one of the ways, since the
-// sensor may have lost its power in between.
+// idle, holding in the register what only a read can tell. Once the write's call has ended, an idle
+// mailbox is always one of the ways, since the sensor may have lost its power in between.
 TEST(MailboxDoubt, ForgetsWaysThatTheStatusByteContradicts) {
   MailboxDoubt doubt;
   doubt.Begin(0x05, 0x84, 0x20);
@@ -167,7 +167,9 @@ TEST(MailboxDoubt, ForgetsWaysThatTheStatusByteContradicts) {
   doubt.Sent(doubt.Filler(), Delivery::kTaken);
   EXPECT_FALSE(doubt.Seen(true));
   EXPECT_TRUE(doubt.IsInStep());
-  EXPECT_FALSE(doubt.IsWriting());
+  EXPECT_EQ(doubt.Result(), Outcome::kUnknown) << "until the register is read";
+  doubt.Learn(0x20);
+  EXPECT_EQ(doubt.Result(), Outcome::kKept);
 
   doubt.Begin(0x05, 0x84, 0x20);
   doubt.Sent(0x85, Delivery::kTaken);
