@@ -8,8 +8,6 @@
 namespace Tessaline {
 namespace {
 
-// The configuration's one-shot mode: storing it starts a measurement.
-constexpr uint8_t kOneShotMode = 0x0C;
 // Gain and INT: what a configuration filler keeps, so that it starts neither a reset nor a
 // measurement.
 constexpr uint8_t kQuietSettings = 0x70;
@@ -19,8 +17,9 @@ constexpr uint8_t kConfigurationSettings = 0x7C;
 // A read pointer for a register whose content is of no account.
 constexpr uint8_t kNeutral = 0x00;
 
+// The data registers, and the read port, which only fills them.
 bool IsScratch(uint8_t address) {
-  return address >= Register::kCoefficientData && address <= Register::kCoefficientReadPort;
+  return IsCoefficientData(address) || address == Register::kCoefficientReadPort;
 }
 
 template <typename Way>
@@ -34,10 +33,9 @@ uint8_t Significant(uint8_t address, uint8_t value) {
   return address == Register::kLedConfig ? value & kReadPointers : value;
 }
 
-// Whether putting the old value back leaves the sensor doing what it did.
-bool RestoresQuietly(uint8_t address, uint8_t original) {
-  return address != Register::kConfiguration ||
-         ((original & kResetBits) == 0 && (original & kOneShotMode) != kOneShotMode);
+// Whether storing the value starts nothing that its caller no longer waits for.
+bool IsQuiet(uint8_t address, uint8_t value) {
+  return address != Register::kConfiguration || !StartsSomething(value);
 }
 
 // A read pointer to be held for a moment in place of a value of eight bits. In the configuration
@@ -45,9 +43,6 @@ bool RestoresQuietly(uint8_t address, uint8_t original) {
 uint8_t Transient(uint8_t address, uint8_t value) {
   return address == Register::kConfiguration ? value & kQuietSettings : value & kReadPointers;
 }
-
-// Whether storing the value starts nothing that its caller no longer waits for.
-bool IsQuiet(uint8_t address, uint8_t value) { return RestoresQuietly(address, value); }
 
 bool StartsReset(uint8_t address, uint8_t value) {
   return address == Register::kConfiguration && (value & kResetBits) != 0;
@@ -104,7 +99,7 @@ void MailboxDoubt::Forget() {
 std::optional<uint8_t> MailboxDoubt::Restorer() const {
   if (!write_->original) return std::nullopt;
   const uint8_t original = Significant(write_->address, *write_->original);
-  if (original < kWriteFlag && RestoresQuietly(write_->address, original)) return original;
+  if (original < kWriteFlag && IsQuiet(write_->address, original)) return original;
   return std::nullopt;
 }
 

@@ -58,6 +58,18 @@ constexpr uint8_t kCoefficientWritePort = 0x55;
 // Written to the configuration, these two bits start a reset; read, they are a protect indication.
 // They are taken out of every value read, so that a field write never repeats a reset.
 constexpr uint8_t kResetBits = 0x81;
+// The configuration's one-shot mode: every write of it starts a measurement.
+constexpr uint8_t kOneShotMode = 0x0C;
+
+// Whether storing this value in the configuration starts a reset or a measurement.
+constexpr bool StartsSomething(uint8_t configuration) {
+  return (configuration & kResetBits) != 0 || (configuration & kOneShotMode) == kOneShotMode;
+}
+
+// The registers that stage a coefficient: what they hold counts only for a store.
+constexpr bool IsCoefficientData(uint8_t address) {
+  return address >= Register::kCoefficientData && address < Register::kCoefficientReadPort;
+}
 
 namespace Coefficient {
 

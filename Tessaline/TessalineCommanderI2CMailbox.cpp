@@ -49,16 +49,13 @@ void FailedAt(StepStatus& status, uint32_t step, uint32_t wait_step, int& furthe
   status.wait_step = wait_step;
 }
 
-constexpr uint8_t kOneShotMode = 0x0C;
-
 // A write whose value cannot bring a half-done write back by itself, as a read pointer that starts
 // nothing, reads the register first, so that its old value can be given back instead. What the
 // data registers and ports hold is of no account.
 bool NeedsOriginal(uint8_t address, uint8_t value) {
   if (address >= Register::kCoefficientData && address <= Register::kCoefficientWritePort)
     return false;
-  if (address == Register::kConfiguration)
-    return (value & kResetBits) != 0 || (value & kOneShotMode) == kOneShotMode;
+  if (address == Register::kConfiguration) return StartsSomething(value);
   // The LED configuration's read-error bit cannot be written, so a value never needs it.
   if (address == Register::kLedConfig) return false;
   return IsWritePointer(value);
@@ -303,8 +300,7 @@ std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
         opened == Register::kCoefficientWritePort || changes) {
       continue;
     }
-    if (opened >= Register::kCoefficientData && opened < Register::kCoefficientReadPort)
-      return Bridge{*pointer, opened, 0x00};
+    if (IsCoefficientData(opened)) return Bridge{*pointer, opened, 0x00};
     const std::optional<uint8_t> content = ReadOriginal(opened);
     if (!content || IsWritePointer(*content)) continue;
     if (opened == Register::kConfiguration && (*content & kOneShotMode) == kOneShotMode) continue;

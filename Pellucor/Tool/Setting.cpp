@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTranslator>
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -38,43 +40,37 @@ void Write(const QString& path, const Platform::IniValues& values) {
   if (!Platform::UpdateIniFile(path, values)) qWarning() << "Failed to write" << path;
 }
 
+// Why no versions could be compared: the library's failure, the source's answer and the outcome
+// of the check, which all bear its name.
+struct FailedCheck {
+  SoftwareUpdate::Failure failure;
+  UpdateSource::Answer answer;
+  UpdateOutcome outcome;
+};
+
+constexpr FailedCheck kFailedChecks[] = {
+    {SoftwareUpdate::Failure::NoServer, UpdateSource::Answer::NoServer, UpdateOutcome::NoServer},
+    {SoftwareUpdate::Failure::UnderMaintenance, UpdateSource::Answer::UnderMaintenance,
+     UpdateOutcome::UnderMaintenance},
+    {SoftwareUpdate::Failure::DownloadFailed, UpdateSource::Answer::DownloadFailed,
+     UpdateOutcome::DownloadFailed},
+    {SoftwareUpdate::Failure::UnreadableManifest, UpdateSource::Answer::UnreadableManifest,
+     UpdateOutcome::UnreadableManifest},
+};
+
 UpdateSource::Answer AskUpdateServer() {
-  using Answer = UpdateSource::Answer;
-  using Failure = SoftwareUpdate::Failure;
   SoftwareUpdate update;
-  if (update.IsNeedUpdate()) return Answer::Newer;
-  switch (update.GetFailure()) {
-    case Failure::None:
-      return Answer::NothingNewer;
-    case Failure::NoServer:
-      return Answer::NoServer;
-    case Failure::UnderMaintenance:
-      return Answer::UnderMaintenance;
-    case Failure::DownloadFailed:
-      return Answer::DownloadFailed;
-    case Failure::UnreadableManifest:
-      break;
-  }
-  return Answer::UnreadableManifest;
+  if (update.IsNeedUpdate()) return UpdateSource::Answer::Newer;
+  const auto* p_check =
+      std::ranges::find(kFailedChecks, update.GetFailure(), &FailedCheck::failure);
+  return p_check == std::end(kFailedChecks) ? UpdateSource::Answer::NothingNewer : p_check->answer;
 }
 
 // A check that could not be made has the outcome of the same name.
-std::optional<UpdateOutcome> FailedCheck(UpdateSource::Answer answer) {
-  using Answer = UpdateSource::Answer;
-  switch (answer) {
-    case Answer::NoServer:
-      return UpdateOutcome::NoServer;
-    case Answer::UnderMaintenance:
-      return UpdateOutcome::UnderMaintenance;
-    case Answer::DownloadFailed:
-      return UpdateOutcome::DownloadFailed;
-    case Answer::UnreadableManifest:
-      return UpdateOutcome::UnreadableManifest;
-    case Answer::NothingNewer:
-    case Answer::Newer:
-      break;
-  }
-  return std::nullopt;
+std::optional<UpdateOutcome> OutcomeOfFailedCheck(UpdateSource::Answer answer) {
+  const auto* p_check = std::ranges::find(kFailedChecks, answer, &FailedCheck::answer);
+  if (p_check == std::end(kFailedChecks)) return std::nullopt;
+  return p_check->outcome;
 }
 
 bool AskToUpdate() {
@@ -159,7 +155,7 @@ UpdateOutcome Setting::OfferUpdate() const {
     const WaitCursor wait_cursor;
     return update_source_.check();
   }();
-  if (const std::optional<UpdateOutcome> failure = FailedCheck(answer)) return *failure;
+  if (const std::optional<UpdateOutcome> failure = OutcomeOfFailedCheck(answer)) return *failure;
   if (answer == UpdateSource::Answer::NothingNewer) return UpdateOutcome::UpToDate;
   if (!AskToUpdate()) return UpdateOutcome::Declined;
 
