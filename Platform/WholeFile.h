@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace Platform {
@@ -16,5 +17,15 @@ enum class WriteOutcome { Written, NotOpened, NotWritten };
 // Unless the outcome is Written, the file is as it was. Its folder must exist.
 [[nodiscard]] WriteOutcome ReplaceFile(const QString& path, const QByteArray& bytes,
                                        FileAccess access = FileAccess::Usual);
+
+// The steps of a replacement, each of which a real disk can refuse.
+enum class WriteStep { Open, Write, Flush, Rename };
+
+// Asked before each step of every replacement: an errno value (ENOSPC, EACCES, ...) makes that step
+// fail as the system would, 0 lets it run. Tests put one in place to reach the middle of a save.
+using WriteFault = std::function<int(const QString& path, WriteStep step)>;
+
+// Returns the one that stood before; an empty one fails nothing.
+WriteFault SetWriteFault(WriteFault fault);
 
 }  // namespace Platform
