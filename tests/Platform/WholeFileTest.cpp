@@ -29,9 +29,8 @@ TEST(ReplaceFile, KeepsTheOldFileWholeWhicheverStepFails) {
                         Case{Platform::WriteStep::Write, Platform::WriteOutcome::NotWritten},
                         Case{Platform::WriteStep::Flush, Platform::WriteOutcome::NotWritten},
                         Case{Platform::WriteStep::Rename, Platform::WriteOutcome::NotWritten}}) {
-    Platform::SetWriteFault([&](const QString&, Platform::WriteStep step) {
-      return step == c.step ? ENOSPC : 0;
-    });
+    Platform::SetWriteFault(
+        [&](const QString&, Platform::WriteStep step) { return step == c.step ? ENOSPC : 0; });
     errno = 0;
     EXPECT_EQ(Platform::ReplaceFile(path, "new and longer"), c.outcome);
     EXPECT_EQ(errno, ENOSPC) << "the cause stays for the caller to name";
