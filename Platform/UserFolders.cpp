@@ -12,9 +12,11 @@ QString& Suffix() {
 
 }  // namespace
 
-QString Configuration() {
+QString Configuration() { return ConfigurationRoot() + Suffix(); }
+
+QString ConfigurationRoot() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         "/Pellucor/Pellucor+" + Suffix();
+         "/Pellucor/Pellucor+";
 }
 
 QString Data() {

@@ -8,6 +8,9 @@ namespace Platform::UserFolders {
 // Settings, custom targets and history: "<XDG configuration>/Pellucor/Pellucor+".
 [[nodiscard]] QString Configuration();
 
+// The configuration folder whatever the sub-folder: the one above the settings of every run.
+[[nodiscard]] QString ConfigurationRoot();
+
 // Caches and the user's own data tables: "<XDG data>/Pellucor".
 [[nodiscard]] QString Data();
 

@@ -1,4 +1,4 @@
-// The temporary folder that Qt and the single-instance guard use, which TMPDIR names.
+// The temporary folder that Qt and the run-time log use, which TMPDIR names.
 #pragma once
 
 #include <QString>

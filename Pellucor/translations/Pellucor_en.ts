@@ -721,6 +721,25 @@
     </message>
 </context>
 <context>
+    <name>SingleInstanceGuard</name>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <translation>XDG_RUNTIME_DIR is not set</translation>
+    </message>
+    <message>
+        <source>it is not a folder of this user&apos;s alone</source>
+        <translation>it is not a folder of this user&apos;s alone</translation>
+    </message>
+    <message>
+        <source>the runtime folder</source>
+        <translation>the runtime folder</translation>
+    </message>
+    <message>
+        <source>its lock can be taken neither in %1 (%2) nor in %3 (%4)</source>
+        <translation>its lock can be taken neither in %1 (%2) nor in %3 (%4)</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Pellucor cannot start, because it cannot make sure that no other copy of it runs: %1.</source>

@@ -726,6 +726,25 @@
     </message>
 </context>
 <context>
+    <name>SingleInstanceGuard</name>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <translation>XDG_RUNTIME_DIR が設定されていません</translation>
+    </message>
+    <message>
+        <source>it is not a folder of this user&apos;s alone</source>
+        <translation>このユーザーだけのフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>the runtime folder</source>
+        <translation>ランタイムフォルダー</translation>
+    </message>
+    <message>
+        <source>its lock can be taken neither in %1 (%2) nor in %3 (%4)</source>
+        <translation>%1（%2）にも %3（%4）にもロックを取得できません</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Pellucor cannot start, because it cannot make sure that no other copy of it runs: %1.</source>

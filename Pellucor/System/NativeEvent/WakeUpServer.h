@@ -1,21 +1,23 @@
 // How a second copy of the program asks the running one to show itself: it connects to a local
-// socket in the user's runtime folder. The connection is the whole message; nothing is read.
+// socket in a folder where the copies of one user meet. The connection is the whole message;
+// nothing is read.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLocalServer;
 
 class WakeUpServer {
  public:
-  // Listens from now on. Only the owner of the single-instance marker may make one, since it
-  // replaces a socket left by a crash.
+  // Listens from now on, in each of those folders. Only the holder of the single-instance lock may
+  // make one, since it replaces the sockets left by a crash.
   explicit WakeUpServer(std::function<void()> on_wake_up);
   ~WakeUpServer();
 
  private:
-  std::unique_ptr<QLocalServer> p_server_;
+  std::vector<std::unique_ptr<QLocalServer>> servers_;
 };
 
 // Wakes the running copy, if one listens. Reports and logs nothing.

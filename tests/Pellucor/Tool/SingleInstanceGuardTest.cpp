@@ -1,9 +1,14 @@
 #include "Pellucor/Tool/SingleInstanceGuard.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QStandardPaths>
+#include <optional>
 
 #include "Pellucor/Tool/TemporaryFolder.h"
 #include "tests/support/Paths.h"
@@ -11,7 +16,54 @@
 
 namespace {
 
-TEST(SingleInstanceGuard, AdmitsOneOwnerAtATime) {
+using testing::HasSubstr;
+
+// Sets or, with a null value, unsets an environment variable for the scope.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const QString& value)
+      : name_(name), was_set_(qEnvironmentVariableIsSet(name)), before_(qgetenv(name)) {
+    value.isNull() ? qunsetenv(name) : qputenv(name, QFile::encodeName(value));
+  }
+  ~ScopedVariable() { was_set_ ? qputenv(name_, before_) : qunsetenv(name_); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  bool was_set_;
+  QByteArray before_;
+};
+
+QString MakeFolder(const QString& path, mode_t mode) {
+  QDir().mkpath(path);
+  chmod(QFile::encodeName(path).constData(), mode);
+  return path;
+}
+
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                QDir::System);
+}
+
+// A user who is not the one running the tests; only root can act as another.
+std::optional<passwd> OtherUser() {
+  const passwd* p_user = getpwnam("nobody");
+  if (geteuid() != 0 || p_user == nullptr || p_user->pw_uid == 0) return std::nullopt;
+  return *p_user;
+}
+
+class SingleInstance : public testing::Test {
+ protected:
+  // System V objects made here neither meet nor disturb those of other programs on the machine.
+  static void SetUpTestSuite() { has_own_ipc_ = unshare(CLONE_NEWIPC) == 0; }
+
+  static bool has_own_ipc_;
+};
+
+bool SingleInstance::has_own_ipc_ = false;
+
+TEST_F(SingleInstance, AdmitsOneOwnerAtATime) {
   SingleInstanceGuard first("Pellucor");
   ASSERT_TRUE(first.TryToRun());
   EXPECT_FALSE(SingleInstanceGuard("Pellucor").TryToRun());
@@ -22,25 +74,88 @@ TEST(SingleInstanceGuard, AdmitsOneOwnerAtATime) {
   EXPECT_TRUE(third.TryToRun());
 }
 
-TEST(SingleInstanceGuard, TellsAnotherCopyFromAGuardThatCannotBeSetUp) {
+TEST_F(SingleInstance, RefusesASecondCopyOfTheUserWhateverItsTemporaryAndRuntimeFolders) {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  const QString other = MakeFolder(QDir::home().filePath("other"), S_IRWXU);
+  struct Case {
+    const char* variable;
+    QString first;
+    QString second;
+  };
+  for (const auto& [variable, first_value, second_value] : {Case{"TMPDIR", QDir::tempPath(), other},
+                                                            {"XDG_RUNTIME_DIR", runtime, QString()},
+                                                            {"XDG_RUNTIME_DIR", QString(), runtime},
+                                                            {"XDG_RUNTIME_DIR", runtime, other}}) {
+    std::optional<ScopedVariable> value;
+    value.emplace(variable, first_value);
+    SingleInstanceGuard first("Pellucor");
+    ASSERT_TRUE(first.TryToRun());
+    value.emplace(variable, second_value);
+    SingleInstanceGuard second("Pellucor");
+    EXPECT_FALSE(second.TryToRun()) << variable << " " << second_value.toStdString();
+    EXPECT_EQ(second.Failure(), "");
+  }
+}
+
+TEST_F(SingleInstance, KeepsNothingInTheTemporaryFolderNorAnySystemVObject) {
+  const QStringList files = Entries(QDir::tempPath());
+  const QByteArray semaphores = ReadFile("/proc/sysvipc/sem");
+  const QByteArray segments = ReadFile("/proc/sysvipc/shm");
   SingleInstanceGuard first("Pellucor");
   ASSERT_TRUE(first.TryToRun());
+  EXPECT_FALSE(SingleInstanceGuard("Pellucor").TryToRun());
+
+  EXPECT_EQ(Entries(QDir::tempPath()), files);
+  if (!has_own_ipc_)
+    GTEST_SKIP() << "Without an IPC namespace of its own, other programs' "
+                    "System V objects come and go in the same lists.";
+  EXPECT_EQ(ReadFile("/proc/sysvipc/sem"), semaphores);
+  EXPECT_EQ(ReadFile("/proc/sysvipc/shm"), segments);
+}
+
+TEST_F(SingleInstance, TakesItsLockWhereOnlyThisUserCanAndSaysWhyWhereItCannot) {
+  // Files where the folders should be: not even root can make anything in them.
+  const QString file = QDir::home().filePath("file");
+  WriteFile(file, "");
+  const QString open_folder = MakeFolder(QDir::home().filePath("open"), 0777);
+  const QString others_folder = MakeFolder(QDir::home().filePath("others"), S_IRWXU);
+  const std::optional<passwd> other_user = OtherUser();
+  if (other_user) chown(QFile::encodeName(others_folder).constData(), other_user->pw_uid, 0);
+
+  struct Case {
+    QString runtime;
+    const char* named_as;
+  };
+  std::vector<Case> unusable_runtimes{
+      {QString(), "XDG_RUNTIME_DIR"}, {file, "file"}, {open_folder, "open"}};
+  if (other_user) unusable_runtimes.push_back({others_folder, "others"});
+  for (const auto& [runtime, named_as] : unusable_runtimes) {
+    const ScopedVariable runtime_folder("XDG_RUNTIME_DIR", runtime);
+    {
+      SingleInstanceGuard first("Pellucor");
+      EXPECT_TRUE(first.TryToRun()) << named_as;
+      EXPECT_FALSE(SingleInstanceGuard("Pellucor").TryToRun()) << named_as;
+      if (!runtime.isEmpty() && runtime != file) {
+        EXPECT_EQ(Entries(runtime), QStringList());
+      }
+    }
+    const ScopedVariable configuration_folder("XDG_CONFIG_HOME", file);
+    SingleInstanceGuard lost("Pellucor");
+    EXPECT_FALSE(lost.TryToRun()) << named_as;
+    EXPECT_THAT(lost.Failure().toStdString(), HasSubstr(named_as));
+    EXPECT_THAT(lost.Failure().toStdString(), HasSubstr(file.toStdString() + "/Pellucor"));
+  }
+
+  // The runtime folder alone is enough where the configuration folder cannot be used.
+  const ScopedVariable configuration_folder("XDG_CONFIG_HOME", file);
+  SingleInstanceGuard first("Pellucor");
+  EXPECT_TRUE(first.TryToRun()) << first.Failure().toStdString();
   SingleInstanceGuard second("Pellucor");
   EXPECT_FALSE(second.TryToRun());
   EXPECT_EQ(second.Failure(), "");
-
-  // A file where the folder should be, in which not even root can make the guard's key files.
-  const QByteArray temporary = qgetenv("TMPDIR");
-  const QString file = QDir::home().filePath("file");
-  WriteFile(file, "");
-  qputenv("TMPDIR", QFile::encodeName(file));
-  SingleInstanceGuard lost("Pellucor");
-  EXPECT_FALSE(lost.TryToRun());
-  qputenv("TMPDIR", temporary);
-  EXPECT_THAT(lost.Failure().toStdString(), testing::HasSubstr(file.toStdString()));
 }
 
-TEST(SingleInstanceGuard, WorksInTheCacheFolderThatStandsInForAMissingTemporaryFolder) {
+TEST_F(SingleInstance, WorksInTheCacheFolderThatStandsInForAMissingTemporaryFolder) {
   const QByteArray temporary = qgetenv("TMPDIR");
   const QString usable = QDir::tempPath();
   EXPECT_EQ(ReplaceUnusableTemporaryFolder(), "");
@@ -61,7 +176,7 @@ TEST(SingleInstanceGuard, WorksInTheCacheFolderThatStandsInForAMissingTemporaryF
   qputenv("TMPDIR", temporary);
 }
 
-TEST(SingleInstanceGuard, DerivesItsKeysWithSha1) {
+TEST_F(SingleInstance, DerivesItsKeysWithSha1) {
   EXPECT_EQ(SingleInstanceGuard::GenerateKeyHash("a", "bc"),
             "a9993e364706816aba3e25717850c26c9cd0d89d");
 }
