@@ -5,12 +5,10 @@
 // The program works in a sandbox, so all paths must be absolute.
 
 #include <QApplication>
-#include <QRandomGenerator>
-#include <QRegularExpression>
-#include <algorithm>
-#include <array>
 #include <cstdio>
+#include <random>
 
+#include "tests/fuzz/Program/TextMutator.h"
 #include "tests/fuzz/Readers/Readers.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Sandbox.h"
@@ -18,11 +16,6 @@
 extern "C" std::size_t LLVMFuzzerMutate(char* p_data, std::size_t size, std::size_t max_size);
 
 namespace {
-
-// Changing single bytes hardly ever turns a written number into one of these.
-constexpr std::array kHardNumbers{"0",     "-1",     "1",      "2",          "255",        "256",
-                                  "65536", "0.5",    "1e-300", "5e-324",     "1e10",       "1e39",
-                                  "1e308", "-1e308", "null",   "2147483647", "-2147483648"};
 
 const Fuzz::Reader* p_reader = nullptr;
 
@@ -41,15 +34,6 @@ const Fuzz::Reader& ChosenReader() {
   }
   if (!is_listing) std::fputs("Choose a reader of --list with --reader=NAME.\n", stderr);
   std::exit(is_listing ? 0 : 2);
-}
-
-void PutHardNumber(QByteArray& text, QRandomGenerator& random) {
-  static const QRegularExpression kNumber(R"((?<![\w.])-?\d[\d.e+-]*)");
-  const auto match = kNumber.match(QString::fromLatin1(text.constData(), text.size()),
-                                   random.bounded(text.size() + 1));
-  if (!match.hasMatch()) return;
-  text.replace(match.capturedStart(), match.capturedLength(),
-               kHardNumbers.at(random.generate() % kHardNumbers.size()));
 }
 
 }  // namespace
@@ -71,13 +55,10 @@ extern "C" int LLVMFuzzerInitialize(int* p_argc, char*** p_argv) {
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(char* p_data, std::size_t size, std::size_t max_size,
                                                unsigned int seed) {
-  QRandomGenerator random(seed);
-  if (p_reader->form == Fuzz::Form::Text && random.bounded(2) == 0) {
-    const QByteArray before(p_data, static_cast<int>(size));
-    QByteArray text = before;
-    for (int count = 1 << random.bounded(4); count > 0; --count) PutHardNumber(text, random);
-    if (text != before && static_cast<std::size_t>(text.size()) <= max_size) {
-      return std::copy(text.begin(), text.end(), p_data) - p_data;
+  std::minstd_rand random(seed);
+  if (p_reader->form == Fuzz::Form::Text && random() % 2 == 0) {
+    if (const auto changed = Fuzz::PutHardNumbers(p_data, size, max_size, random())) {
+      return *changed;
     }
   }
   return LLVMFuzzerMutate(p_data, size, max_size);
