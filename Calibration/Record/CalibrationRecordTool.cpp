@@ -4,7 +4,10 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "Calibration/Record/RecordCipher.h"
@@ -39,14 +42,23 @@ QString FirstFreeTime(const RecordIndex& index, QDateTime time) {
   return QLocale::c().toString(time, kTimeFormat);
 }
 
-bool WriteDetail(const Record& record) {
-  if (!QDir().mkpath(DetailFolder())) return false;
+// The first step that fails gives the file and the errno of that step.
+std::optional<CalibrationRecordTool::Failure> WriteDetail(const Record& record) {
+  using Failure = CalibrationRecordTool::Failure;
+  errno = 0;
+  if (!QDir().mkpath(DetailFolder())) return Failure{DetailFolder(), errno};
+  errno = 0;
   const std::optional<QByteArray> key = RecordCipher::ReadOrMakeKey(KeyPath());
-  if (!key) return false;
+  if (!key) return Failure{KeyPath(), errno};
+  const QString path = DetailPath(record.calibration_time);
   const std::optional<QByteArray> file =
       RecordCipher::Seal(RecordJson::Encode(record.detail), *key, record.calibration_time);
-  return file && Platform::ReplaceFile(DetailPath(record.calibration_time), *file) ==
-                     Platform::WriteOutcome::Written;
+  if (!file) return Failure{path, 0};
+  errno = 0;
+  if (Platform::ReplaceFile(path, *file) != Platform::WriteOutcome::Written) {
+    return Failure{path, errno};
+  }
+  return std::nullopt;
 }
 
 std::optional<Detail> ReadDetail(const Record& record) {
@@ -106,31 +118,42 @@ Detail CalibrationRecordTool::CalibrationRecord::GetCalibrationRecordResult() {
 
 bool CalibrationRecordTool::InsertCalibrationSettings(CalibrationRecord record,
                                                       const QString& icc_profile_path) {
+  last_failure_ = {};
   const QDateTime time = ParseTime(record.calibration_time);
   if (!time.isValid()) {
     qWarning() << "Not a calibration time:" << record.calibration_time;
-    return false;
+    return Refuse({DetailFolder(), EINVAL});
   }
+  errno = 0;
   std::optional<RecordIndex> index = RecordIndex::Load(IndexPath());
-  if (!index) return false;
+  if (!index) return Refuse({IndexPath(), errno});
 
   record.calibration_time = FirstFreeTime(*index, time);
   record.record_name = icc_profile_path;
-  if (!WriteDetail(record)) {
-    qWarning() << "Couldn't write the record file" << DetailPath(record.calibration_time);
-    return false;
-  }
-  index->Add(record);
-  if (!index->Save(IndexPath())) {
+  // A key made for this record alone goes with it.
+  const bool had_key = QFileInfo::exists(KeyPath());
+  std::optional<Failure> failure = WriteDetail(record);
+  if (!failure) {
+    index->Add(record);
+    errno = 0;
+    if (index->Save(IndexPath())) return true;
+    failure = Failure{IndexPath(), errno};
     QFile::remove(DetailPath(record.calibration_time));
-    return false;
   }
-  return true;
+  if (!had_key) QFile::remove(KeyPath());
+  return Refuse(*failure);
 }
 
 std::vector<Record> CalibrationRecordTool::GetCalibrationRecords() const {
   const std::optional<RecordIndex> index = RecordIndex::Load(IndexPath());
   return index ? index->GetRecords() : std::vector<Record>();
+}
+
+bool CalibrationRecordTool::Refuse(Failure failure) {
+  qWarning() << "Couldn't store the record in" << failure.path << ":"
+             << (failure.error == 0 ? "damaged or in the way" : std::strerror(failure.error));
+  last_failure_ = std::move(failure);
+  return false;
 }
 
 bool CalibrationRecordTool::RemoveCalibrationSettings(const QString& calibration_time) {

@@ -1,6 +1,7 @@
 #include "Calibration/Record/RecordIndex.h"
 
 #include <QDebug>
+#include <cerrno>
 
 #include "Calibration/Record/RecordFields.h"
 #include "Platform/IniFile.h"
@@ -14,7 +15,9 @@ constexpr char kReservedGroup[] = "history";
 std::optional<RecordIndex> RecordIndex::Load(const QString& path) {
   const std::optional<Platform::IniValues> values = Platform::ReadIniFile(path);
   if (!values) {
+    const int error = errno;  // The caller names the cause.
     qWarning() << "Couldn't read the history index" << path;
+    errno = error;
     return std::nullopt;
   }
   RecordIndex index;
@@ -34,7 +37,9 @@ bool RecordIndex::Save(const QString& path) const {
     }
   }
   if (Platform::ReplaceIniFile(path, values)) return true;
+  const int error = errno;
   qWarning() << "Couldn't write the history index" << path;
+  errno = error;
   return false;
 }
 

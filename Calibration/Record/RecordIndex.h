@@ -11,10 +11,10 @@
 class RecordIndex {
  public:
   // A missing file is an empty index, and lines that make no sense are passed over. No value when
-  // the file is there but cannot be read.
+  // the file is there but cannot be read; errno then holds the cause, or 0.
   [[nodiscard]] static std::optional<RecordIndex> Load(const QString& path);
 
-  // After false the file is as it was.
+  // After false the file is as it was, and errno holds the cause, or 0.
   [[nodiscard]] bool Save(const QString& path) const;
 
   [[nodiscard]] std::vector<CalibrationRecordTool::CalibrationRecord> GetRecords() const;
