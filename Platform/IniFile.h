@@ -14,7 +14,8 @@ using IniValues = QMap<QString, QString>;
 // there but cannot be read, or holds a value in the binary form of QSettings.
 [[nodiscard]] std::optional<IniValues> ReadIniFile(const QString& path);
 
-// The file's folder must exist. After false the file is as it was.
+// The file's folder must exist. After false the file is as it was, and errno holds the cause (0
+// when there is none to name).
 [[nodiscard]] bool ReplaceIniFile(const QString& path, const IniValues& values);
 
 // Sets these values and keeps the others; makes the folder too. After false the file is as it was.

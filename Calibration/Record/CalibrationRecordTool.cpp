@@ -4,7 +4,10 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -36,14 +39,23 @@ QString FirstFreeTime(const RecordIndex& index, QDateTime time) {
   return QLocale::c().toString(time, kTimeFormat);
 }
 
-bool WriteDetail(const Record& record) {
-  if (!QDir().mkpath(DetailFolder())) return false;
+// The first step that fails gives the file and the errno of that step.
+std::optional<CalibrationRecordTool::Failure> WriteDetail(const Record& record) {
+  using Failure = CalibrationRecordTool::Failure;
+  errno = 0;
+  if (!QDir().mkpath(DetailFolder())) return Failure{DetailFolder(), errno};
+  errno = 0;
   const std::optional<QByteArray> key = RecordCipher::ReadOrMakeKey(KeyPath());
-  if (!key) return false;
+  if (!key) return Failure{KeyPath(), errno};
+  const QString path = DetailPath(record.calibration_time);
   const std::optional<QByteArray> file =
       RecordCipher::Seal(RecordJson::Encode(record.detail), *key, record.calibration_time);
-  return file && Platform::ReplaceFile(DetailPath(record.calibration_time), *file) ==
-                     Platform::WriteOutcome::Written;
+  if (!file) return Failure{path, 0};
+  errno = 0;
+  if (Platform::ReplaceFile(path, *file) != Platform::WriteOutcome::Written) {
+    return Failure{path, errno};
+  }
+  return std::nullopt;
 }
 
 std::optional<Detail> ReadDetail(const Record& record) {
@@ -127,6 +139,7 @@ void Report(const IndexRepair& repair) {
 struct LoadedIndex {
   RecordIndex index;
   bool is_writable = true;  // False while a damaged index stands that could not be kept aside.
+  int error = 0;            // Then the errno of the step that failed, or 0.
 };
 
 // A damaged index is set aside and rebuilt from what it and the detail files still hold, so that
@@ -197,31 +210,41 @@ Detail CalibrationRecordTool::CalibrationRecord::GetCalibrationRecordResult() {
 
 bool CalibrationRecordTool::InsertCalibrationSettings(CalibrationRecord record,
                                                       const QString& icc_profile_path) {
+  last_failure_ = {};
   const QDateTime time = ParseTime(record.calibration_time);
   if (!time.isValid()) {
     qWarning() << "Not a calibration time:" << record.calibration_time;
-    return false;
+    return Refuse({DetailFolder(), EINVAL});
   }
   LoadedIndex loaded = LoadIndex();
-  if (!loaded.is_writable) return false;
+  if (!loaded.is_writable) return Refuse({IndexPath(), loaded.error});
   RecordIndex* index = &loaded.index;
 
   record.calibration_time = FirstFreeTime(*index, time);
   record.record_name = icc_profile_path;
-  if (!WriteDetail(record)) {
-    qWarning() << "Couldn't write the record file" << DetailPath(record.calibration_time);
-    return false;
-  }
-  index->Add(record);
-  if (!index->Save(CalibrationRecordTool::IndexPath())) {
+  // A key made for this record alone goes with it.
+  const bool had_key = QFileInfo::exists(KeyPath());
+  std::optional<Failure> failure = WriteDetail(record);
+  if (!failure) {
+    index->Add(record);
+    errno = 0;
+    if (index->Save(IndexPath())) return true;
+    failure = Failure{IndexPath(), errno};
     QFile::remove(DetailPath(record.calibration_time));
-    return false;
   }
-  return true;
+  if (!had_key) QFile::remove(KeyPath());
+  return Refuse(*failure);
 }
 
 std::vector<Record> CalibrationRecordTool::GetCalibrationRecords() const {
   return LoadIndex().index.GetRecords();
+}
+
+bool CalibrationRecordTool::Refuse(Failure failure) {
+  qWarning() << "Couldn't store the record in" << failure.path << ":"
+             << (failure.error == 0 ? "damaged or in the way" : std::strerror(failure.error));
+  last_failure_ = std::move(failure);
+  return false;
 }
 
 bool CalibrationRecordTool::RemoveCalibrationSettings(const QString& calibration_time) {

@@ -69,14 +69,28 @@ class CalibrationRecordTool {
   // that could not be repaired once until a repair succeeds.
   [[nodiscard]] static std::optional<IndexRepair> TakeIndexRepair();
 
+  // A file of the history that could not be read or written, and the errno that the system gave
+  // (0 when it gave none, as for a damaged file or one that stands where a folder belongs).
+  struct Failure {
+    QString path;
+    int error = 0;
+  };
+
   // Adds the record with the path of its profile. It never replaces another: when its time is
-  // taken, it gets the next free second. After false the history is as it was.
+  // taken, it gets the next free second. After false the history is as it was, and
+  // GetLastFailure() says why.
   [[nodiscard]] bool InsertCalibrationSettings(CalibrationRecord record,
                                                const QString& icc_profile_path);
+  [[nodiscard]] const Failure& GetLastFailure() const { return last_failure_; }
 
   // Oldest first, without their details.
   [[nodiscard]] std::vector<CalibrationRecord> GetCalibrationRecords() const;
 
   // Takes the record out of the index; its detail file stays. False if the index cannot be written.
   bool RemoveCalibrationSettings(const QString& calibration_time);
+
+ private:
+  bool Refuse(Failure failure);
+
+  Failure last_failure_;
 };

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 
 #include "Platform/IniFile.h"
 
@@ -16,7 +17,9 @@ constexpr char kCountKey[] = "history/count";
 std::optional<RecordIndex> RecordIndex::Load(const QString& path) {
   const std::optional<Platform::IniValues> values = Platform::ReadIniFile(path);
   if (!values) {
+    const int error = errno;  // The caller names the cause.
     qWarning() << "Couldn't read the history index" << path;
+    errno = error;
     return std::nullopt;
   }
   const QFileInfo file(path);
@@ -55,7 +58,9 @@ bool RecordIndex::Save(const QString& path) const {
       groups_, [](const auto& fields) { return RecordFields::IsWhole(fields); });
   if (groups_.isEmpty() || lacks_fields) values[kCountKey] = QString::number(groups_.size());
   if (Platform::ReplaceIniFile(path, values)) return true;
+  const int error = errno;
   qWarning() << "Couldn't write the history index" << path;
+  errno = error;
   return false;
 }
 

@@ -14,10 +14,10 @@
 class RecordIndex {
  public:
   // A missing file is an empty index, and what is not a record is left out. No value when the file
-  // is there but cannot be read.
+  // is there but cannot be read; errno then holds the cause, or 0.
   [[nodiscard]] static std::optional<RecordIndex> Load(const QString& path);
 
-  // After false the file is as it was.
+  // After false the file is as it was, and errno holds the cause, or 0.
   [[nodiscard]] bool Save(const QString& path) const;
 
   // True when the file held what this program never writes: text outside the records, a record

@@ -425,6 +425,46 @@
         <source>The correction of this run could not be taken back from the monitor&apos;s gamma.</source>
         <translation>この実行の補正をモニターのガンマから元に戻せませんでした。</translation>
     </message>
+    <message>
+        <source>The profile of this run is in %1, but not in the calibration history. Do you want to save it again now?</source>
+        <translation>この測定のプロファイルは %1 にありますが、キャリブレーション履歴には記録されていません。今すぐもう一度保存しますか？</translation>
+    </message>
+    <message>
+        <source>The profile could not be made the monitor&apos;s profile.</source>
+        <translation>プロファイルをモニターのプロファイルに設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>There is no space left on the disk for %1.</source>
+        <translation>ディスクに空き容量がないため、%1 を書き込めません。</translation>
+    </message>
+    <message>
+        <source>Pellucor may not read or write %1.</source>
+        <translation>%1 の読み書きが許可されていません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read or written: %2.</source>
+        <translation>%1 を読み書きできませんでした：%2。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read or written.</source>
+        <translation>%1 を読み書きできませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: your earlier profiles and calibration history are as they were.</source>
+        <translation>何も保存されていません。以前のプロファイルとキャリブレーション履歴はそのままです。</translation>
+    </message>
+    <message>
+        <source>The new profile stays in %1 without a record; the earlier one is kept as %2.</source>
+        <translation>新しいプロファイルは記録のないまま %1 に残り、以前のプロファイルは %2 として保管されています。</translation>
+    </message>
+    <message>
+        <source>The new profile stays in %1 without a record.</source>
+        <translation>新しいプロファイルは記録のないまま %1 に残っています。</translation>
+    </message>
+    <message>
+        <source>The monitor could not be given back its earlier profile %1.</source>
+        <translation>モニターに以前のプロファイル %1 を戻せませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>LanguageName</name>

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 #include "Calibration/Record/CalibrationRecordTool.h"
+#include "Platform/UserFolders.h"
 #include "tests/support/App/AdvancedWindow.h"
 #include "tests/support/ChromaticityMatchers.h"
 #include "tests/support/FullDisk.h"
@@ -253,7 +254,9 @@ TEST(Run, AnInterruptedRunSaysWhyUnlocksTheMenuAndGoesBackToTheWindowWithTheEarl
       {kCancelledWhileMeasuring, {"Calibration is cancelled !"}},
       {kCancelledInTheWalk, {"Calibration is cancelled !"}},
       {kDiskFullAtSaving,
-       {"Save ICC profile fail.",
+       // The folder of the bench's profiles stands for "{icc}".
+       {"Save ICC profile fail.\n\nThere is no space left on the disk for {icc}/second.icc.\n"
+        "Nothing was saved: your earlier profiles and calibration history are as they were.",
         "You have not save the icc profile yet. Do you want to save the icc profile now ? "}},
   };
   for (const auto& [interruption, messages] : cases) {
@@ -322,7 +325,10 @@ TEST(Run, AnInterruptedRunSaysWhyUnlocksTheMenuAndGoesBackToTheWindowWithTheEarl
       app.ResultPage()->close();
     }
 
-    EXPECT_THAT(user.TakeMessages(), testing::ContainerEq(messages));
+    std::vector<QString> expected = messages;
+    for (QString& message : expected)
+      message.replace("{icc}", Platform::UserFolders::Data() + "/icc");
+    EXPECT_THAT(user.TakeMessages(), testing::ContainerEq(expected));
     EXPECT_FALSE(monitor.State().osd_locked);
     EXPECT_THAT(app.VisibleWindows(), ElementsAre(&window));
     EXPECT_EQ(monitor.State().profile, profile);
