@@ -15,6 +15,7 @@
 #include "tests/support/Paths.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/Record/SampleRecord.h"
+#include "tests/support/ValuesOtherThanText.h"
 
 namespace {
 
@@ -264,6 +265,15 @@ TEST(History, NeitherUnpacksNorOverwritesAnIndexWithABinaryValue) {
   EXPECT_THAT(ListedTimes(), ElementsAre());
   EXPECT_FALSE(Store(kFirst));
   EXPECT_EQ(ReadFile(InHistory("tl_record.ini")), index);
+}
+
+TEST(History, ListsNothingFromAnIndexWithAValueThatIsNotTextInAnyForm) {
+  for (const QByteArray& value : kValuesOtherThanText) {
+    const QByteArray index = "[odd]\nsensor_name=" + value + "\n";
+    WriteFile(InHistory("tl_record.ini"), index);
+    EXPECT_THAT(ListedTimes(), testing::Not(testing::Contains("odd"))) << value.toStdString();
+    EXPECT_EQ(ReadFile(InHistory("tl_record.ini")), index);
+  }
 }
 
 }  // namespace
