@@ -42,7 +42,8 @@ std::optional<RecordIndex> RecordIndex::Load(const QString& path) {
   }
   const bool lacks_fields = !std::ranges::all_of(
       index.groups_, [](const auto& fields) { return RecordFields::IsWhole(fields); });
-  index.is_damaged_ = has_stray_text || (count ? *count != index.groups_.size() : lacks_fields);
+  index.is_damaged_ = has_stray_text || (count ? *count != index.groups_.size() : lacks_fields) ||
+                      Platform::InspectIniFile(path) == Platform::IniFileState::Damaged;
   if (index.is_damaged_) qWarning() << "The history index is damaged:" << path;
   return index;
 }

@@ -20,8 +20,9 @@ class RecordIndex {
   // After false the file is as it was, and errno holds the cause, or 0.
   [[nodiscard]] bool Save(const QString& path) const;
 
-  // True when the file held what this program never writes: text outside the records, a record
-  // that lacks fields where no count allows it, fewer or more records than the count says.
+  // True when the file held what this program never writes: text outside the records or that no
+  // writer leaves, a record that lacks fields where no count allows it, fewer or more records than
+  // the count says.
   [[nodiscard]] bool IsDamaged() const { return is_damaged_; }
   // A cut file and one without records look alike when empty.
   [[nodiscard]] bool WasEmptyFile() const { return was_empty_file_; }

@@ -22,6 +22,7 @@
 #include "tests/support/Paths.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/Record/SampleRecord.h"
+#include "tests/support/ValuesOtherThanText.h"
 
 namespace {
 
@@ -447,6 +448,18 @@ TEST(History, LeavesADamagedIndexWholeWhereverItsRepairIsCutShort) {
       ASSERT_TRUE(repaired && repaired->is_repaired);
       EXPECT_EQ(ReadFile(repaired->aside_path), damaged);
     }
+  }
+}
+
+TEST(History, ListsNothingFromAnIndexWithAValueThatIsNotTextInAnyForm) {
+  for (const QByteArray& value : kValuesOtherThanText) {
+    const QByteArray index = "[odd]\nsensor_name=" + value + "\n";
+    WriteFile(InHistory("tl_record.ini"), index);
+    EXPECT_THAT(ListedTimes(), testing::Not(testing::Contains("odd"))) << value.toStdString();
+    // Kept as it was, aside.
+    const std::optional<IndexRepair> repair = CalibrationRecordTool::TakeIndexRepair();
+    ASSERT_TRUE(repair);
+    EXPECT_EQ(ReadFile(repair->aside_path), index);
   }
 }
 
