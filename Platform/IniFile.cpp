@@ -3,11 +3,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 
+#include "Platform/IniText.h"
 #include "Platform/WholeFile.h"
 
 namespace Platform {
@@ -20,10 +21,8 @@ QString ToText(const QVariant& value) {
   return value.type() == QVariant::StringList ? value.toStringList().join(", ") : value.toString();
 }
 
-// QSettings decodes such a value as a binary stream and trusts the lengths in it. We write none.
-bool HoldsBinaryValue(const QByteArray& bytes) {
-  static const QRegularExpression kBinaryValue(R"([=,][\s"]*@(Variant|DateTime)\()");
-  return kBinaryValue.match(QString::fromLatin1(bytes.constData(), bytes.size())).hasMatch();
+bool IsText(const QVariant& value) {
+  return value.type() == QVariant::String || value.type() == QVariant::StringList;
 }
 
 // QSettings keeps no errno worth reading. A plain write of at least as many bytes in the same place
@@ -85,15 +84,50 @@ void MakeNewerThan(const QString& path, const QDateTime& time) {
 std::optional<IniValues> ReadIniFile(const QString& path) {
   if (!QFileInfo::exists(path)) return IniValues();
   const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxFileSize);
-  if (!bytes || HoldsBinaryValue(*bytes)) return std::nullopt;
+  if (!bytes) return std::nullopt;
+  if (HoldsValueOtherThanText(*bytes)) {
+    errno = EINVAL;
+    return std::nullopt;
+  }
   const QSettings settings(path, QSettings::IniFormat);
   IniValues values;
   for (const QString& key : settings.allKeys()) {
     const QVariant value = settings.value(key);
-    if (!key.isEmpty() && value.isValid()) values[key] = ToText(value);
+    // A key such as "a//b" cannot be looked up, and gives nothing.
+    if (key.isEmpty() || !value.isValid()) continue;
+    // Only if the guard above has missed a form; what QSettings decoded goes with the file.
+    if (!IsText(value)) {
+      errno = EINVAL;
+      return std::nullopt;
+    }
+    values[key] = ToText(value);
   }
   if (settings.status() == QSettings::AccessError) return std::nullopt;
   return values;
+}
+
+IniFileState InspectIniFile(const QString& path) {
+  const QFileInfo file(path);
+  if (!file.exists() && !file.isSymLink()) return IniFileState::Missing;
+  if (!file.isFile()) {
+    errno = file.isDir() ? EISDIR : EINVAL;
+    return IniFileState::Unreadable;
+  }
+  const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxFileSize);
+  if (!bytes) {
+    const int error = errno;
+    if (file.size() > kMaxFileSize) return IniFileState::Damaged;
+    errno = error;
+    return IniFileState::Unreadable;
+  }
+  if (!IsPlainIniText(*bytes) || HoldsValueOtherThanText(*bytes)) return IniFileState::Damaged;
+  const QSettings settings(path, QSettings::IniFormat);
+  const QStringList keys = settings.allKeys();
+  const bool are_texts = std::all_of(
+      keys.begin(), keys.end(), [&](const QString& key) { return IsText(settings.value(key)); });
+  if (settings.status() == QSettings::AccessError) return IniFileState::Unreadable;
+  return are_texts && settings.status() == QSettings::NoError ? IniFileState::Whole
+                                                              : IniFileState::Damaged;
 }
 
 bool ReplaceIniFile(const QString& path, const IniValues& values) {
@@ -110,10 +144,14 @@ bool ReplaceIniFile(const QString& path, const IniValues& values) {
 }
 
 bool UpdateIniFile(const QString& path, const IniValues& changes) {
-  std::optional<IniValues> values = ReadIniFile(path);
-  if (!values || !QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-  values->insert(changes);
-  return ReplaceIniFile(path, *values);
+  errno = 0;
+  const std::optional<IniValues> values = ReadIniFile(path);
+  if (!values) return false;
+  IniValues changed = *values;
+  changed.insert(changes);
+  if (changed == *values && QFileInfo(path).isFile()) return true;
+  if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+  return ReplaceIniFile(path, changed);
 }
 
 }  // namespace Platform

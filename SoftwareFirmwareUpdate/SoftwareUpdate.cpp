@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QSettings>
 
 #include "Calibration/Tool/Logger.h"
+#include "Platform/IniFile.h"
 #include "Platform/UserFolders.h"
 #include "Platform/WholeFile.h"
 #include "SoftwareFirmwareUpdate/VersionTool.h"
@@ -17,12 +17,13 @@ constexpr qint64 kMaxFlagFileSize = 1 << 20;
 // Every line of a check names the operation that its caller called.
 constexpr char kCheckName[] = "SoftwareUpdate::IsNeedUpdate";
 
+// A text is true unless it is empty, "0" or "false" in any case.
 bool ReadFlag(const QString& ini_file, const QString& key) {
-  // QSettings decodes "@Variant(…)" as a binary stream and trusts the lengths in it. Such a stream
-  // needs escapes or zero bytes; a flag needs neither.
+  // A flag needs no escape, and a zero byte is no text.
   const std::optional<QByteArray> bytes = Platform::ReadWholeFile(ini_file, kMaxFlagFileSize);
   if (!bytes || bytes->contains('\\') || bytes->contains('\0')) return false;
-  return QSettings(ini_file, QSettings::IniFormat).value(key, false).toBool();
+  const std::optional<Platform::IniValues> values = Platform::ReadIniFile(ini_file);
+  return values && QVariant(values->value(key)).toBool();
 }
 
 // Where the entry's file is installed; empty when the entry leads out of the program's folder.

@@ -14,6 +14,7 @@
 #include "SoftwareFirmwareUpdate/VersionTool.h"
 #include "tests/support/Paths.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/ValuesOtherThanText.h"
 #include "tests/support/WebServer/WebServer.h"
 
 namespace {
@@ -107,6 +108,10 @@ TEST_F(UpdateCheck, ClaimsNothingWithoutServerOrManifestOrDuringMaintenanceAndSa
                 "[SoftwareUpdate]\n"
                 R"(maintenance=\x40Variant(\0\0\0\t\x7f\xff\xff\xff))");
   EXPECT_EQ(Check(), "update");
+  for (const QByteArray& value : kValuesOtherThanText) {
+    server_.Serve("/Pellucor/_flag.ini", "[SoftwareUpdate]\nmaintenance=" + value + "\n");
+    EXPECT_EQ(Check(), "update") << value.toStdString();
+  }
 
   server_.requests.clear();
   server_.Serve("/Pellucor/_flag.ini", "[SoftwareUpdate]\nmaintenance=true\n");
