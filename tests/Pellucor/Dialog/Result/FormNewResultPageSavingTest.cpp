@@ -195,17 +195,17 @@ TEST_F(ResultSaving, IsNoSuccessUnlessTheProfileIsAssociatedAndTheRecordStored) 
   EXPECT_EQ(Monitor().State().profile, "");
 }
 
-TEST_F(ResultSaving, AnUnreadableHistoryKeepsTheEarlierProfileInPlaceAndInUseAndSaysWhy) {
+TEST_F(ResultSaving, AHistoryThatCannotBeWrittenKeepsTheEarlierProfileInPlaceAndInUseAndSaysWhy) {
   record_.calibration_time = "2024-03-01 100000";
   page_.SetCalibrationRecord(record_);
   SaveAs("studio");
   ASSERT_THAT(user_.TakeMessages(), ElementsAre(kSaved));
   const QString path = folder_.filePath("studio.icc");
-  const QString index = InHistory("tl_record.ini");
+  const QString history = Platform::UserFolders::Configuration();
   const Files saved = AllFiles();
 
   ShowNextRun("2024-03-02 100000");
-  ASSERT_EQ(chmod(qPrintable(index), 0), 0);
+  ASSERT_EQ(chmod(qPrintable(history), 0555), 0);
   {
     const ObeyPermissions user;
     // In its place, after the question to replace it, and under a new name.
@@ -214,8 +214,9 @@ TEST_F(ResultSaving, AnUnreadableHistoryKeepsTheEarlierProfileInPlaceAndInUseAnd
     user_.Answer(QMessageBox::Discard);
     EXPECT_TRUE(page_.close());
   }
+  ASSERT_EQ(chmod(qPrintable(history), 0755), 0);
+  const QString index = InHistory("tl_record.ini");
   EXPECT_THAT(user_.TakeMessages(), ElementsAre(NoAccessTo(index), NoAccessTo(index), kQuestion));
-  ASSERT_EQ(chmod(qPrintable(index), 0600), 0);
   EXPECT_THAT(Differences(saved, AllFiles()), IsEmpty());
   EXPECT_EQ(Monitor().State().profile, path);
   EXPECT_THAT(RecordTimes(), ElementsAre("2024-03-01 100000"));
