@@ -181,7 +181,10 @@ Platform::IniFileState Setting::CheckFile() {
 
 bool Setting::Write(const Platform::IniValues& changes) {
   // Whatever a damaged file still holds is kept, but not by writing over it.
-  if (Platform::InspectIniFile(path_) == Platform::IniFileState::Damaged) SetDamagedFileAside();
+  if (Platform::InspectIniFile(path_) == Platform::IniFileState::Damaged &&
+      !SetDamagedFileAside()) {
+    return false;
+  }
   if (Platform::UpdateIniFile(path_, changes)) return true;
   const int error = errno;
   qWarning() << "Failed to write" << path_ << Cause(error);
@@ -193,7 +196,7 @@ bool Setting::Write(const Platform::IniValues& changes) {
   return false;
 }
 
-void Setting::SetDamagedFileAside() {
+bool Setting::SetDamagedFileAside() {
   Platform::IniValues kept;
   if (const std::optional<Platform::IniValues> values = Platform::ReadIniFile(path_)) {
     for (const QString& key : Keys()) {
@@ -210,7 +213,7 @@ void Setting::SetDamagedFileAside() {
                       "The settings file %1 is damaged and cannot be set aside (%2). The default "
                       "settings are in use, and changes to them cannot be saved."))
             .arg(QDir::toNativeSeparators(path_), Cause(error)));
-    return;
+    return false;
   }
   qWarning() << "The settings file is damaged; it is set aside as" << aside << "keeping"
              << kept.keys();
@@ -223,6 +226,7 @@ void Setting::SetDamagedFileAside() {
                     "The settings file was damaged. Settings that could not be read are back at "
                     "their defaults. The damaged file is kept as %1."))
           .arg(QDir::toNativeSeparators(aside)));
+  return true;
 }
 
 QTranslator* Setting::GetTranslator() const {

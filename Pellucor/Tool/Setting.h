@@ -89,7 +89,8 @@ class Setting {
  private:
   [[nodiscard]] UpdateOutcome OfferUpdate(UpdateSource::Occasion occasion) const;
   [[nodiscard]] bool Write(const Platform::IniValues& changes);
-  void SetDamagedFileAside();
+  // False when the file could not be moved, and so stays as it is.
+  bool SetDamagedFileAside();
 
   QString path_;
   UpdateSource update_source_;
