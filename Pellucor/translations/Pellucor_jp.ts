@@ -214,6 +214,10 @@
         <source>The update server&apos;s list of versions could not be read.</source>
         <translation>更新サーバーのバージョン一覧を読み取れませんでした。</translation>
     </message>
+    <message>
+        <source>The update server is too slow to answer. Please try again later.</source>
+        <translation>アップデートサーバーの応答が遅すぎます。しばらくしてからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>FormImportPage</name>
@@ -763,6 +767,45 @@
     <message>
         <source>This record belongs to another monitor than the one now chosen. Nothing was written.</source>
         <translation>この履歴は、現在選択しているモニターとは別のモニターのものです。何も書き込まれていません。</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>ディスクの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>no access</source>
+        <translation>アクセス権がありません</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>同じ名前のフォルダーがあります</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>ファイルが壊れています</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>システムエラー %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2). The default settings are in use, and changes to them cannot be saved.</source>
+        <translation>設定ファイル %1 を読み込めません（%2）。既定の設定を使用します。設定の変更は保存できません。</translation>
+    </message>
+    <message>
+        <source>The change to the settings could not be saved (%1). The settings file %2 keeps the earlier settings.</source>
+        <translation>設定の変更を保存できませんでした（%1）。設定ファイル %2 には以前の設定が残っています。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and cannot be set aside (%2). The default settings are in use, and changes to them cannot be saved.</source>
+        <translation>設定ファイル %1 は壊れていて、退避できません（%2）。既定の設定を使用します。設定の変更は保存できません。</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged. Settings that could not be read are back at their defaults. The damaged file is kept as %1.</source>
+        <translation>設定ファイルが壊れていました。読み込めなかった設定は既定値に戻しました。壊れたファイルは %1 として保存してあります。</translation>
     </message>
 </context>
 <context>
