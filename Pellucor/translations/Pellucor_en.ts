@@ -121,6 +121,26 @@
         <source>Color sensor position is not correct , please check your color sensor and retry!</source>
         <translation>Color sensor position is not correct , please check your color sensor and retry!</translation>
     </message>
+    <message>
+        <source>Cal %1 holds its calibration of %2 again.</source>
+        <translation>Cal %1 holds its calibration of %2 again.</translation>
+    </message>
+    <message>
+        <source>Cal %1 holds its calibration of %2 again, but its ICC profile could not be installed.</source>
+        <translation>Cal %1 holds its calibration of %2 again, but its ICC profile could not be installed.</translation>
+    </message>
+    <message>
+        <source>Cal %1 no longer holds its calibration of %2, and the history has no saved copy of it with its ICC profile. Cal %1 is now not calibrated: import a calibration from the history or calibrate again.</source>
+        <translation>Cal %1 no longer holds its calibration of %2, and the history has no saved copy of it with its ICC profile. Cal %1 is now not calibrated: import a calibration from the history or calibrate again.</translation>
+    </message>
+    <message>
+        <source>Cal %1 could not be given its calibration of %2 back, and is now not calibrated. Please check the USB cable, then import the calibration from the history or calibrate again.</source>
+        <translation>Cal %1 could not be given its calibration of %2 back, and is now not calibrated. Please check the USB cable, then import the calibration from the history or calibrate again.</translation>
+    </message>
+    <message>
+        <source>The brightness could not be set back to %1.</source>
+        <translation>The brightness could not be set back to %1.</translation>
+    </message>
 </context>
 <context>
     <name>CieDiagramImage</name>
@@ -762,6 +782,10 @@
     <message>
         <source>This record belongs to another monitor than the one now chosen. Nothing was written.</source>
         <translation>This record belongs to another monitor than the one now chosen. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>Not calibrated</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,26 @@
         <source>Color sensor position is not correct , please check your color sensor and retry!</source>
         <translation>測色器の位置が正しくありません。位置を確認して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Cal %1 holds its calibration of %2 again.</source>
+        <translation>Cal %1 は %2 のキャリブレーションに戻りました。</translation>
+    </message>
+    <message>
+        <source>Cal %1 holds its calibration of %2 again, but its ICC profile could not be installed.</source>
+        <translation>Cal %1 は %2 のキャリブレーションに戻りましたが、その ICC プロファイルをインストールできませんでした。</translation>
+    </message>
+    <message>
+        <source>Cal %1 no longer holds its calibration of %2, and the history has no saved copy of it with its ICC profile. Cal %1 is now not calibrated: import a calibration from the history or calibrate again.</source>
+        <translation>Cal %1 の %2 のキャリブレーションは消去されました。履歴にはその保存データと ICC プロファイルがありません。Cal %1 は未キャリブレーションです。履歴からキャリブレーションをインポートするか、もう一度キャリブレーションしてください。</translation>
+    </message>
+    <message>
+        <source>Cal %1 could not be given its calibration of %2 back, and is now not calibrated. Please check the USB cable, then import the calibration from the history or calibrate again.</source>
+        <translation>Cal %1 を %2 のキャリブレーションに戻せなかったため、未キャリブレーションの状態です。USB ケーブルを確認してから、履歴からキャリブレーションをインポートするか、もう一度キャリブレーションしてください。</translation>
+    </message>
+    <message>
+        <source>The brightness could not be set back to %1.</source>
+        <translation>輝度を %1 に戻せませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CieDiagramImage</name>
@@ -767,6 +787,10 @@
     <message>
         <source>This record belongs to another monitor than the one now chosen. Nothing was written.</source>
         <translation>この履歴は、現在選択しているモニターとは別のモニターのものです。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>未キャリブレーション</translation>
     </message>
 </context>
 <context>
