@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "Pellucor/Tool/TemporaryFolder.h"
+#include "tests/support/ObeyPermissions.h"
 #include "tests/support/Paths.h"
 #include "tests/support/QtPrinters.h"
 
@@ -153,6 +154,36 @@ TEST_F(SingleInstance, TakesItsLockWhereOnlyThisUserCanAndSaysWhyWhereItCannot) 
   SingleInstanceGuard second("Pellucor");
   EXPECT_FALSE(second.TryToRun());
   EXPECT_EQ(second.Failure(), "");
+}
+
+TEST_F(SingleInstance, TakesItsLockInAFolderThatHasBecomeReadOnlyOnceTheLockFileIsThere) {
+  const ScopedVariable runtime_folder("XDG_RUNTIME_DIR", QString());
+  const QString configuration =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+      "/Pellucor/Pellucor+";
+  {
+    SingleInstanceGuard earlier("Pellucor");
+    ASSERT_TRUE(earlier.TryToRun());
+  }
+  const QStringList files = Entries(configuration);
+  MakeFolder(configuration, S_IRUSR | S_IXUSR);
+  {
+    const ObeyPermissions as_a_user;
+    SingleInstanceGuard first("Pellucor");
+    EXPECT_TRUE(first.TryToRun()) << first.Failure().toStdString();
+    EXPECT_FALSE(SingleInstanceGuard("Pellucor").TryToRun());
+  }
+
+  // Without the file, the folder can hold no lock.
+  for (const QString& file : files) ASSERT_TRUE(QFile::remove(configuration + '/' + file));
+  {
+    const ObeyPermissions as_a_user;
+    SingleInstanceGuard lost("Pellucor");
+    EXPECT_FALSE(lost.TryToRun());
+    EXPECT_THAT(lost.Failure().toStdString(),
+                HasSubstr((configuration + " (" + qt_error_string(EACCES) + ")").toStdString()));
+  }
+  chmod(QFile::encodeName(configuration).constData(), S_IRWXU);
 }
 
 TEST_F(SingleInstance, WorksInTheCacheFolderThatStandsInForAMissingTemporaryFolder) {
