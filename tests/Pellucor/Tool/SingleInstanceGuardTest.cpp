@@ -175,7 +175,9 @@ TEST_F(SingleInstance, TakesItsLockInAFolderThatHasBecomeReadOnlyOnceTheLockFile
   }
 
   // Without the file, the folder can hold no lock.
+  MakeFolder(configuration, S_IRWXU);
   for (const QString& file : files) ASSERT_TRUE(QFile::remove(configuration + '/' + file));
+  MakeFolder(configuration, S_IRUSR | S_IXUSR);
   {
     const ObeyPermissions as_a_user;
     SingleInstanceGuard lost("Pellucor");
