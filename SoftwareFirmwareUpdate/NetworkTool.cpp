@@ -85,7 +85,7 @@ class Transfer : public QObject {
 
   void OnDeadline() {
     LOG_UNLESS_SILENT(
-        options_, LOG_LINE("The transfer did not end within", options_.deadline.count(), "ms."));
+        options_, LOG_LINE("The transfer did not end within ", options_.deadline.count(), " ms."));
     has_timed_out_ = true;
     reply_.abort();
   }
