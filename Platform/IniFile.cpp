@@ -25,13 +25,34 @@ bool IsText(const QVariant& value) {
   return value.type() == QVariant::String || value.type() == QVariant::StringList;
 }
 
+// QSettings keeps no errno worth reading. A plain write of at least as many bytes in the same place
+// finds what refused them: a full disk, a size limit, or nothing that we can name (0).
+int CauseOfRefusedWrite(const QString& folder, const IniValues& values) {
+  qint64 size = 4096;
+  for (auto entry = values.begin(); entry != values.end(); ++entry) {
+    size += 2 * (entry.key().size() + entry.value().toUtf8().size()) + 8;
+  }
+  QFile probe(folder + "/probe");
+  errno = 0;
+  if (!probe.open(QIODevice::WriteOnly)) return errno;
+  const bool is_written = probe.write(QByteArray(size, ' ')) == size && probe.flush();
+  const int error = is_written ? 0 : errno;
+  probe.close();
+  probe.remove();
+  return error;
+}
+
 // On a full disk QSettings leaves a cut file and reports success. So it writes only a draft, which
 // counts when it reads back whole; under a new name, or the answer would come from memory.
-std::optional<QByteArray> Encode(const IniValues& values, const QString& folder_template) {
+std::optional<QByteArray> Encode(const IniValues& values, const QString& folder_template,
+                                 int& error) {
   if (values.isEmpty()) return QByteArray();
-  const QTemporaryDir folder(folder_template);
-  if (!folder.isValid()) return std::nullopt;
   errno = 0;
+  const QTemporaryDir folder(folder_template);
+  if (!folder.isValid()) {
+    error = errno;
+    return std::nullopt;
+  }
   const QString draft = folder.filePath("draft.ini");
   const QString proof = folder.filePath("proof.ini");
   {
@@ -40,12 +61,12 @@ std::optional<QByteArray> Encode(const IniValues& values, const QString& folder_
       settings.setValue(entry.key(), entry.value());
     }
   }
-  const int error = errno;
-  if (!QFile::rename(draft, proof) || ReadIniFile(proof) != values) {
-    errno = error;
-    return std::nullopt;
+  std::optional<QByteArray> bytes;
+  if (QFile::rename(draft, proof) && ReadIniFile(proof) == values) {
+    bytes = ReadWholeFile(proof, kMaxFileSize);
   }
-  return ReadWholeFile(proof, kMaxFileSize);
+  if (!bytes) error = CauseOfRefusedWrite(folder.path(), values);
+  return bytes;
 }
 
 // QSettings answers from memory while a file's size and time stay the same, and two writes can
@@ -114,12 +135,14 @@ IniFileState InspectIniFile(const QString& path) {
 
 bool ReplaceIniFile(const QString& path, const IniValues& values) {
   const QDateTime last_write = QFileInfo(path).lastModified();
-  const std::optional<QByteArray> bytes = Encode(values, path + ".XXXXXX");
-  if (!bytes) return false;
+  int error = 0;
+  const std::optional<QByteArray> bytes = Encode(values, path + ".XXXXXX", error);
+  if (!bytes) {
+    errno = error;
+    return false;
+  }
   if (ReplaceFile(path, *bytes) != WriteOutcome::Written) return false;
-  const int error = errno;
   MakeNewerThan(path, last_write);
-  errno = error;
   return true;
 }
 

@@ -121,6 +121,26 @@
         <source>Color sensor position is not correct , please check your color sensor and retry!</source>
         <translation>Color sensor position is not correct , please check your color sensor and retry!</translation>
     </message>
+    <message>
+        <source>Cal %1 holds its calibration of %2 again.</source>
+        <translation>Cal %1 holds its calibration of %2 again.</translation>
+    </message>
+    <message>
+        <source>Cal %1 holds its calibration of %2 again, but its ICC profile could not be installed.</source>
+        <translation>Cal %1 holds its calibration of %2 again, but its ICC profile could not be installed.</translation>
+    </message>
+    <message>
+        <source>Cal %1 no longer holds its calibration of %2, and the history has no saved copy of it with its ICC profile. Cal %1 is now not calibrated: import a calibration from the history or calibrate again.</source>
+        <translation>Cal %1 no longer holds its calibration of %2, and the history has no saved copy of it with its ICC profile. Cal %1 is now not calibrated: import a calibration from the history or calibrate again.</translation>
+    </message>
+    <message>
+        <source>Cal %1 could not be given its calibration of %2 back, and is now not calibrated. Please check the USB cable, then import the calibration from the history or calibrate again.</source>
+        <translation>Cal %1 could not be given its calibration of %2 back, and is now not calibrated. Please check the USB cable, then import the calibration from the history or calibrate again.</translation>
+    </message>
+    <message>
+        <source>The brightness could not be set back to %1.</source>
+        <translation>The brightness could not be set back to %1.</translation>
+    </message>
 </context>
 <context>
     <name>CieDiagramImage</name>
@@ -428,6 +448,46 @@
         <source>The correction of this run could not be taken back from the monitor&apos;s gamma.</source>
         <translation>The correction of this run could not be taken back from the monitor&apos;s gamma.</translation>
     </message>
+    <message>
+        <source>The profile of this run is in %1, but not in the calibration history. Do you want to save it again now?</source>
+        <translation>The profile of this run is in %1, but not in the calibration history. Do you want to save it again now?</translation>
+    </message>
+    <message>
+        <source>The profile could not be made the monitor&apos;s profile.</source>
+        <translation>The profile could not be made the monitor&apos;s profile.</translation>
+    </message>
+    <message>
+        <source>There is no space left on the disk for %1.</source>
+        <translation>There is no space left on the disk for %1.</translation>
+    </message>
+    <message>
+        <source>Pellucor may not read or write %1.</source>
+        <translation>Pellucor may not read or write %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read or written: %2.</source>
+        <translation>%1 could not be read or written: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read or written.</source>
+        <translation>%1 could not be read or written.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: your earlier profiles and calibration history are as they were.</source>
+        <translation>Nothing was saved: your earlier profiles and calibration history are as they were.</translation>
+    </message>
+    <message>
+        <source>The new profile stays in %1 without a record; the earlier one is kept as %2.</source>
+        <translation>The new profile stays in %1 without a record; the earlier one is kept as %2.</translation>
+    </message>
+    <message>
+        <source>The new profile stays in %1 without a record.</source>
+        <translation>The new profile stays in %1 without a record.</translation>
+    </message>
+    <message>
+        <source>The monitor could not be given back its earlier profile %1.</source>
+        <translation>The monitor could not be given back its earlier profile %1.</translation>
+    </message>
 </context>
 <context>
     <name>LanguageName</name>
@@ -722,6 +782,10 @@
     <message>
         <source>This record belongs to another monitor than the one now chosen. Nothing was written.</source>
         <translation>This record belongs to another monitor than the one now chosen. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>Not calibrated</translation>
     </message>
 </context>
 <context>

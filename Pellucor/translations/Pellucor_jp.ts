@@ -121,6 +121,26 @@
         <source>Color sensor position is not correct , please check your color sensor and retry!</source>
         <translation>測色器の位置が正しくありません。位置を確認して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Cal %1 holds its calibration of %2 again.</source>
+        <translation>Cal %1 は %2 のキャリブレーションに戻りました。</translation>
+    </message>
+    <message>
+        <source>Cal %1 holds its calibration of %2 again, but its ICC profile could not be installed.</source>
+        <translation>Cal %1 は %2 のキャリブレーションに戻りましたが、その ICC プロファイルをインストールできませんでした。</translation>
+    </message>
+    <message>
+        <source>Cal %1 no longer holds its calibration of %2, and the history has no saved copy of it with its ICC profile. Cal %1 is now not calibrated: import a calibration from the history or calibrate again.</source>
+        <translation>Cal %1 の %2 のキャリブレーションは消去されました。履歴にはその保存データと ICC プロファイルがありません。Cal %1 は未キャリブレーションです。履歴からキャリブレーションをインポートするか、もう一度キャリブレーションしてください。</translation>
+    </message>
+    <message>
+        <source>Cal %1 could not be given its calibration of %2 back, and is now not calibrated. Please check the USB cable, then import the calibration from the history or calibrate again.</source>
+        <translation>Cal %1 を %2 のキャリブレーションに戻せなかったため、未キャリブレーションの状態です。USB ケーブルを確認してから、履歴からキャリブレーションをインポートするか、もう一度キャリブレーションしてください。</translation>
+    </message>
+    <message>
+        <source>The brightness could not be set back to %1.</source>
+        <translation>輝度を %1 に戻せませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CieDiagramImage</name>
@@ -429,6 +449,46 @@
         <source>The correction of this run could not be taken back from the monitor&apos;s gamma.</source>
         <translation>この実行の補正をモニターのガンマから元に戻せませんでした。</translation>
     </message>
+    <message>
+        <source>The profile of this run is in %1, but not in the calibration history. Do you want to save it again now?</source>
+        <translation>この測定のプロファイルは %1 にありますが、キャリブレーション履歴には記録されていません。今すぐもう一度保存しますか？</translation>
+    </message>
+    <message>
+        <source>The profile could not be made the monitor&apos;s profile.</source>
+        <translation>プロファイルをモニターのプロファイルに設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>There is no space left on the disk for %1.</source>
+        <translation>ディスクに空き容量がないため、%1 を書き込めません。</translation>
+    </message>
+    <message>
+        <source>Pellucor may not read or write %1.</source>
+        <translation>%1 の読み書きが許可されていません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read or written: %2.</source>
+        <translation>%1 を読み書きできませんでした：%2。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read or written.</source>
+        <translation>%1 を読み書きできませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: your earlier profiles and calibration history are as they were.</source>
+        <translation>何も保存されていません。以前のプロファイルとキャリブレーション履歴はそのままです。</translation>
+    </message>
+    <message>
+        <source>The new profile stays in %1 without a record; the earlier one is kept as %2.</source>
+        <translation>新しいプロファイルは記録のないまま %1 に残り、以前のプロファイルは %2 として保管されています。</translation>
+    </message>
+    <message>
+        <source>The new profile stays in %1 without a record.</source>
+        <translation>新しいプロファイルは記録のないまま %1 に残っています。</translation>
+    </message>
+    <message>
+        <source>The monitor could not be given back its earlier profile %1.</source>
+        <translation>モニターに以前のプロファイル %1 を戻せませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>LanguageName</name>
@@ -727,6 +787,10 @@
     <message>
         <source>This record belongs to another monitor than the one now chosen. Nothing was written.</source>
         <translation>この履歴は、現在選択しているモニターとは別のモニターのものです。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>未キャリブレーション</translation>
     </message>
 </context>
 <context>

@@ -227,7 +227,8 @@ TEST_F(RaisewellUpdate, GivesUpOnAPackageThatTricklesPastItsDeadline) {
                     {server_.BaseUrl(), key_, "Sw_Update", "target/Pellucor", "lib #1"}),
             2);
   qunsetenv("RAISEWELL_PACKAGE_DEADLINE_MS");
-  EXPECT_GE(clock.elapsed(), 1500);
+  // A coarse timer may fire up to 5 % early.
+  EXPECT_GE(clock.elapsed(), 1425);
   EXPECT_LT(clock.elapsed(), 5000);
   EXPECT_TRUE(Snapshot() == before);
   EXPECT_EQ(server_.requests, QByteArrayList{"/Pellucor/lib%20%231.Compressed"});
