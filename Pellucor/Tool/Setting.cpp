@@ -219,8 +219,8 @@ bool Setting::SetDamagedFileAside() {
     notice_(
         Translate(QT_TRANSLATE_NOOP(
                       "Setting",
-                      "The settings file %1 is damaged and cannot be set aside (%2). The default "
-                      "settings are in use, and changes to them cannot be saved."))
+                      "The settings file %1 is damaged and cannot be set aside (%2). Settings that "
+                      "could not be read are at their defaults, and changes cannot be saved."))
             .arg(QDir::toNativeSeparators(path_), Cause(error)));
     return false;
   }
