@@ -39,6 +39,8 @@ class Transfer : public QObject {
     connect(&watchdog_, &QTimer::timeout, this, &Transfer::OnWatchdog);
     connect(&stall_timer_, &QTimer::timeout, &reply, &QNetworkReply::abort);
     deadline_.setSingleShot(true);
+    // A coarse timer may end a transfer up to a twentieth before its time.
+    deadline_.setTimerType(Qt::PreciseTimer);
     connect(&deadline_, &QTimer::timeout, this, &Transfer::OnDeadline);
   }
 
@@ -85,7 +87,7 @@ class Transfer : public QObject {
 
   void OnDeadline() {
     LOG_UNLESS_SILENT(
-        options_, LOG_LINE("The transfer did not end within", options_.deadline.count(), "ms."));
+        options_, LOG_LINE("The transfer did not end within ", options_.deadline.count(), " ms."));
     has_timed_out_ = true;
     reply_.abort();
   }

@@ -97,12 +97,17 @@ void FormAbout::on_pushbutton_check_for_update_clicked() {
   ui_.pushbutton_check_for_update->setEnabled(true);
 }
 
+// A change that could not be saved is taken back, so that the page shows what the next start does.
 void FormAbout::on_checkbox_version_stateChanged(int state) {
-  setting_->SetCheckVersion(state == Qt::Checked);
+  if (setting_->SetCheckVersion(state == Qt::Checked)) return;
+  const QSignalBlocker blocker(ui_.checkbox_version);
+  ui_.checkbox_version->setChecked(setting_->GetCheckVersion());
 }
 
 void FormAbout::on_combobox_select_page_currentIndexChanged(int index) {
-  setting_->SetDefaultMode(index);
+  if (setting_->SetDefaultMode(index)) return;
+  const QSignalBlocker blocker(ui_.combobox_select_page);
+  ui_.combobox_select_page->setCurrentIndex(setting_->GetDefaultMode());
 }
 
 void FormAbout::on_combobox_select_language_currentIndexChanged(int /*index*/) {

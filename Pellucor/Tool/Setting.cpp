@@ -69,7 +69,16 @@ QStringList Keys() {
   return keys;
 }
 
-void ShowNotice(const QString& text) { ShowMessage(QApplication::activeWindow(), text); }
+// Over the window that the user sees, which a desktop without a window manager never activates.
+void ShowNotice(const QString& text) {
+  QWidget* p_window = QApplication::activeWindow();
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const auto visible = std::find_if(windows.begin(), windows.end(), [](const QWidget* p_widget) {
+    return p_widget->isVisible() && p_widget->isWindow();
+  });
+  if (p_window == nullptr && visible != windows.end()) p_window = *visible;
+  ShowMessage(p_window, text);
+}
 
 // Why no versions could be compared: the library's failure, the source's answer and the outcome
 // of the check, which all bear its name.
@@ -210,8 +219,8 @@ bool Setting::SetDamagedFileAside() {
     notice_(
         Translate(QT_TRANSLATE_NOOP(
                       "Setting",
-                      "The settings file %1 is damaged and cannot be set aside (%2). The default "
-                      "settings are in use, and changes to them cannot be saved."))
+                      "The settings file %1 is damaged and cannot be set aside (%2). Settings that "
+                      "could not be read are at their defaults, and changes cannot be saved."))
             .arg(QDir::toNativeSeparators(path_), Cause(error)));
     return false;
   }

@@ -819,12 +819,12 @@
         <translation>The change to the settings could not be saved (%1). The settings file %2 keeps the earlier settings.</translation>
     </message>
     <message>
-        <source>The settings file %1 is damaged and cannot be set aside (%2). The default settings are in use, and changes to them cannot be saved.</source>
-        <translation>The settings file %1 is damaged and cannot be set aside (%2). The default settings are in use, and changes to them cannot be saved.</translation>
-    </message>
-    <message>
         <source>The settings file was damaged. Settings that could not be read are back at their defaults. The damaged file is kept as %1.</source>
         <translation>The settings file was damaged. Settings that could not be read are back at their defaults. The damaged file is kept as %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and cannot be set aside (%2). Settings that could not be read are at their defaults, and changes cannot be saved.</source>
+        <translation>The settings file %1 is damaged and cannot be set aside (%2). Settings that could not be read are at their defaults, and changes cannot be saved.</translation>
     </message>
 </context>
 <context>

@@ -824,12 +824,12 @@
         <translation>設定の変更を保存できませんでした（%1）。設定ファイル %2 には以前の設定が残っています。</translation>
     </message>
     <message>
-        <source>The settings file %1 is damaged and cannot be set aside (%2). The default settings are in use, and changes to them cannot be saved.</source>
-        <translation>設定ファイル %1 は壊れていて、退避できません（%2）。既定の設定を使用します。設定の変更は保存できません。</translation>
-    </message>
-    <message>
         <source>The settings file was damaged. Settings that could not be read are back at their defaults. The damaged file is kept as %1.</source>
         <translation>設定ファイルが壊れていました。読み込めなかった設定は既定値に戻しました。壊れたファイルは %1 として保存してあります。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and cannot be set aside (%2). Settings that could not be read are at their defaults, and changes cannot be saved.</source>
+        <translation>設定ファイル %1 は壊れていて、退避できません（%2）。読み込めなかった設定は既定値になっています。設定の変更は保存できません。</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <QCoreApplication>
+#include <cerrno>
 
 #include "Pellucor/Tool/Setting.h"
 #include "Platform/Core/Module.h"
+#include "Platform/WholeFile.h"
 #include "SoftwareFirmwareUpdate/UpdateSettings.h"
 #include "tests/support/Gui/Child.h"
 #include "tests/support/Gui/ModalScript.h"
@@ -38,6 +40,29 @@ TEST(FormAbout, StoresTheStartPageAndTheStartUpCheckAsTheyChange) {
   start_page.setCurrentText("Basic Page");
   check.click();
   EXPECT_EQ(setting->GetDefaultMode(), Setting::kBasicMode);
+  EXPECT_FALSE(setting->GetCheckVersion());
+}
+
+TEST(FormAbout, TakesBackAndExplainsAChangeThatTheDiskRefused) {
+  const auto setting = std::make_shared<Setting>();
+  ASSERT_TRUE(setting->SetDefaultMode(Setting::kAdvancedMode));
+  FormAbout page(setting);
+  auto& start_page = Child<QComboBox>(page, "combobox_select_page");
+  auto& check = Child<QCheckBox>(page, "checkbox_version");
+  ModalScript user;
+  Platform::SetWriteFault([](const QString&, Platform::WriteStep) { return ENOSPC; });
+  start_page.setCurrentText("Basic Page");
+  check.click();
+  Platform::SetWriteFault({});
+
+  const std::vector<QString> messages = user.TakeMessages();
+  ASSERT_EQ(messages.size(), 2U);
+  EXPECT_TRUE(messages[0].startsWith(
+      "The change to the settings could not be saved (no space is left on the disk)."));
+  EXPECT_EQ(messages[1], messages[0]);
+  EXPECT_EQ(start_page.currentIndex(), Setting::kAdvancedMode);
+  EXPECT_FALSE(check.isChecked());
+  EXPECT_EQ(setting->GetDefaultMode(), Setting::kAdvancedMode);
   EXPECT_FALSE(setting->GetCheckVersion());
 }
 
