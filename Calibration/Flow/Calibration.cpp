@@ -114,6 +114,7 @@ bool Calibration::ShutDown(std::chrono::milliseconds limit) {
   is_shutting_down_ = true;
   // Under the cancel message the run is over, and only the user could close it.
   if (is_presenting_) ReleaseThread();
+  if (p_calibration_worker_) p_calibration_worker_->SetQuitting();
   Cancel();
   // In real time, whatever the platform's clock: the limit is on another thread's work.
   const QDeadlineTimer deadline(limit);

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -37,6 +38,9 @@ class CalibrationThread : public QObject {
 
   // Gives the on-screen display back to the user. It may be called from any thread.
   void ReleaseOsd() const;
+  // The program is ending: a run that stops now gives its slot nothing back, since that would hold
+  // the program for seconds. It may be called from any thread.
+  void SetQuitting() { is_quitting_ = true; }
 
   // What a hardware run that ended early did to give its slot back what it held before: the
   // calibration whose time the slot showed, re-applied from the history, and the brightness.
@@ -150,5 +154,6 @@ class CalibrationThread : public QObject {
   RecordMeasurementData* const p_measurement_data_ = &calibration_record_.detail.measurement_data;
   CalibrationCallbackFunctioner callback_;
   SlotBefore slot_before_;
+  std::atomic<bool> is_quitting_ = false;
   Platform::StayAwake stay_awake_;
 };

@@ -80,6 +80,11 @@ bool CalibrationThread::NoteSlotBefore() {
 
 void CalibrationThread::RestoreSlot() {
   if (!slot_before_.is_initialised) return;
+  if (is_quitting_) {
+    qWarning() << "The program is ending; slot" << calibration_target_.calibration_mode_
+               << "keeps what the run has left in it";
+    return;
+  }
   LogStepBanner("Restore the slot");
   SlotRestore& restore = slot_restore_;
   restore.slot = calibration_target_.calibration_mode_;
