@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/IniText.h"
 #include "Platform/WholeFile.h"
 
 namespace Bench {
@@ -14,14 +15,25 @@ constexpr qint64 kMaxFileSize = 1 << 20;
 }  // namespace
 
 IniReader::IniReader(const QString& path) {
-  if (!Platform::ReadWholeFile(path, kMaxFileSize)) {
+  const std::optional<QByteArray> bytes = Platform::ReadWholeFile(path, kMaxFileSize);
+  if (!bytes) {
     error_ = "cannot be read as a bench file";
+    return;
+  }
+  // QSettings would decode such a value as it sees fit before we could look at it.
+  if (Platform::HoldsValueOtherThanText(*bytes)) {
+    error_ = "holds a value that is not text";
     return;
   }
   const QSettings file(path, QSettings::IniFormat);
   for (const QString& key : file.allKeys()) {
+    const QVariant value = file.value(key);
+    if (value.type() != QVariant::String && value.type() != QVariant::StringList) {
+      error_ = "holds a value that is not text";
+      return;
+    }
     // QSettings splits a value at its commas.
-    unread_[key] = file.value(key).toStringList().join(',');
+    unread_[key] = value.toStringList().join(',');
   }
   if (file.status() != QSettings::NoError) error_ = "is not an INI file";
 }

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QSettings>
 
 #include "Calibration/Tool/Logger.h"
+#include "Platform/IniFile.h"
 #include "Platform/UserFolders.h"
 #include "Platform/WholeFile.h"
 #include "SoftwareFirmwareUpdate/VersionTool.h"
@@ -17,12 +17,13 @@ constexpr qint64 kMaxFlagFileSize = 1 << 20;
 // Every line of a check names the operation that its caller called.
 constexpr char kCheckName[] = "SoftwareUpdate::IsNeedUpdate";
 
+// A text is true unless it is empty, "0" or "false" in any case.
 bool ReadFlag(const QString& ini_file, const QString& key) {
-  // QSettings decodes "@Variant(…)" as a binary stream and trusts the lengths in it. Such a stream
-  // needs escapes or zero bytes; a flag needs neither.
+  // A flag needs no escape, and a zero byte is no text.
   const std::optional<QByteArray> bytes = Platform::ReadWholeFile(ini_file, kMaxFlagFileSize);
   if (!bytes || bytes->contains('\\') || bytes->contains('\0')) return false;
-  return QSettings(ini_file, QSettings::IniFormat).value(key, false).toBool();
+  const std::optional<Platform::IniValues> values = Platform::ReadIniFile(ini_file);
+  return values && QVariant(values->value(key)).toBool();
 }
 
 // Where the entry's file is installed; empty when the entry leads out of the program's folder.
@@ -35,8 +36,9 @@ QString LocalPath(const UpdateManifestItem& entry) {
 
 }  // namespace
 
-SoftwareUpdate::SoftwareUpdate(UpdateSettings settings, NetworkTool::DownloadOptions options)
-    : settings_(std::move(settings)), options_(options) {}
+SoftwareUpdate::SoftwareUpdate(UpdateSettings settings, Deadlines deadlines,
+                               NetworkTool::DownloadOptions options)
+    : settings_(std::move(settings)), deadlines_(deadlines), options_(options) {}
 
 QString SoftwareUpdate::GetSoftwareFolder() const {
   const QString program_folder = QCoreApplication::applicationDirPath();
@@ -60,8 +62,15 @@ bool SoftwareUpdate::IsNeedUpdate() {
   const QString local_folder = Platform::UserFolders::Data() + "/" + software_folder + "/";
   QDir().mkpath(local_folder);
 
-  if (IsUnderMaintenance(server_folder + settings_.flag_file_name,
-                         local_folder + settings_.flag_file_name)) {
+  const std::optional<bool> maintenance = IsUnderMaintenance(
+      server_folder + settings_.flag_file_name, local_folder + settings_.flag_file_name);
+  // A server that trickles the flag file would trickle the manifest too.
+  if (!maintenance) {
+    LOG_LINE("The update server is too slow.");
+    failure_ = Failure::TimedOut;
+    return false;
+  }
+  if (*maintenance) {
     LOG_LINE("Under maintenance.");
     failure_ = Failure::UnderMaintenance;
     return false;
@@ -71,9 +80,14 @@ bool SoftwareUpdate::IsNeedUpdate() {
   const QString target_path = local_folder + settings_.manifest_file_name;
   qDebug() << "source_path = " << source_path;
   qDebug() << "target_path = " << target_path;
-  if (!NetworkTool::DownloadFile(source_path, target_path, options_)) {
+  NetworkTool::DownloadOptions options = options_;
+  options.deadline = deadlines_.manifest;
+  if (const NetworkTool::DownloadOutcome outcome =
+          NetworkTool::Download(source_path, target_path, options);
+      outcome != NetworkTool::DownloadOutcome::Done) {
     LOG_LINE("Failed to download the update file.");
-    failure_ = Failure::DownloadFailed;
+    const bool has_timed_out = outcome == NetworkTool::DownloadOutcome::TimedOut;
+    failure_ = has_timed_out ? Failure::TimedOut : Failure::DownloadFailed;
     return false;
   }
   CompareWithManifest(target_path);
@@ -84,10 +98,14 @@ bool SoftwareUpdate::IsNeedUpdate() {
   return !update_files_.isEmpty();
 }
 
-bool SoftwareUpdate::IsUnderMaintenance(const QString& source_path,
-                                        const QString& target_path) const {
-  if (!NetworkTool::DownloadFile(source_path, target_path, options_)) {
-    return false;
+std::optional<bool> SoftwareUpdate::IsUnderMaintenance(const QString& source_path,
+                                                       const QString& target_path) const {
+  NetworkTool::DownloadOptions options = options_;
+  options.deadline = deadlines_.flag_file;
+  const NetworkTool::DownloadOutcome outcome =
+      NetworkTool::Download(source_path, target_path, options);
+  if (outcome != NetworkTool::DownloadOutcome::Done) {
+    return outcome == NetworkTool::DownloadOutcome::TimedOut ? std::nullopt : std::optional(false);
   }
   const bool maintenance = ReadFlag(target_path, "SoftwareUpdate/maintenance");
   QFile::remove(target_path);

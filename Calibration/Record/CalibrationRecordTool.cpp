@@ -4,10 +4,16 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 #include "Calibration/Record/RecordCipher.h"
+#include "Calibration/Record/RecordFields.h"
 #include "Calibration/Record/RecordIndex.h"
 #include "Calibration/Record/RecordJson.h"
 #include "Platform/UserFolders.h"
@@ -17,36 +23,39 @@ namespace {
 
 using Record = CalibrationRecordTool::CalibrationRecord;
 using Detail = CalibrationRecordTool::CalibrationRecordDetail;
+using IndexRepair = CalibrationRecordTool::IndexRepair;
+using RecordFields::kTimeFormat;
+using RecordFields::ParseTime;
 
-constexpr char kTimeFormat[] = "yyyy-MM-dd hhmmss";
 constexpr qint64 kMaxDetailFileSize = qint64{32} << 20;
+constexpr qint64 kMaxIndexFileSize = qint64{64} << 20;
 
-QString IndexPath() { return Platform::UserFolders::Configuration() + "/tl_record.ini"; }
 QString KeyPath() { return Platform::UserFolders::Configuration() + "/tl_record.key"; }
 QString DetailFolder() { return Platform::UserFolders::Configuration() + "/Record"; }
 QString DetailPath(const QString& time) { return DetailFolder() + '/' + time + ".dat"; }
-
-// Invalid unless the text is exactly a time, which also keeps it from being a path. It is taken as
-// UTC only because there no hour is skipped or repeated.
-QDateTime ParseTime(const QString& text) {
-  const QDateTime time(QDate::fromString(text.left(10), "yyyy-MM-dd"),
-                       QTime::fromString(text.mid(11), "hhmmss"), Qt::UTC);
-  return QLocale::c().toString(time, kTimeFormat) == text ? time : QDateTime();
-}
 
 QString FirstFreeTime(const RecordIndex& index, QDateTime time) {
   while (index.Contains(QLocale::c().toString(time, kTimeFormat))) time = time.addSecs(1);
   return QLocale::c().toString(time, kTimeFormat);
 }
 
-bool WriteDetail(const Record& record) {
-  if (!QDir().mkpath(DetailFolder())) return false;
+// The first step that fails gives the file and the errno of that step.
+std::optional<CalibrationRecordTool::Failure> WriteDetail(const Record& record) {
+  using Failure = CalibrationRecordTool::Failure;
+  errno = 0;
+  if (!QDir().mkpath(DetailFolder())) return Failure{DetailFolder(), errno};
+  errno = 0;
   const std::optional<QByteArray> key = RecordCipher::ReadOrMakeKey(KeyPath());
-  if (!key) return false;
+  if (!key) return Failure{KeyPath(), errno};
+  const QString path = DetailPath(record.calibration_time);
   const std::optional<QByteArray> file =
       RecordCipher::Seal(RecordJson::Encode(record.detail), *key, record.calibration_time);
-  return file && Platform::ReplaceFile(DetailPath(record.calibration_time), *file) ==
-                     Platform::WriteOutcome::Written;
+  if (!file) return Failure{path, 0};
+  errno = 0;
+  if (Platform::ReplaceFile(path, *file) != Platform::WriteOutcome::Written) {
+    return Failure{path, errno};
+  }
+  return std::nullopt;
 }
 
 std::optional<Detail> ReadDetail(const Record& record) {
@@ -67,6 +76,101 @@ std::optional<Detail> ReadDetail(const Record& record) {
   std::optional<Detail> detail = json ? RecordJson::Decode(*json, record) : std::nullopt;
   if (!detail) qWarning() << "The record file is damaged or has another key:" << DetailPath(time);
   return detail;
+}
+
+// The times of the detail files that the index does not list.
+QStringList UnlistedTimes(const RecordIndex& index) {
+  QStringList times;
+  for (const QString& name : QDir(DetailFolder()).entryList({"*.dat"}, QDir::Files, QDir::Name)) {
+    const QString time = name.chopped(4);
+    if (ParseTime(time).isValid() && !index.Contains(time)) times << time;
+  }
+  return times;
+}
+
+// A detail file tells how its run corrected the monitor, and nothing else of the index's fields.
+RecordFields::Fields FieldsOfDetail(const QString& time) {
+  Record record;
+  record.calibration_time = time;
+  RecordFields::Fields fields{{"record_name", {}}};
+  const std::optional<Detail> detail = ReadDetail(record);
+  if (!detail) return fields;
+  const bool is_hardware = !detail->scalar_data.red_gamma.empty();
+  const bool is_software = !detail->vcgt_data.red.empty();
+  if (is_hardware == is_software) return fields;
+  record.vcgt = is_software;
+  record.target.SetCalibrationType(is_software ? CalibrationType::Software
+                                               : CalibrationType::Hardware);
+  const RecordFields::Fields all = RecordFields::Encode(record);
+  for (const char* key : {"calibration_type", "vcgt"}) fields[key] = all[key];
+  return fields;
+}
+
+// Keeps the damaged index under another name, as the key is kept: a copy while it can be read, so
+// that the index stays in place until its replacement is whole; otherwise the file itself, which
+// `Restore` puts back. Empty when neither works.
+QString SetAside(bool& is_moved) {
+  const QString aside = CalibrationRecordTool::IndexPath() +
+                        QString(".damaged-%1").arg(QDateTime::currentMSecsSinceEpoch());
+  if (const std::optional<QByteArray> bytes =
+          Platform::ReadWholeFile(CalibrationRecordTool::IndexPath(), kMaxIndexFileSize)) {
+    is_moved = false;
+    return Platform::ReplaceFile(aside, *bytes) == Platform::WriteOutcome::Written ? aside
+                                                                                   : QString();
+  }
+  is_moved = true;
+  return QDir().rename(CalibrationRecordTool::IndexPath(), aside) ? aside : QString();
+}
+
+std::mutex repair_mutex;
+std::optional<IndexRepair> pending_repair;
+bool has_told_of_unrepaired_index = false;
+
+void Report(const IndexRepair& repair) {
+  const std::lock_guard lock(repair_mutex);
+  if (repair.is_repaired) {
+    has_told_of_unrepaired_index = false;
+  } else if (std::exchange(has_told_of_unrepaired_index, true)) {
+    return;
+  }
+  pending_repair = repair;
+}
+
+struct LoadedIndex {
+  RecordIndex index;
+  bool is_writable = true;  // False while a damaged index stands that could not be kept aside.
+  int error = 0;            // Then the errno of the step that failed, or 0.
+};
+
+// A damaged index is set aside and rebuilt from what it and the detail files still hold, so that
+// writing it loses nothing. An empty file is damaged only if detail files remain that it does not
+// list: that is also what removing every record leaves, but a saved calibration matters more than
+// one that comes back after it was deleted.
+LoadedIndex LoadIndex() {
+  std::optional<RecordIndex> index = RecordIndex::Load(CalibrationRecordTool::IndexPath());
+  if (index && !index->IsDamaged() &&
+      !(index->WasEmptyFile() && !UnlistedTimes(*index).isEmpty())) {
+    return {*std::move(index)};
+  }
+  LoadedIndex loaded{index.value_or(RecordIndex())};
+  IndexRepair repair;
+  for (const QString& time : UnlistedTimes(loaded.index)) {
+    loaded.index.AddRecovered(time, FieldsOfDetail(time));
+    ++repair.recovered_count;
+  }
+  bool is_moved = false;
+  repair.aside_path = SetAside(is_moved);
+  repair.is_repaired =
+      !repair.aside_path.isEmpty() && loaded.index.Save(CalibrationRecordTool::IndexPath());
+  if (!repair.is_repaired && is_moved && !repair.aside_path.isEmpty() &&
+      QDir().rename(repair.aside_path, CalibrationRecordTool::IndexPath())) {
+    repair.aside_path.clear();
+  }
+  loaded.is_writable = !repair.aside_path.isEmpty();
+  qWarning() << "The history index was damaged; kept as" << repair.aside_path
+             << "rebuilt:" << repair.is_repaired << "records recovered:" << repair.recovered_count;
+  Report(repair);
+  return loaded;
 }
 
 }  // namespace
@@ -106,37 +210,56 @@ Detail CalibrationRecordTool::CalibrationRecord::GetCalibrationRecordResult() {
 
 bool CalibrationRecordTool::InsertCalibrationSettings(CalibrationRecord record,
                                                       const QString& icc_profile_path) {
+  last_failure_ = {};
   const QDateTime time = ParseTime(record.calibration_time);
   if (!time.isValid()) {
     qWarning() << "Not a calibration time:" << record.calibration_time;
-    return false;
+    return Refuse({DetailFolder(), EINVAL});
   }
-  std::optional<RecordIndex> index = RecordIndex::Load(IndexPath());
-  if (!index) return false;
+  LoadedIndex loaded = LoadIndex();
+  if (!loaded.is_writable) return Refuse({IndexPath(), loaded.error});
+  RecordIndex* index = &loaded.index;
 
   record.calibration_time = FirstFreeTime(*index, time);
   record.record_name = icc_profile_path;
-  if (!WriteDetail(record)) {
-    qWarning() << "Couldn't write the record file" << DetailPath(record.calibration_time);
-    return false;
-  }
-  index->Add(record);
-  if (!index->Save(IndexPath())) {
+  // A key made for this record alone goes with it.
+  const bool had_key = QFileInfo::exists(KeyPath());
+  std::optional<Failure> failure = WriteDetail(record);
+  if (!failure) {
+    index->Add(record);
+    errno = 0;
+    if (index->Save(IndexPath())) return true;
+    failure = Failure{IndexPath(), errno};
     QFile::remove(DetailPath(record.calibration_time));
-    return false;
   }
-  return true;
+  if (!had_key) QFile::remove(KeyPath());
+  return Refuse(*failure);
 }
 
 std::vector<Record> CalibrationRecordTool::GetCalibrationRecords() const {
-  const std::optional<RecordIndex> index = RecordIndex::Load(IndexPath());
-  return index ? index->GetRecords() : std::vector<Record>();
+  return LoadIndex().index.GetRecords();
+}
+
+bool CalibrationRecordTool::Refuse(Failure failure) {
+  qWarning() << "Couldn't store the record in" << failure.path << ":"
+             << (failure.error == 0 ? "damaged or in the way" : std::strerror(failure.error));
+  last_failure_ = std::move(failure);
+  return false;
 }
 
 bool CalibrationRecordTool::RemoveCalibrationSettings(const QString& calibration_time) {
-  std::optional<RecordIndex> index = RecordIndex::Load(IndexPath());
-  if (!index) return false;
-  if (!index->Contains(calibration_time)) return true;
-  index->Remove(calibration_time);
-  return index->Save(IndexPath());
+  LoadedIndex loaded = LoadIndex();
+  if (!loaded.is_writable) return false;
+  if (!loaded.index.Contains(calibration_time)) return true;
+  loaded.index.Remove(calibration_time);
+  return loaded.index.Save(CalibrationRecordTool::IndexPath());
+}
+
+QString CalibrationRecordTool::IndexPath() {
+  return Platform::UserFolders::Configuration() + "/tl_record.ini";
+}
+
+std::optional<CalibrationRecordTool::IndexRepair> CalibrationRecordTool::TakeIndexRepair() {
+  const std::lock_guard lock(repair_mutex);
+  return std::exchange(pending_repair, std::nullopt);
 }

@@ -144,15 +144,28 @@ void CompleteTarget(Record& record) {
 
 namespace RecordFields {
 
+QDateTime ParseTime(const QString& text) {
+  // Taken as UTC only because there no hour is skipped or repeated.
+  const QDateTime time(QDate::fromString(text.left(10), "yyyy-MM-dd"),
+                       QTime::fromString(text.mid(11), "hhmmss"), Qt::UTC);
+  return QLocale::c().toString(time, kTimeFormat) == text ? time : QDateTime();
+}
+
 Fields Encode(const Record& record) {
   Fields fields;
   VisitFields(record, [&](const QString& key, const auto& field) { fields[key] = ToText(field); });
   return fields;
 }
 
+bool IsWhole(const Fields& fields) {
+  static const QList<QString> kKeys = Encode(Record()).keys();
+  return std::ranges::all_of(kKeys, [&](const QString& key) { return fields.contains(key); });
+}
+
 Record Decode(const QString& calibration_time, const Fields& fields) {
   Record record;
   record.calibration_time = calibration_time;
+  record.is_whole = IsWhole(fields);
   VisitFields(record, [&](const QString& key, auto& field) {
     if (fields.contains(key)) Parse(fields[key], field);
   });

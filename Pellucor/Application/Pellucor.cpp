@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QTimer>
 #include <QTranslator>
 
 #include "Calibration/Tool/Logger.h"
@@ -121,7 +122,11 @@ void Pellucor::Init() {
   SetProgress(100);
 }
 
-void Pellucor::ShowFirstDialog() { p_dialog_manager_->ShowStartDialog(p_form_loading_); }
+void Pellucor::ShowFirstDialog() {
+  p_dialog_manager_->ShowStartDialog(p_form_loading_);
+  // Once the window stands, so that what the user is told of the settings lies over it.
+  QTimer::singleShot(0, this, [this] { p_setting_->CheckFile(); });
+}
 
 void Pellucor::Quit() {
   p_calibration_delegate_->Cancel();

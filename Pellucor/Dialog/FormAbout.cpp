@@ -27,6 +27,8 @@ QString Describe(UpdateOutcome outcome) {
       return FormAbout::tr("The update server is under maintenance. Please try again later.");
     case UpdateOutcome::DownloadFailed:
       return FormAbout::tr("Failed to download the update file.");
+    case UpdateOutcome::TimedOut:
+      return FormAbout::tr("The update server is too slow to answer. Please try again later.");
     case UpdateOutcome::UnreadableManifest:
       return FormAbout::tr("The update server's list of versions could not be read.");
     case UpdateOutcome::BrowserFailed:

@@ -234,6 +234,10 @@
         <source>The update server&apos;s list of versions could not be read.</source>
         <translation>The update server&apos;s list of versions could not be read.</translation>
     </message>
+    <message>
+        <source>The update server is too slow to answer. Please try again later.</source>
+        <translation>The update server is too slow to answer. Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>FormImportPage</name>
@@ -443,6 +447,46 @@
     <message>
         <source>The correction of this run could not be taken back from the monitor&apos;s gamma.</source>
         <translation>The correction of this run could not be taken back from the monitor&apos;s gamma.</translation>
+    </message>
+    <message>
+        <source>The profile of this run is in %1, but not in the calibration history. Do you want to save it again now?</source>
+        <translation>The profile of this run is in %1, but not in the calibration history. Do you want to save it again now?</translation>
+    </message>
+    <message>
+        <source>The profile could not be made the monitor&apos;s profile.</source>
+        <translation>The profile could not be made the monitor&apos;s profile.</translation>
+    </message>
+    <message>
+        <source>There is no space left on the disk for %1.</source>
+        <translation>There is no space left on the disk for %1.</translation>
+    </message>
+    <message>
+        <source>Pellucor may not read or write %1.</source>
+        <translation>Pellucor may not read or write %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read or written: %2.</source>
+        <translation>%1 could not be read or written: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read or written.</source>
+        <translation>%1 could not be read or written.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: your earlier profiles and calibration history are as they were.</source>
+        <translation>Nothing was saved: your earlier profiles and calibration history are as they were.</translation>
+    </message>
+    <message>
+        <source>The new profile stays in %1 without a record; the earlier one is kept as %2.</source>
+        <translation>The new profile stays in %1 without a record; the earlier one is kept as %2.</translation>
+    </message>
+    <message>
+        <source>The new profile stays in %1 without a record.</source>
+        <translation>The new profile stays in %1 without a record.</translation>
+    </message>
+    <message>
+        <source>The monitor could not be given back its earlier profile %1.</source>
+        <translation>The monitor could not be given back its earlier profile %1.</translation>
     </message>
 </context>
 <context>
@@ -742,6 +786,45 @@
     <message>
         <source>Not calibrated</source>
         <translation>Not calibrated</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>no space is left on the disk</translation>
+    </message>
+    <message>
+        <source>no access</source>
+        <translation>no access</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>a folder stands in its place</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>it is damaged</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2). The default settings are in use, and changes to them cannot be saved.</source>
+        <translation>The settings file %1 cannot be read (%2). The default settings are in use, and changes to them cannot be saved.</translation>
+    </message>
+    <message>
+        <source>The change to the settings could not be saved (%1). The settings file %2 keeps the earlier settings.</source>
+        <translation>The change to the settings could not be saved (%1). The settings file %2 keeps the earlier settings.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and cannot be set aside (%2). The default settings are in use, and changes to them cannot be saved.</source>
+        <translation>The settings file %1 is damaged and cannot be set aside (%2). The default settings are in use, and changes to them cannot be saved.</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged. Settings that could not be read are back at their defaults. The damaged file is kept as %1.</source>
+        <translation>The settings file was damaged. Settings that could not be read are back at their defaults. The damaged file is kept as %1.</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,10 @@
         <source>The update server&apos;s list of versions could not be read.</source>
         <translation>更新サーバーのバージョン一覧を読み取れませんでした。</translation>
     </message>
+    <message>
+        <source>The update server is too slow to answer. Please try again later.</source>
+        <translation>アップデートサーバーの応答が遅すぎます。しばらくしてからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>FormImportPage</name>
@@ -444,6 +448,46 @@
     <message>
         <source>The correction of this run could not be taken back from the monitor&apos;s gamma.</source>
         <translation>この実行の補正をモニターのガンマから元に戻せませんでした。</translation>
+    </message>
+    <message>
+        <source>The profile of this run is in %1, but not in the calibration history. Do you want to save it again now?</source>
+        <translation>この測定のプロファイルは %1 にありますが、キャリブレーション履歴には記録されていません。今すぐもう一度保存しますか？</translation>
+    </message>
+    <message>
+        <source>The profile could not be made the monitor&apos;s profile.</source>
+        <translation>プロファイルをモニターのプロファイルに設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>There is no space left on the disk for %1.</source>
+        <translation>ディスクに空き容量がないため、%1 を書き込めません。</translation>
+    </message>
+    <message>
+        <source>Pellucor may not read or write %1.</source>
+        <translation>%1 の読み書きが許可されていません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read or written: %2.</source>
+        <translation>%1 を読み書きできませんでした：%2。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read or written.</source>
+        <translation>%1 を読み書きできませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: your earlier profiles and calibration history are as they were.</source>
+        <translation>何も保存されていません。以前のプロファイルとキャリブレーション履歴はそのままです。</translation>
+    </message>
+    <message>
+        <source>The new profile stays in %1 without a record; the earlier one is kept as %2.</source>
+        <translation>新しいプロファイルは記録のないまま %1 に残り、以前のプロファイルは %2 として保管されています。</translation>
+    </message>
+    <message>
+        <source>The new profile stays in %1 without a record.</source>
+        <translation>新しいプロファイルは記録のないまま %1 に残っています。</translation>
+    </message>
+    <message>
+        <source>The monitor could not be given back its earlier profile %1.</source>
+        <translation>モニターに以前のプロファイル %1 を戻せませんでした。</translation>
     </message>
 </context>
 <context>
@@ -747,6 +791,45 @@
     <message>
         <source>Not calibrated</source>
         <translation>未キャリブレーション</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>ディスクの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>no access</source>
+        <translation>アクセス権がありません</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>同じ名前のフォルダーがあります</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>ファイルが壊れています</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>システムエラー %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2). The default settings are in use, and changes to them cannot be saved.</source>
+        <translation>設定ファイル %1 を読み込めません（%2）。既定の設定を使用します。設定の変更は保存できません。</translation>
+    </message>
+    <message>
+        <source>The change to the settings could not be saved (%1). The settings file %2 keeps the earlier settings.</source>
+        <translation>設定の変更を保存できませんでした（%1）。設定ファイル %2 には以前の設定が残っています。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and cannot be set aside (%2). The default settings are in use, and changes to them cannot be saved.</source>
+        <translation>設定ファイル %1 は壊れていて、退避できません（%2）。既定の設定を使用します。設定の変更は保存できません。</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged. Settings that could not be read are back at their defaults. The damaged file is kept as %1.</source>
+        <translation>設定ファイルが壊れていました。読み込めなかった設定は既定値に戻しました。壊れたファイルは %1 として保存してあります。</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "tests/support/Paths.h"
+#include "tests/support/ValuesOtherThanText.h"
 
 namespace {
 
@@ -66,6 +67,15 @@ TEST(BenchFile, NamesWhatIsWrong) {
     QString error;
     EXPECT_FALSE(Bench::BenchFile::Read(path, error));
     EXPECT_THAT(error.toStdString(), HasSubstr(path.toStdString() + ": cannot be read"));
+  }
+}
+
+TEST(BenchFile, RefusesEveryValueThatIsNotText) {
+  for (const QByteArray& value : kValuesOtherThanText) {
+    QString error;
+    EXPECT_FALSE(Read(Shipped("wide.ini").replace("clock = real", "clock = " + value), error))
+        << value.toStdString();
+    EXPECT_THAT(error.toStdString(), HasSubstr("holds a value that is not text"));
   }
 }
 

@@ -1,6 +1,7 @@
 // The end of a finished run: its result page, and saving its profile.
 #include <QDebug>
 #include <algorithm>
+#include <cerrno>
 
 #include "Calibration/monitor/MonitorManager.h"
 #include "Pellucor/Architecture/Delegate/CalibrationDelegate.h"
@@ -76,7 +77,10 @@ ErrorCode CalibrationDelegate::SaveICCProfile(const QString& icc_profile_path,
   ErrorCode code =
       profile.SetText("desc", ToDescription(icc_profile_name, calibration_target_.GetIccVersion()));
   if (code == ErrorCode::Success) code = profile.Write(icc_profile_path.toStdWString());
+  // The caller names the cause of a failed write.
+  const int error = errno;
   qDebug() << "Write ICC profile returns: " << static_cast<int>(code);
   qDebug() << "======= Leave =======";
+  errno = error;
   return code;
 }

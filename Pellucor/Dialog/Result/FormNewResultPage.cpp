@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDebug>
+#include <QDir>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
@@ -192,8 +193,12 @@ void FormNewResultPage::closeEvent(QCloseEvent* event) {
 
 bool FormNewResultPage::ConfirmClose() {
   QMessageBox box(this);
-  box.setText(
-      tr("You have not save the icc profile yet. Do you want to save the icc profile now ? "));
+  box.setText(unrecorded_profile_.isEmpty()
+                  ? tr("You have not save the icc profile yet. Do you want to save the icc "
+                       "profile now ? ")
+                  : tr("The profile of this run is in %1, but not in the calibration history. "
+                       "Do you want to save it again now?")
+                        .arg(QDir::toNativeSeparators(unrecorded_profile_)));
   switch (RunMessageBox(box, QMessageBox::Yes | QMessageBox::No | QMessageBox::Discard,
                         QMessageBox::Yes)) {
     case QMessageBox::Yes:

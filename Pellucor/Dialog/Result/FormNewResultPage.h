@@ -16,6 +16,7 @@
 class CieDiagramImage;
 class ProfileInstallerInterface;
 struct CieDiagramImageSetting;
+struct ProfileSaveOutcome;
 
 class FormNewResultPage : public QWidget {
   Q_OBJECT
@@ -88,10 +89,13 @@ class FormNewResultPage : public QWidget {
   void ShowGammaChart();
   void ShowUniformity(FograResultData::ColorPatchs pattern, DeltaEFormat format);
 
-  [[nodiscard]] bool WriteProfile(const QString& path);
-  [[nodiscard]] bool ActivateAndRecordProfile(const QString& path) const;
+  // What the user is told when a save fails: the cause, and what is on disk afterwards.
+  [[nodiscard]] static QString SaveFailureText(const ProfileSaveOutcome& outcome);
 
   CalibrationRecordTool::CalibrationRecord calibration_record_;
+  // A profile of this run that a failed save could not take away again, so that it lies on disk
+  // without its record.
+  QString unrecorded_profile_;
   Ui_FormNewResultPage ui_;
   std::shared_ptr<ProfileInstallerInterface> p_profile_installer_;
   WindowDrag drag_;

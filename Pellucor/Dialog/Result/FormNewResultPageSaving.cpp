@@ -3,11 +3,13 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 
 #include "Calibration/monitor/ProfileInstallerInterface.h"
 #include "Pellucor/Dialog/Result/DeltaEReport.h"
 #include "Pellucor/Dialog/Result/FormNewResultPage.h"
+#include "Pellucor/Dialog/Result/ProfileSave.h"
 #include "Pellucor/UiComponent/FileDialogs.h"
 #include "Pellucor/UiComponent/Messages.h"
 #include "Platform/UserFolders.h"
@@ -47,36 +49,52 @@ bool FormNewResultPage::on_pushbutton_save_report_clicked(bool /*is_checked*/) {
   const QString path =
       ChooseFileToSave(this, tr("Save ICC Profile"), folder, "ICC Profile (*.icc *.icm)", "icc");
   if (path.isEmpty()) return fail(tr("Cancel generate ICC profile and save the record."));
-  if (!WriteProfile(path) || !ActivateAndRecordProfile(path)) {
-    return fail(tr("Save ICC profile fail."));
+  const QString name = QFileInfo(path).fileName();
+  const ProfileSaveOutcome outcome = SaveProfileWithRecord(
+      *p_profile_installer_,
+      [this, &name](const QString& draft) { return emit SignalSaveICCProfile(draft, name); }, path,
+      calibration_record_);
+  if (!outcome.IsSaved()) {
+    unrecorded_profile_ = outcome.new_profile_left;
+    return fail(SaveFailureText(outcome));
   }
+  unrecorded_profile_.clear();
   ShowMessage(this, tr("Save ICC and record successfully."));
   is_icc_saved_ = true;
   return true;
 }
 
-// A profile of the same name stays in place, and in use, until the new one is complete.
-bool FormNewResultPage::WriteProfile(const QString& path) {
-  const QString draft =
-      QString("%1.%2.tmp").arg(path, QString::number(QCoreApplication::applicationPid()));
-  // A signal without a receiver answers Success too, but leaves no file.
-  bool is_written =
-      emit SignalSaveICCProfile(draft, QFileInfo(path).fileName()) == ErrorCode::Success &&
-      QFile::exists(draft);
-  if (is_written) {
-    qDebug() << "Disassociate ICC Profile:" << path << "from device.";
-    p_profile_installer_->DisassociateProfile(path.toStdWString());
-    qDebug() << "Uninstall ICC Profile.";
-    p_profile_installer_->UninstallProfile(path.toStdWString(), /*delete_file=*/false);
-    // Unlike QFile::rename, this replaces the old file in one step.
-    is_written = std::rename(QFile::encodeName(draft), QFile::encodeName(path)) == 0;
+QString FormNewResultPage::SaveFailureText(const ProfileSaveOutcome& outcome) {
+  using Step = ProfileSaveOutcome::Step;
+  const QString file = QDir::toNativeSeparators(outcome.path);
+  QString cause;
+  if (outcome.failed_step == Step::Associate) {
+    cause = tr("The profile could not be made the monitor's profile.");
+  } else if (outcome.error == ENOSPC || outcome.error == EDQUOT || outcome.error == EFBIG) {
+    cause = tr("There is no space left on the disk for %1.").arg(file);
+  } else if (outcome.error == EACCES || outcome.error == EPERM || outcome.error == EROFS) {
+    cause = tr("Pellucor may not read or write %1.").arg(file);
+  } else if (outcome.error != 0) {
+    cause = tr("%1 could not be read or written: %2.")
+                .arg(file, QString::fromLocal8Bit(std::strerror(outcome.error)));
+  } else {
+    cause = tr("%1 could not be read or written.").arg(file);
   }
-  if (!is_written) QFile::remove(draft);
-  return is_written;
-}
 
-bool FormNewResultPage::ActivateAndRecordProfile(const QString& path) const {
-  return p_profile_installer_->InstallProfile(path.toStdWString()) &&
-         p_profile_installer_->AssociateProfile(path.toStdWString()) &&
-         CalibrationRecordTool().InsertCalibrationSettings(calibration_record_, path);
+  QString state;
+  if (outcome.IsUndone()) {
+    state =
+        tr("Nothing was saved: your earlier profiles and calibration history are as they were.");
+  } else if (!outcome.earlier_kept_as.isEmpty()) {
+    state = tr("The new profile stays in %1 without a record; the earlier one is kept as %2.")
+                .arg(QDir::toNativeSeparators(outcome.new_profile_left),
+                     QDir::toNativeSeparators(outcome.earlier_kept_as));
+  } else if (!outcome.new_profile_left.isEmpty()) {
+    state = tr("The new profile stays in %1 without a record.")
+                .arg(QDir::toNativeSeparators(outcome.new_profile_left));
+  } else {
+    state = tr("The monitor could not be given back its earlier profile %1.")
+                .arg(QDir::toNativeSeparators(outcome.profile_not_given_back));
+  }
+  return tr("Save ICC profile fail.") + "\n\n" + cause + "\n" + state;
 }

@@ -4,21 +4,31 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <functional>
+#include <random>
 
 #include "Calibration/Record/RecordCipher.h"
 #include "Calibration/Record/RecordJson.h"
 #include "Platform/UserFolders.h"
+#include "Platform/WholeFile.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/Paths.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/Record/SampleRecord.h"
+#include "tests/support/ValuesOtherThanText.h"
 
 namespace {
 
 using Record = CalibrationRecordTool::CalibrationRecord;
+using IndexRepair = CalibrationRecordTool::IndexRepair;
+using Platform::WriteStep;
 using testing::ElementsAre;
 
 const QString kFirst = "2023-05-17 142530";
@@ -169,6 +179,9 @@ TEST(History, ListsOldestFirstReplacesNoRecordAndRemovesOnlyFromTheIndex) {
 
   for (const QString& time : ListedTimes()) CalibrationRecordTool().RemoveCalibrationSettings(time);
   EXPECT_THAT(ListedTimes(), ElementsAre());
+  // An index without records is not an empty file, which is what a cut one would be.
+  EXPECT_FALSE(ReadFile(InHistory("tl_record.ini")).isEmpty());
+  EXPECT_FALSE(CalibrationRecordTool::TakeIndexRepair());
 }
 
 TEST(History, EncryptsUnderAPrivateKeyOfTheUsersOwn) {
@@ -239,8 +252,9 @@ TEST(History, SurvivesAHostileIndexAndFollowsNoNameOutOfItsFolder) {
             "stray=1\n[history]\ncount=2\nnonsense\n[odd]\nuniformity_mode=2147483647\n"
             "user_curve_params=\nuser_white=1 0 nan\nbrightness=900\nsensor_name=a, b\n");
   ASSERT_TRUE(Store(kSecond));
-  ASSERT_THAT(ListedTimes(), ElementsAre(kSecond, "odd"));
-  const Record odd = Listed().at(1);
+  ASSERT_THAT(ListedTimes(), ElementsAre(kFirst, kSecond, "odd"));
+  const Record odd = Listed().at(2);
+  EXPECT_FALSE(odd.is_whole);
   EXPECT_EQ(odd.target.GetUniformityMode(), CalibrationEnum::UniformityMode::Off);
   EXPECT_EQ(odd.target.GetUserTargetColorSpace(), Gamut());
   EXPECT_EQ(odd.target.GetBrightness(), 100);
@@ -253,17 +267,200 @@ TEST(History, SurvivesAHostileIndexAndFollowsNoNameOutOfItsFolder) {
                                 ReadFile(InHistory("tl_record.key")), "../outside"));
   EXPECT_FALSE(HasDetail(outside));
   EXPECT_FALSE(Store("../outside"));
+  std::ignore = CalibrationRecordTool::TakeIndexRepair();
 }
 
-TEST(History, NeitherUnpacksNorOverwritesAnIndexWithABinaryValue) {
+TEST(History, NeitherUnpacksNorLosesAnIndexWithABinaryValue) {
   // A list of two thousand million values.
   const QByteArray index =
       "[odd]\n"
       R"(sensor_name=@Variant(\0\0\0\t\x7f\xff\xff\xff))";
   WriteFile(InHistory("tl_record.ini"), index);
   EXPECT_THAT(ListedTimes(), ElementsAre());
-  EXPECT_FALSE(Store(kFirst));
-  EXPECT_EQ(ReadFile(InHistory("tl_record.ini")), index);
+  const std::optional<IndexRepair> repair = CalibrationRecordTool::TakeIndexRepair();
+  ASSERT_TRUE(repair && repair->is_repaired);
+  EXPECT_EQ(ReadFile(repair->aside_path), index);
+  EXPECT_TRUE(Store(kFirst));
+  EXPECT_THAT(ListedTimes(), ElementsAre(kFirst));
+}
+
+// Pseudo-random, but the same in every run.
+QByteArray RandomBytes(int size) {
+  std::mt19937 generator(20240229);
+  QByteArray bytes(size, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(generator());
+  return bytes;
+}
+
+struct IndexDamage {
+  const char* name;
+  // Damages the index of kFirst and kSecond; true when a copy of it can be kept as it is.
+  std::function<bool(const QString& index, const QByteArray& whole)> damage;
+  std::vector<bool> whole;           // Which of the two records keep all their fields.
+  int recovered = 2;                 // How many only their detail files show.
+  bool needs_ordinary_user = false;  // The owner of every file can read it.
+};
+
+std::vector<IndexDamage> IndexDamages() {
+  const auto put = [](const QByteArray& bytes) {
+    return [bytes](const QString& index, const QByteArray&) {
+      WriteFile(index, bytes);
+      return true;
+    };
+  };
+  const auto cut_at = [](qsizetype offset) {
+    return [offset](const QString& index, const QByteArray& whole) {
+      WriteFile(index, whole.left(offset < 0 ? whole.size() + offset : offset));
+      return true;
+    };
+  };
+  return {
+      {"empty", put(""), {false, false}},
+      {"random bytes", put(RandomBytes(4096)), {false, false}},
+      {"cut in the first record", cut_at(200), {false, false}, 1},
+      {"cut in the last record", cut_at(-40), {true, false}, 0},
+      {"a folder",
+       [](const QString& index, const QByteArray&) {
+         return QFile::remove(index) && QDir().mkpath(index + "/inside") && false;
+       },
+       {false, false}},
+      {"unreadable",
+       [](const QString& index, const QByteArray&) {
+         return QFile(index).setPermissions({}) && false;
+       },
+       {false, false},
+       2,
+       true},
+      {"over 64 MB",
+       [](const QString& index, const QByteArray&) {
+         QFile file(index);
+         return file.open(QIODevice::ReadWrite) && file.resize((qint64{64} << 20) + 1) && false;
+       },
+       {false, false}},
+  };
+}
+
+TEST(History, KeepsADamagedIndexAsideTellsOnceAndLosesNoRecordThatTheFilesHold) {
+  const QString index = InHistory("tl_record.ini");
+  std::ignore = CalibrationRecordTool::TakeIndexRepair();
+  for (const IndexDamage& damage : IndexDamages()) {
+    if (damage.needs_ordinary_user && geteuid() == 0) continue;
+    SCOPED_TRACE(damage.name);
+    QDir(Platform::UserFolders::Configuration()).removeRecursively();
+    ASSERT_TRUE(Store(kFirst) && Store(kSecond));
+    const QByteArray whole = ReadFile(index);
+    ASSERT_FALSE(whole.contains("history"));
+    const bool is_copied = damage.damage(index, whole);
+    const QByteArray damaged = ReadFile(index);
+
+    const std::vector<Record> listed = Listed();
+    ASSERT_THAT(ListedTimes(), ElementsAre(kFirst, kSecond));
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+      EXPECT_EQ(listed[i].is_whole, damage.whole[i]) << i;
+      EXPECT_EQ(listed[i].target.GetCalibrationType(), CalibrationType::Hardware) << i;
+      EXPECT_TRUE(HasDetail(listed[i])) << i;
+    }
+    const std::optional<IndexRepair> repair = CalibrationRecordTool::TakeIndexRepair();
+    ASSERT_TRUE(repair && repair->is_repaired);
+    EXPECT_TRUE(repair->aside_path.startsWith(index + ".damaged-"));
+    EXPECT_EQ(QFileInfo::exists(repair->aside_path), true);
+    if (is_copied) {
+      EXPECT_EQ(ReadFile(repair->aside_path), damaged);
+    }
+    EXPECT_EQ(repair->recovered_count, damage.recovered);
+    EXPECT_FALSE(CalibrationRecordTool::TakeIndexRepair());
+
+    ASSERT_TRUE(Store("2025-01-01 000000"));
+    EXPECT_THAT(ListedTimes(), ElementsAre(kFirst, kSecond, "2025-01-01 000000"));
+    EXPECT_FALSE(CalibrationRecordTool::TakeIndexRepair());
+    QFile(repair->aside_path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  }
+}
+
+TEST(History, ChangesNoDamagedIndexThatItCannotKeepAside) {
+  ASSERT_TRUE(Store(kFirst) && Store(kSecond));
+  const QByteArray damaged = RandomBytes(300);
+  WriteFile(InHistory("tl_record.ini"), damaged);
+  std::ignore = CalibrationRecordTool::TakeIndexRepair();
+  const Platform::WriteFault before = Platform::SetWriteFault(
+      [](const QString& path, WriteStep) { return path.contains(".damaged-") ? EACCES : 0; });
+
+  EXPECT_THAT(ListedTimes(), ElementsAre(kFirst, kSecond));
+  EXPECT_FALSE(CalibrationRecordTool().RemoveCalibrationSettings(kFirst));
+  EXPECT_FALSE(Store("2025-01-01 000000"));
+  const std::optional<IndexRepair> repair = CalibrationRecordTool::TakeIndexRepair();
+  ASSERT_TRUE(repair);
+  EXPECT_FALSE(repair->is_repaired);
+  EXPECT_TRUE(repair->aside_path.isEmpty());
+  EXPECT_THAT(ListedTimes(), ElementsAre(kFirst, kSecond));
+  EXPECT_FALSE(CalibrationRecordTool::TakeIndexRepair());
+  EXPECT_EQ(ReadFile(InHistory("tl_record.ini")), damaged);
+  EXPECT_FALSE(QFile::exists(DetailFile("2025-01-01 000000")));
+
+  Platform::SetWriteFault(before);
+  EXPECT_THAT(ListedTimes(), ElementsAre(kFirst, kSecond));
+  const std::optional<IndexRepair> later = CalibrationRecordTool::TakeIndexRepair();
+  ASSERT_TRUE(later);
+  EXPECT_TRUE(later->is_repaired);
+  EXPECT_EQ(ReadFile(later->aside_path), damaged);
+}
+
+TEST(History, LeavesADamagedIndexWholeWhereverItsRepairIsCutShort) {
+  const QString index = InHistory("tl_record.ini");
+  ASSERT_TRUE(Store(kFirst) && Store(kSecond));
+  const QByteArray damaged = ReadFile(index).chopped(40);
+  std::ignore = CalibrationRecordTool::TakeIndexRepair();
+  for (const bool fails_the_copy : {true, false}) {
+    for (const WriteStep step :
+         {WriteStep::Open, WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
+      SCOPED_TRACE(testing::Message()
+                   << "copy " << fails_the_copy << " step " << static_cast<int>(step));
+      WriteFile(index, damaged);
+      const Platform::WriteFault before =
+          Platform::SetWriteFault([&](const QString& path, WriteStep at) {
+            const bool is_copy = path.contains(".damaged-");
+            return at == step && is_copy == fails_the_copy ? ENOSPC : 0;
+          });
+      const std::vector<Record> listed = Listed();
+      Platform::SetWriteFault(before);
+
+      EXPECT_THAT(listed.size(), 2U);
+      EXPECT_EQ(ReadFile(index), damaged);
+      const std::optional<IndexRepair> repair = CalibrationRecordTool::TakeIndexRepair();
+      ASSERT_TRUE(repair);
+      EXPECT_FALSE(repair->is_repaired);
+      EXPECT_EQ(repair->aside_path.isEmpty(), fails_the_copy);
+      EXPECT_EQ(QFileInfo::exists(repair->aside_path), !fails_the_copy);
+
+      const QStringList names = QDir(Platform::UserFolders::Configuration())
+                                    .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+      for (const QString& name : names) {
+        EXPECT_TRUE(name == "tl_record.ini" || name == "tl_record.key" ||
+                    name.startsWith("tl_record.ini.damaged-"))
+            << name.toStdString();
+      }
+
+      const std::vector<Record> after = Listed();
+      ASSERT_EQ(after.size(), 2U);
+      EXPECT_TRUE(after[0].is_whole);
+      EXPECT_FALSE(after[1].is_whole);
+      const std::optional<IndexRepair> repaired = CalibrationRecordTool::TakeIndexRepair();
+      ASSERT_TRUE(repaired && repaired->is_repaired);
+      EXPECT_EQ(ReadFile(repaired->aside_path), damaged);
+    }
+  }
+}
+
+TEST(History, ListsNothingFromAnIndexWithAValueThatIsNotTextInAnyForm) {
+  for (const QByteArray& value : kValuesOtherThanText) {
+    const QByteArray index = "[odd]\nsensor_name=" + value + "\n";
+    WriteFile(InHistory("tl_record.ini"), index);
+    EXPECT_THAT(ListedTimes(), testing::Not(testing::Contains("odd"))) << value.toStdString();
+    // Kept as it was, aside.
+    const std::optional<IndexRepair> repair = CalibrationRecordTool::TakeIndexRepair();
+    ASSERT_TRUE(repair);
+    EXPECT_EQ(ReadFile(repair->aside_path), index);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 #include "Calibration/Record/CalibrationRecordTool.h"
+#include "Platform/UserFolders.h"
 #include "tests/support/App/AdvancedWindow.h"
 #include "tests/support/ChromaticityMatchers.h"
 #include "tests/support/FullDisk.h"
@@ -260,7 +261,9 @@ TEST(Run, AnInterruptedRunSaysWhyUnlocksTheMenuAndGoesBackToTheWindowWithTheEarl
       {kCancelledWhileMeasuring, {kRestored}},
       {kCancelledInTheWalk, {kRestored}},
       {kDiskFullAtSaving,
-       {"Save ICC profile fail.",
+       // The folder of the bench's profiles stands for "{icc}".
+       {"Save ICC profile fail.\n\nThere is no space left on the disk for {icc}/second.icc.\n"
+        "Nothing was saved: your earlier profiles and calibration history are as they were.",
         "You have not save the icc profile yet. Do you want to save the icc profile now ? "}},
   };
   for (const auto& [interruption, messages] : cases) {
@@ -333,8 +336,10 @@ TEST(Run, AnInterruptedRunSaysWhyUnlocksTheMenuAndGoesBackToTheWindowWithTheEarl
 
     std::vector<QString> expected;
     for (const QString& message : messages) {
-      expected.push_back(
-          QString(message).replace("%1", time).replace("%2", QString::number(brightness)));
+      expected.push_back(QString(message)
+                             .replace("%1", time)
+                             .replace("%2", QString::number(brightness))
+                             .replace("{icc}", Platform::UserFolders::Data() + "/icc"));
     }
     EXPECT_THAT(user.TakeMessages(), testing::ContainerEq(expected));
     EXPECT_FALSE(monitor.State().osd_locked);

@@ -70,7 +70,12 @@ TEST(FormAbout, AppliesALanguageAtOnceKeepsTheStartPageAndStoresTheLanguageWithO
 TEST(FormAbout, SaysUpToDateOnlyAfterACompletedCheckThatFoundNothing) {
   Answer answer{};
   // Without a download page no browser can start.
-  FormAbout page(std::make_shared<Setting>(UpdateSource{[&] { return answer; }, {}}));
+  std::vector<UpdateSource::Occasion> occasions;
+  FormAbout page(std::make_shared<Setting>(UpdateSource{[&](UpdateSource::Occasion occasion) {
+                                                          occasions.push_back(occasion);
+                                                          return answer;
+                                                        },
+                                                        {}}));
   ModalScript user;
   const auto check = [&](Answer next) {
     answer = next;
@@ -84,6 +89,7 @@ TEST(FormAbout, SaysUpToDateOnlyAfterACompletedCheckThatFoundNothing) {
       {Answer::NoServer, "This build has no update server, so it cannot look for a newer version."},
       {Answer::UnderMaintenance, "The update server is under maintenance. Please try again later."},
       {Answer::DownloadFailed, "Failed to download the update file."},
+      {Answer::TimedOut, "The update server is too slow to answer. Please try again later."},
       {Answer::UnreadableManifest, "The update server's list of versions could not be read."},
   };
   for (const auto& [failure, message] : failures) {
@@ -95,6 +101,7 @@ TEST(FormAbout, SaysUpToDateOnlyAfterACompletedCheckThatFoundNothing) {
   EXPECT_THAT(
       check(Answer::Newer),
       ElementsAre(offer, "A newer version is available, but its download page did not open."));
+  EXPECT_THAT(occasions, testing::Each(UpdateSource::Occasion::OnRequest));
 }
 
 TEST(FormAbout, SaysInEitherLanguageThatABuildWithoutAnUpdateServerCannotCheck) {

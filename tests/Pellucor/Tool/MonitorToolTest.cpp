@@ -7,6 +7,7 @@
 
 #include "tests/support/FullDisk.h"
 #include "tests/support/Paths.h"
+#include "tests/support/ValuesOtherThanText.h"
 
 namespace {
 
@@ -41,6 +42,17 @@ TEST(CapabilityCache, LosesNothingOnAFullDisk) {
   EXPECT_FALSE((FullDisk(20), MonitorTool::SetCapabilityString("A", "(vcp(10))")));
   EXPECT_EQ(Cached("B"), "(vcp(10 CA))");
   EXPECT_EQ(Cached("A"), "");
+}
+
+TEST(CapabilityCache, NeitherDecodesNorOverwritesAValueThatIsNotText) {
+  for (const QByteArray& value : kValuesOtherThanText) {
+    const QByteArray cache = "[A]\ncapabilities=(vcp(10))\n[B]\ncapabilities=" + value + "\n";
+    WriteFile(CachePath(), cache);
+    EXPECT_EQ(Cached("A"), "") << value.toStdString();
+    EXPECT_EQ(Cached("B"), "") << value.toStdString();
+    EXPECT_FALSE(MonitorTool::SetCapabilityString("C", "(vcp(10))"));
+    EXPECT_EQ(ReadFile(CachePath()), cache);
+  }
 }
 
 TEST(MonitorTool, FindsAScreenByItsExactNameAmongThree) {

@@ -106,9 +106,14 @@ void PutDetail(const QByteArray& json) {
           RecordCipher::Seal(json, key, kTime).value());
 }
 
+// A damaged index is kept aside, which would fill the disk in a long run.
 std::vector<Record> RecordsOf(const QByteArray& index) {
+  QDir folder(Platform::UserFolders::Configuration());
+  for (const QString& aside : folder.entryList({"tl_record.ini.damaged-*"})) folder.remove(aside);
   PutFile(HistoryPath("tl_record.ini"), index);
-  return CalibrationRecordTool().GetCalibrationRecords();
+  std::vector<Record> records = CalibrationRecordTool().GetCalibrationRecords();
+  std::ignore = CalibrationRecordTool::TakeIndexRepair();
+  return records;
 }
 
 bool LoadDetail(Record& record) {
