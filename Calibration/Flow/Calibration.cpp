@@ -50,7 +50,7 @@ QString RestoreText(const CalibrationThread::SlotRestore& restore) {
     case Outcome::kWriteFailed:
       text = Calibration::tr(
           "Cal %1 could not be given its calibration of %2 back, and is now not calibrated. "
-          "Please check the USB cable, then import the calibration from the history or "
+          "Please check the monitor's cables, then import the calibration from the history or "
           "calibrate again.");
       break;
   }

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "Calibration/Flow/RGBWKMeasurement.h"
 #include "Calibration/Pattern/CalibrationPatternData.h"
@@ -115,6 +116,7 @@ class CalibrationThread : public QObject {
   // What the slot of a hardware run held before the run initialised it.
   struct SlotBefore {
     bool is_initialised = false;  // The run has sent the initialisation, whatever came of it.
+    std::string monitor;          // Its serial number.
     std::tm time{};
     bool had_lost_its_calibration = false;
     std::optional<int> brightness;
@@ -125,6 +127,7 @@ class CalibrationThread : public QObject {
   [[nodiscard]] bool NoteSlotBefore();
   void RestoreSlot();
   [[nodiscard]] SlotRestore::Outcome ReapplySavedCalibration();
+  [[nodiscard]] bool IsRunMonitorCurrent() const;
   void LogTarget() const;
   void ReadFirmwareVersion();
   [[nodiscard]] bool CalibrationInitialize_HW();
