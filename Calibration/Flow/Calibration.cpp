@@ -50,7 +50,7 @@ QString RestoreText(const CalibrationThread::SlotRestore& restore) {
     case Outcome::kWriteFailed:
       text = Calibration::tr(
           "Cal %1 could not be given its calibration of %2 back, and is now not calibrated. "
-          "Please check the USB cable, then import the calibration from the history or "
+          "Please check the monitor's cables, then import the calibration from the history or "
           "calibrate again.");
       break;
   }
@@ -114,6 +114,7 @@ bool Calibration::ShutDown(std::chrono::milliseconds limit) {
   is_shutting_down_ = true;
   // Under the cancel message the run is over, and only the user could close it.
   if (is_presenting_) ReleaseThread();
+  if (p_calibration_worker_) p_calibration_worker_->SetQuitting();
   Cancel();
   // In real time, whatever the platform's clock: the limit is on another thread's work.
   const QDeadlineTimer deadline(limit);

@@ -4,9 +4,11 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "Calibration/Flow/RGBWKMeasurement.h"
 #include "Calibration/Pattern/CalibrationPatternData.h"
@@ -37,6 +39,9 @@ class CalibrationThread : public QObject {
 
   // Gives the on-screen display back to the user. It may be called from any thread.
   void ReleaseOsd() const;
+  // The program is ending: a run that stops now gives its slot nothing back, since that would hold
+  // the program for seconds. It may be called from any thread.
+  void SetQuitting() { is_quitting_ = true; }
 
   // What a hardware run that ended early did to give its slot back what it held before: the
   // calibration whose time the slot showed, re-applied from the history, and the brightness.
@@ -111,6 +116,7 @@ class CalibrationThread : public QObject {
   // What the slot of a hardware run held before the run initialised it.
   struct SlotBefore {
     bool is_initialised = false;  // The run has sent the initialisation, whatever came of it.
+    std::string monitor;          // Its serial number.
     std::tm time{};
     bool had_lost_its_calibration = false;
     std::optional<int> brightness;
@@ -121,6 +127,7 @@ class CalibrationThread : public QObject {
   [[nodiscard]] bool NoteSlotBefore();
   void RestoreSlot();
   [[nodiscard]] SlotRestore::Outcome ReapplySavedCalibration();
+  [[nodiscard]] bool IsRunMonitorCurrent() const;
   void LogTarget() const;
   void ReadFirmwareVersion();
   [[nodiscard]] bool CalibrationInitialize_HW();
@@ -150,5 +157,6 @@ class CalibrationThread : public QObject {
   RecordMeasurementData* const p_measurement_data_ = &calibration_record_.detail.measurement_data;
   CalibrationCallbackFunctioner callback_;
   SlotBefore slot_before_;
+  std::atomic<bool> is_quitting_ = false;
   Platform::StayAwake stay_awake_;
 };

@@ -62,6 +62,7 @@ bool CalibrationThread::NoteSlotBefore() {
   const auto p_hub = HubOf(p_monitor_manager_);
   if (!p_hub) return true;  // Initialising will find that out.
   const int slot = calibration_target_.calibration_mode_;
+  slot_before_.monitor = p_monitor_manager_->GetCurrentMonitorSN();
   slot_before_.time = p_hub->GetCalibrationTime(slot);
   slot_before_.had_lost_its_calibration = p_hub->HasLostItsCalibration(slot);
   // Each slot has a brightness of its own.
@@ -80,6 +81,11 @@ bool CalibrationThread::NoteSlotBefore() {
 
 void CalibrationThread::RestoreSlot() {
   if (!slot_before_.is_initialised) return;
+  if (is_quitting_) {
+    qWarning() << "The program is ending; slot" << calibration_target_.calibration_mode_
+               << "keeps what the run has left in it";
+    return;
+  }
   LogStepBanner("Restore the slot");
   SlotRestore& restore = slot_restore_;
   restore.slot = calibration_target_.calibration_mode_;
@@ -87,10 +93,18 @@ void CalibrationThread::RestoreSlot() {
   restore.brightness = slot_before_.brightness;
   if (restore.brightness) {
     const auto p_hub = HubOf(p_monitor_manager_);
-    restore.is_brightness_restored = p_hub && p_hub->SetBrightness(*restore.brightness);
+    restore.is_brightness_restored =
+        IsRunMonitorCurrent() && p_hub && p_hub->SetBrightness(*restore.brightness);
   }
   qInfo() << "Slot" << restore.slot << "restore:" << static_cast<int>(restore.outcome)
           << "brightness:" << restore.brightness.value_or(-1) << restore.is_brightness_restored;
+}
+
+// A monitor that was unplugged during the run may have left another one current.
+bool CalibrationThread::IsRunMonitorCurrent() const {
+  const bool is_current = p_monitor_manager_->GetCurrentMonitorSN() == slot_before_.monitor;
+  if (!is_current) qWarning() << "The monitor of the run is no longer the current one";
+  return is_current;
 }
 
 CalibrationThread::SlotRestore::Outcome CalibrationThread::ReapplySavedCalibration() {
@@ -101,6 +115,7 @@ CalibrationThread::SlotRestore::Outcome CalibrationThread::ReapplySavedCalibrati
   const std::optional<Record> record =
       FindSavedCalibration(monitor_info_.serial_number, time, slot);
   if (!record) return Restore::kNotInHistory;
+  if (!IsRunMonitorCurrent()) return Restore::kWriteFailed;
   qInfo() << "Re-applying" << record->calibration_time << "to slot" << slot;
   ImportCal monitor(p_monitor_manager_);
   if (!monitor.WriteRecord(*record, slot, monitor_info_.UsesCompactTables(), time)) {

@@ -134,8 +134,8 @@
         <translation>Cal %1 no longer holds its calibration of %2, and the history has no saved copy of it with its ICC profile. Cal %1 is now not calibrated: import a calibration from the history or calibrate again.</translation>
     </message>
     <message>
-        <source>Cal %1 could not be given its calibration of %2 back, and is now not calibrated. Please check the USB cable, then import the calibration from the history or calibrate again.</source>
-        <translation>Cal %1 could not be given its calibration of %2 back, and is now not calibrated. Please check the USB cable, then import the calibration from the history or calibrate again.</translation>
+        <source>Cal %1 could not be given its calibration of %2 back, and is now not calibrated. Please check the monitor&apos;s cables, then import the calibration from the history or calibrate again.</source>
+        <translation>Cal %1 could not be given its calibration of %2 back, and is now not calibrated. Please check the monitor&apos;s cables, then import the calibration from the history or calibrate again.</translation>
     </message>
     <message>
         <source>The brightness could not be set back to %1.</source>

@@ -134,8 +134,8 @@
         <translation>Cal %1 の %2 のキャリブレーションは消去されました。履歴にはその保存データと ICC プロファイルがありません。Cal %1 は未キャリブレーションです。履歴からキャリブレーションをインポートするか、もう一度キャリブレーションしてください。</translation>
     </message>
     <message>
-        <source>Cal %1 could not be given its calibration of %2 back, and is now not calibrated. Please check the USB cable, then import the calibration from the history or calibrate again.</source>
-        <translation>Cal %1 を %2 のキャリブレーションに戻せなかったため、未キャリブレーションの状態です。USB ケーブルを確認してから、履歴からキャリブレーションをインポートするか、もう一度キャリブレーションしてください。</translation>
+        <source>Cal %1 could not be given its calibration of %2 back, and is now not calibrated. Please check the monitor&apos;s cables, then import the calibration from the history or calibrate again.</source>
+        <translation>Cal %1 を %2 のキャリブレーションに戻せなかったため、未キャリブレーションの状態です。モニターのケーブルを確認してから、履歴からキャリブレーションをインポートするか、もう一度キャリブレーションしてください。</translation>
     </message>
     <message>
         <source>The brightness could not be set back to %1.</source>

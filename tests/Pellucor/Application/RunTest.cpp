@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QTableWidget>
 
 #include "Calibration/Record/CalibrationRecordTool.h"
 #include "Platform/UserFolders.h"
@@ -254,7 +255,8 @@ TEST(Run, AnInterruptedRunSaysWhyUnlocksTheMenuAndGoesBackToTheWindowWithTheEarl
       {kSensorUnplugged, {kRestored}},
       {kHubUnplugged,
        {"Calibration is cancelled !\n\nCal 1 could not be given its calibration of %1 back, and is "
-        "now not calibrated. Please check the USB cable, then import the calibration from the "
+        "now not calibrated. Please check the monitor's cables, then import the calibration from "
+        "the "
         "history or calibrate again. The brightness could not be set back to %2."}},
       // Before the run has begun there is nothing to report.
       {kClosedAtThePrompt, {}},
@@ -460,8 +462,8 @@ TEST(Run, ACancelledRecalibrationGivesTheSlotItsSavedCalibrationAndItsBrightness
 
 // Without the saved calibration, or without the monitor, the slot stays wiped, and says so.
 TEST(Run, ACancelledRecalibrationThatCannotBeUndoneShowsTheSlotAsNotCalibratedInEitherWindow) {
-  enum Loss { kNeverSaved, kProfileDeleted, kHubUnplugged };
-  for (const Loss loss : {kNeverSaved, kProfileDeleted, kHubUnplugged}) {
+  enum Loss { kNeverSaved, kProfileDeleted, kHubUnplugged, kMonitorUnplugged };
+  for (const Loss loss : {kNeverSaved, kProfileDeleted, kHubUnplugged, kMonitorUnplugged}) {
     SCOPED_TRACE(loss);
     RunningApp app(Setting::kBasicMode);
     Bench::Monitor& monitor = app.bench.GetMonitor();
@@ -473,29 +475,39 @@ TEST(Run, ACancelledRecalibrationThatCannotBeUndoneShowsTheSlotAsNotCalibratedIn
     const QString time = ShownTimes(app).first;
     const int brightness = monitor.State().brightness;
 
+    // Without its video cable the monitor leaves the list, and the patches are dark.
     InMidRun(app, [&] {
       if (loss == kHubUnplugged) {
         monitor.SetHubPlugged(false);
+      } else if (loss == kMonitorUnplugged) {
+        monitor.SetPlugged(false);
       } else {
         ClickCancel(app);
       }
     });
+    const bool is_unplugged = loss == kHubUnplugged || loss == kMonitorUnplugged;
     ModalScript user;
     {
       const PatchWindowUser patch_user;
       ClickStart(app);
       ASSERT_TRUE(app.WaitForRunEnd());
     }
-    if (loss == kHubUnplugged) {
-      EXPECT_THAT(user.TakeMessages(),
-                  ElementsAre("Calibration is cancelled !\n\nCal 1 could not be given its "
-                              "calibration of " +
-                              time +
-                              " back, and is now not calibrated. Please check the USB cable, then "
-                              "import the calibration from the history or calibrate again. The "
-                              "brightness could not be set back to " +
-                              QString::number(brightness) + "."));
-      app.Replug([&] { monitor.SetHubPlugged(true); });
+    if (is_unplugged) {
+      const QString reason = loss == kHubUnplugged
+                                 ? "Calibration is cancelled !"
+                                 : "Color sensor position is not correct , please check your color "
+                                   "sensor and retry!";
+      EXPECT_THAT(
+          user.TakeMessages(),
+          ElementsAre(reason + "\n\nCal 1 could not be given its calibration of " + time +
+                      " back, and is now not calibrated. Please check the monitor's cables, then "
+                      "import the calibration from the history or calibrate again. The "
+                      "brightness could not be set back to " +
+                      QString::number(brightness) + "."));
+      app.Replug([&] {
+        monitor.SetHubPlugged(true);
+        monitor.SetPlugged(true);
+      });
     } else {
       EXPECT_THAT(user.TakeMessages(),
                   ElementsAre("Calibration is cancelled !\n\nCal 1 no longer holds its "
@@ -508,11 +520,14 @@ TEST(Run, ACancelledRecalibrationThatCannotBeUndoneShowsTheSlotAsNotCalibratedIn
     }
     EXPECT_FALSE(monitor.State().calibrated);
     EXPECT_EQ(ShownTimes(app), std::pair(QString("Not calibrated"), QString("Not calibrated")));
-    if (loss != kHubUnplugged) continue;
+    if (!is_unplugged) continue;
 
     // Importing the saved calibration makes the slot whole again.
     Click(app.p_basic_dialog_->findChild<QWidget*>("button_item3_text"));
     Choose(*app.p_advance_dialog_, AdvancedMenu::History);
+    // The history keeps the records of the cases before, oldest first.
+    QTableWidget& table = *app.p_advance_dialog_->GetUi()->tablewidget_history;
+    table.setCurrentCell(table.rowCount() - 1, 0);
     const ImportUser importer("Cal 1");
     Click(app.p_advance_dialog_->GetUi()->pushbutton_import_cal);
     EXPECT_THAT(user.TakeMessages(), testing::IsEmpty());
