@@ -71,10 +71,10 @@ void MailboxDoubt::SetBridge(uint8_t pointer, uint8_t address, uint8_t content) 
 // Between calls the sensor may lose its power, or another program may bring its mailbox back, so
 // an ended write that left it out of step may also have left it idle.
 void MailboxDoubt::End() {
+  ended_ = write_.has_value();
   if (IsInStep()) {
-    Forget();
+    if (!Repair()) Forget();
   } else {
-    ended_ = true;
     AddOnce(ways_, Way{});
     // What a register that the sensor's power-on sets held is no longer known for sure then, so
     // such a bridge is not opened any more. One already open is still closed with its content,
@@ -88,12 +88,25 @@ void MailboxDoubt::End() {
   }
 }
 
+void MailboxDoubt::Resume(uint8_t value) {
+  write_->value = value;
+  ended_ = false;
+}
+
 void MailboxDoubt::Forget() {
   write_.reset();
   lost_track_ = false;
   bridge_.reset();
   ways_ = {Way{}};
   ended_ = false;
+}
+
+bool MailboxDoubt::IsContentKnown() const {
+  if (lost_track_) return false;
+  return std::ranges::all_of(ways_, [&](const Way& way) {
+    return way.held.has_value() == ways_.front().held.has_value() &&
+           (!way.held || Holds(way, ways_.front().held));
+  });
 }
 
 std::optional<uint8_t> MailboxDoubt::Restorer() const {
@@ -187,6 +200,10 @@ MailboxDoubt::Way MailboxDoubt::Arrive(Way way, uint8_t byte) const {
 }
 
 void MailboxDoubt::Sent(uint8_t byte, Delivery delivery) {
+  // A value that every way waited for and the sensor took is what the register holds.
+  if (delivery == Delivery::kTaken && std::ranges::all_of(ways_, &Way::awaiting_value)) {
+    lost_track_ = false;
+  }
   std::vector<Way> next;
   for (const Way& way : ways_) {
     if (delivery != Delivery::kTaken) AddOnce(next, way);
