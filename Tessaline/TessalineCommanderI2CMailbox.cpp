@@ -245,8 +245,8 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
 // out.
 TessalineCommanderI2C::Outcome TessalineCommanderI2C::Pursue(StepStatus& status) {
   MailboxDoubt& mailbox = Doubt();
-  for (uint32_t attempts = Attempts();
-       mailbox.Result() != Outcome::kStored && attempts > 0 && !CallEnded(); --attempts) {
+  for (uint32_t attempts = Attempts(); !mailbox.IsDone() && attempts > 0 && !CallEnded();
+       --attempts) {
     // A filler that would leave the register holding neither value waits for the next call, which
     // writes the register again at once.
     if (!mailbox.IsInStep() && !mailbox.FillerKeepsOldOrNew()) break;
@@ -400,7 +400,8 @@ bool TessalineCommanderI2C::BringInStep() {
   Log("The register ", Hex(mailbox.Address()), " is given ", Hex(*repair), " again");
   mailbox.Resume(*repair);
   StepStatus status;
-  const bool repaired = Pursue(status) == Outcome::kStored;
+  Pursue(status);
+  const bool repaired = mailbox.IsDone();
   mailbox.End();
   last_outcome_unknown_ = !repaired;
   return repaired;
