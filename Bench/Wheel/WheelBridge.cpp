@@ -66,7 +66,8 @@ constexpr std::array kInputIds = {kData, kStatus};
 
 bool CanStrike(UsbFault fault, uint8_t id) {
   const auto among = [id](const auto& ids) { return std::ranges::find(ids, id) != ids.end(); };
-  return fault == UsbFault::kOutputLost ? among(kOutputIds) : among(kInputIds);
+  const bool output = fault == UsbFault::kOutputLost || fault == UsbFault::kChipResets;
+  return output ? among(kOutputIds) : among(kInputIds);
 }
 
 constexpr uint8_t High(unsigned word) { return static_cast<uint8_t>(word >> 8); }
@@ -169,7 +170,9 @@ WheelBridge::WheelBridge(const WheelSettings& settings) : sensor_(settings) {
 
 void WheelBridge::Plug() {
   const Lock lock(mutex_);
-  if (!std::exchange(plugged_, true)) sensor_.PowerOn();
+  if (std::exchange(plugged_, true)) return;
+  sensor_.PowerOn();
+  listed_from_ = Platform::GetClock()->Now();
 }
 
 void WheelBridge::Unplug() {
@@ -181,6 +184,16 @@ void WheelBridge::Unplug() {
 bool WheelBridge::IsPlugged() const {
   const Lock lock(mutex_);
   return plugged_;
+}
+
+bool WheelBridge::IsListed() const {
+  const Lock lock(mutex_);
+  return plugged_ && Platform::GetClock()->Now() >= listed_from_;
+}
+
+void WheelBridge::ResetItself() {
+  const Lock lock(mutex_);
+  Reset();
 }
 
 bool WheelBridge::IsOpen() const {
@@ -260,7 +273,7 @@ std::string WheelBridge::Serial() const {
 
 std::unique_ptr<Platform::HidDevice> WheelBridge::Open() {
   const Lock lock(mutex_);
-  if (!plugged_) return nullptr;
+  if (!plugged_ || Platform::GetClock()->Now() < listed_from_) return nullptr;
   ++connections_;
   return std::make_unique<Connection>(shared_from_this(), enumeration_);
 }
@@ -289,6 +302,10 @@ bool WheelBridge::Strikes(UsbFault fault, uint8_t id) {
 bool WheelBridge::Write(const HidReport& report, Lock& lock) {
   if (Refuses(report)) return false;
   if (Strikes(UsbFault::kOutputLost, report[0])) return true;
+  if (Strikes(UsbFault::kChipResets, report[0])) {
+    Reset();
+    return true;
+  }
   reports_.Add(report);
   HandleOutput(report, lock);
   return true;
@@ -512,9 +529,11 @@ HidReport WheelBridge::NextBabble(std::chrono::microseconds& wait) {
   return BabbledAnswer(babble_random_);
 }
 
-// The chip leaves the USB bus and, if it still has power, comes back as a new device.
+// The chip leaves the USB bus and, if it still has power, comes back as a new device once the
+// host has enumerated it again.
 void WheelBridge::Reset() {
   ++enumeration_;
+  listed_from_ = Platform::GetClock()->Now() + kReenumeration;
   connections_ = 0;
   features_[kBusConfig] = kPowerOnBusConfig;
   transfer_ = {};

@@ -511,6 +511,7 @@ TEST_F(WheelBridge, GoesBackToItsPowerOnBusConfigurationWhenReset) {
 
   ASSERT_TRUE(p_device_->SetFeature({0x01, 0x01}));
   EXPECT_FALSE(p_device_->Write(kAskStatus)) << "the chip left the bus";
+  Wait(Bench::WheelBridge::kReenumeration);
   p_device_ = p_bridge_->Open();
   EXPECT_EQ(p_device_->GetFeature(0x06), kPowerOnConfig);
   Send(AddressRead(0x00));
@@ -519,6 +520,46 @@ TEST_F(WheelBridge, GoesBackToItsPowerOnBusConfigurationWhenReset) {
   Wait(1us);
   EXPECT_EQ(Status(), kComplete);
   EXPECT_EQ(Arrived(), Reports()) << "the data waits to be forced out";
+}
+
+// Asked for, by itself, or as a report comes: the chip leaves the USB bus for 1.5 s, and the
+// sensor, which keeps its power, still waits for the value of register 5.
+TEST_F(WheelBridge, ComesBackAfterAResetWhileTheSensorKeepsItsMailbox) {
+  const std::pair<const char*, std::function<void()>> resets[] = {
+      {"asked for",
+       [&] {
+         ASSERT_TRUE(p_device_->SetFeature({0x01, 0x01}));
+       }},
+      {"by itself", [&] { p_bridge_->ResetItself(); }},
+      {"as a report comes",
+       [&] {
+         p_bridge_->FailUsb(UsbFault::kChipResets, Bench::WheelBridge::kAnyReport, 1);
+         Send(kAskStatus);
+         EXPECT_EQ(Arrived(), (Reports{{0x16, 2, 5, 0, 0, 0, 0}}));
+         Send(kAskStatus);
+       }},
+  };
+  for (const auto& [name, reset] : resets) {
+    SCOPED_TRACE(name);
+    p_bridge_->Sensor().SetRegister(0x05, 0x33);
+    Send(Frame(0x85));
+    Wait(1ms);
+    reset();
+    EXPECT_FALSE(p_device_->Write(kAskStatus)) << "the chip left the bus";
+    EXPECT_FALSE(p_bridge_->IsListed());
+    EXPECT_EQ(p_bridge_->Open(), nullptr);
+    Wait(Bench::WheelBridge::kReenumeration - 1us);
+    EXPECT_EQ(p_bridge_->Open(), nullptr);
+    Wait(1us);
+    EXPECT_TRUE(p_bridge_->IsListed());
+    p_device_ = p_bridge_->Open();
+    ASSERT_NE(p_device_, nullptr);
+    EXPECT_EQ(p_device_->GetFeature(0x06), kPowerOnConfig);
+    Send(Frame(0x19));
+    Wait(1ms);
+    EXPECT_EQ(p_bridge_->Sensor().Register(0x05), 0x19) << "the frame was the value";
+    EXPECT_EQ(p_bridge_->Sensor().TakeFrames(), (std::vector<uint8_t>{0x85, 0x19}));
+  }
 }
 
 TEST_F(WheelBridge, PowersTheSensorOnAfreshWhenPluggedIn) {
