@@ -63,11 +63,23 @@ const HidReport kPowerOnBusConfig = {kBusConfig, 0x00, 0x01, 0x86, 0xA0, 0x02, 0
 
 constexpr std::array kOutputIds = {kWriteThenRead, kForceSend, kWriteData, kAskStatus, kCancel};
 constexpr std::array kInputIds = {kData, kStatus};
+constexpr std::array kFeatureIds = {kResetDevice,      kBusConfig,   kLockByte,  kUsbIds,
+                                    kManufacturerText, kProductText, kSerialText};
 
 bool CanStrike(UsbFault fault, uint8_t id) {
   const auto among = [id](const auto& ids) { return std::ranges::find(ids, id) != ids.end(); };
-  const bool output = fault == UsbFault::kOutputLost || fault == UsbFault::kChipResets;
-  return output ? among(kOutputIds) : among(kInputIds);
+  switch (fault) {
+    case UsbFault::kOutputLost:
+    case UsbFault::kChipResets:
+      return among(kOutputIds);
+    case UsbFault::kFeatureFails:
+      return among(kFeatureIds);
+    case UsbFault::kReadFails:
+    case UsbFault::kInputLate:
+    case UsbFault::kInputRepeated:
+      return among(kInputIds);
+  }
+  return false;
 }
 
 constexpr uint8_t High(unsigned word) { return static_cast<uint8_t>(word >> 8); }
@@ -141,14 +153,13 @@ class WheelBridge::Connection final : public Platform::HidDevice {
 
   bool SetFeature(const HidReport& report) override {
     const Lock lock(p_bridge_->mutex_);
-    return IsAlive() && p_bridge_->Accepts(report) && p_bridge_->HandleFeature(report);
+    return IsAlive() && p_bridge_->SetFeature(report);
   }
 
   std::optional<HidReport> GetFeature(uint8_t id) override {
     const Lock lock(p_bridge_->mutex_);
-    if (!IsAlive() || p_bridge_->Fails(id) || !p_bridge_->features_.contains(id))
-      return std::nullopt;
-    return p_bridge_->features_[id];
+    if (!IsAlive()) return std::nullopt;
+    return p_bridge_->GetFeature(id);
   }
 
  private:
@@ -309,6 +320,23 @@ bool WheelBridge::Write(const HidReport& report, Lock& lock) {
   reports_.Add(report);
   HandleOutput(report, lock);
   return true;
+}
+
+// A set that fails after the chip took it leaves the host unsure of it.
+bool WheelBridge::SetFeature(const HidReport& report) {
+  if (!Accepts(report)) return false;
+  if (!Strikes(UsbFault::kFeatureFails, report[0])) return HandleFeature(report);
+  if (usb_faults_.at(static_cast<std::size_t>(UsbFault::kFeatureFails)).extent != 0) {
+    HandleFeature(report);
+  }
+  return false;
+}
+
+std::optional<HidReport> WheelBridge::GetFeature(uint8_t id) {
+  if (Fails(id) || Strikes(UsbFault::kFeatureFails, id) || !features_.contains(id)) {
+    return std::nullopt;
+  }
+  return features_[id];
 }
 
 void WheelBridge::HandleOutput(const HidReport& report, Lock& lock) {

@@ -35,6 +35,7 @@ enum class UsbFault {
   kInputLate,      // an input report comes `extent` ms later than it would, and those after it too
   kInputRepeated,  // an input report comes twice: nothing asked for the second copy
   kChipResets,     // the chip resets itself as an output report comes, which is lost
+  kFeatureFails,   // a get or set of a feature report fails; with `extent` 1 the set took effect
 };
 
 // What a babbling bridge sends in place of its answers.
@@ -81,7 +82,7 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   // and spoils the next `count`. Each fault keeps its own window. The output faults strike reports
   // 0x11, 0x12, 0x14, 0x15 and 0x17 that are not refused; the input faults strike the bridge's
   // answers 0x13 and 0x16 that are not lost, and kReadFails counts reads, not reports.
-  // kChipResets strikes the output reports as kOutputLost does.
+  // kChipResets strikes the output reports as kOutputLost does, kFeatureFails the feature reports.
   void FailUsb(UsbFault fault, uint8_t id, int skip, int count = 1, int extent = 0);
   // Input reports arrive this much later.
   void SetLatency(std::chrono::milliseconds latency);
@@ -134,6 +135,8 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   bool Accepts(const Platform::HidReport& report);
   bool Strikes(UsbFault fault, uint8_t id);
   bool Write(const Platform::HidReport& report, Lock& lock);
+  bool SetFeature(const Platform::HidReport& report);
+  std::optional<Platform::HidReport> GetFeature(uint8_t id);
   void HandleOutput(const Platform::HidReport& report, Lock& lock);
   Transfer RunTransfer(const Platform::HidReport& report, std::chrono::microseconds bus_time);
   void Spoil(Transfer& transfer, std::chrono::microseconds bus_time);
@@ -164,7 +167,7 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   FaultWindow transfer_faults_;
   TransferFault transfer_fault_ = TransferFault::kLost;
   int fault_extent_ = 0;
-  std::array<UsbFaultWindow, 5> usb_faults_;
+  std::array<UsbFaultWindow, 6> usb_faults_;
   std::chrono::microseconds least_latency_{0};
   std::chrono::microseconds most_latency_{0};
   std::mt19937 latency_random_;

@@ -562,6 +562,29 @@ TEST_F(WheelBridge, ComesBackAfterAResetWhileTheSensorKeepsItsMailbox) {
   }
 }
 
+// A get fails and changes nothing; a set fails, after the chip took it or before.
+TEST_F(WheelBridge, FailsAFeatureReportBeforeOrAfterTheChipTookIt) {
+  const HidReport fast = {0x06, 0x00, 0x06, 0x1A, 0x80, 0x02, 1, 0, 25, 0, 25, 1, 0, 3};
+  constexpr uint8_t kAny = Bench::WheelBridge::kAnyReport;
+  p_bridge_->FailUsb(UsbFault::kFeatureFails, kAny, 1, 1);
+  Send(kAskStatus);
+  EXPECT_EQ(p_device_->GetFeature(0x06), kPowerOnConfig) << "output reports pass";
+  EXPECT_EQ(p_device_->GetFeature(0x06), std::nullopt);
+  EXPECT_EQ(p_device_->GetFeature(0x06), kPowerOnConfig);
+
+  p_bridge_->FailUsb(UsbFault::kFeatureFails, 0x06, 0, 1, 0);
+  EXPECT_FALSE(p_device_->SetFeature(fast));
+  EXPECT_EQ(p_device_->GetFeature(0x06), kPowerOnConfig);
+  p_bridge_->FailUsb(UsbFault::kFeatureFails, 0x06, 0, 1, 1);
+  EXPECT_FALSE(p_device_->SetFeature(fast));
+  EXPECT_EQ(p_device_->GetFeature(0x06), fast);
+
+  p_bridge_->FailUsb(UsbFault::kFeatureFails, 0x01, 0, 1, 1);
+  EXPECT_FALSE(p_device_->SetFeature({0x01, 0x01}));
+  EXPECT_FALSE(p_bridge_->IsListed()) << "the reset was taken";
+  EXPECT_EQ(p_bridge_->TakeReports(), (Reports{kAskStatus, fast, fast, {0x01, 0x01}}));
+}
+
 TEST_F(WheelBridge, PowersTheSensorOnAfreshWhenPluggedIn) {
   Bench::WheelSensor& sensor = p_bridge_->Sensor();
   sensor.SetRegister(0x07, 0x15);
