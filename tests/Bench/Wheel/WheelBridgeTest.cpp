@@ -291,6 +291,25 @@ TEST_F(WheelBridge, DelaysAnInputReportAndThoseBehindIt) {
   EXPECT_EQ(Now() - start, 22ms);
 }
 
+// Later than twice a response time-out of 3 s: reads of 3 s find nothing, and at 9 s the status
+// comes with the data behind it, still in order.
+TEST_F(WheelBridge, DelaysAnInputReportBeyondTwiceAResponseTimeOutInOrder) {
+  for (const int late_ms : {6001, 9000}) {
+    SCOPED_TRACE(late_ms);
+    p_bridge_->FailUsb(UsbFault::kInputLate, 0x16, 0, 1, late_ms);
+    const auto start = Now();
+    Send(kAskStatus);
+    Send(kForce);
+    Send(kAskStatus);
+    EXPECT_EQ(p_device_->Read(3000ms), HidReport());
+    EXPECT_EQ(p_device_->Read(3000ms), HidReport());
+    Reports arrived;
+    for (int i = 0; i < 3; ++i) arrived.push_back(p_device_->Read(3000ms).value_or(HidReport()));
+    EXPECT_EQ(arrived, (Reports{{0x16, 0, 0, 0, 0, 0, 0}, {0x13, 0, 0}, {0x16, 0, 0, 0, 0, 0, 0}}));
+    EXPECT_EQ(Now() - start, std::chrono::milliseconds(late_ms));
+  }
+}
+
 TEST_F(WheelBridge, RepeatsAnInputReportAtTheSameTime) {
   p_bridge_->SetLatency(3ms);
   p_bridge_->FailUsb(UsbFault::kInputRepeated, Bench::WheelBridge::kAnyReport, 1, 1);
