@@ -36,6 +36,8 @@ enum class UsbFault {
   kInputRepeated,  // an input report comes twice: nothing asked for the second copy
   kChipResets,     // the chip resets itself as an output report comes, which is lost
   kFeatureFails,   // a get or set of a feature report fails; with `extent` 1 the set took effect
+  kInputUnasked,   // a well-formed answer that nobody asked for comes just before an input report;
+                   // `extent` seeds what the answers say
 };
 
 // What a babbling bridge sends in place of its answers.
@@ -147,6 +149,7 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   void SendReadData(std::chrono::microseconds due = {});
   void SendInput(Platform::HidReport report, std::chrono::microseconds due = {});
   std::chrono::microseconds DrawLatency();
+  void DropArrivedInput();
   std::optional<Platform::HidReport> NextInput(std::chrono::milliseconds timeout, Lock& lock);
   std::optional<Platform::HidReport> NextQueuedInput(std::chrono::microseconds& wait);
   Platform::HidReport NextBabble(std::chrono::microseconds& wait);
@@ -167,7 +170,7 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   FaultWindow transfer_faults_;
   TransferFault transfer_fault_ = TransferFault::kLost;
   int fault_extent_ = 0;
-  std::array<UsbFaultWindow, 6> usb_faults_;
+  std::array<UsbFaultWindow, 7> usb_faults_;
   std::chrono::microseconds least_latency_{0};
   std::chrono::microseconds most_latency_{0};
   std::mt19937 latency_random_;
