@@ -226,6 +226,14 @@ void WheelBridge::FailTransfers(TransferFault fault, int skip, int count, int ex
   fault_extent_ = extent;
 }
 
+WheelBridge::FaultCounts WheelBridge::Struck() const {
+  const Lock lock(mutex_);
+  FaultCounts strikes{faults_.struck, transfer_faults_.struck};
+  for (std::size_t i = 0; i < kUsbFaultKinds; ++i)
+    strikes.usb.at(i) = usb_faults_.at(i).window.struck;
+  return strikes;
+}
+
 void WheelBridge::SetLatency(std::chrono::milliseconds latency) {
   const Lock lock(mutex_);
   least_latency_ = latency;

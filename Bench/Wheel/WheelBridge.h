@@ -47,6 +47,8 @@ enum class Babble {
   kAnswers,  // well-formed transfer statuses and read data that nobody asked for
 };
 
+inline constexpr std::size_t kUsbFaultKinds = static_cast<std::size_t>(UsbFault::kInputUnasked) + 1;
+
 // Made by WheelBus::Add, plugged in. Safe to use from several threads.
 //
 // Like the chip, it moves one SMBus transfer at a time and takes as long as the bits need at the
@@ -86,6 +88,13 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   // answers 0x13 and 0x16 that are not lost, and kReadFails counts reads, not reports.
   // kChipResets strikes the output reports as kOutputLost does, kFeatureFails the feature reports.
   void FailUsb(UsbFault fault, uint8_t id, int skip, int count = 1, int extent = 0);
+  // How many events each fault has spoiled since it was last set.
+  struct FaultCounts {
+    int reports = 0;
+    int transfers = 0;
+    std::array<int, kUsbFaultKinds> usb{};
+  };
+  FaultCounts Struck() const;
   // Input reports arrive this much later.
   void SetLatency(std::chrono::milliseconds latency);
   // Each input report arrives after a latency drawn anew from `least` to `most`, seeded; reports
@@ -170,7 +179,7 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   FaultWindow transfer_faults_;
   TransferFault transfer_fault_ = TransferFault::kLost;
   int fault_extent_ = 0;
-  std::array<UsbFaultWindow, 7> usb_faults_;
+  std::array<UsbFaultWindow, kUsbFaultKinds> usb_faults_;
   std::chrono::microseconds least_latency_{0};
   std::chrono::microseconds most_latency_{0};
   std::mt19937 latency_random_;

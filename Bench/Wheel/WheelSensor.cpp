@@ -214,6 +214,11 @@ void WheelSensor::FailMeasurements(int skip, int count) {
   measurement_faults_ = {skip, count};
 }
 
+WheelSensor::FaultCounts WheelSensor::Struck() const {
+  const Lock lock(mutex_);
+  return {frame_faults_.struck, measurement_faults_.struck};
+}
+
 void WheelSensor::EraseCalibration() {
   const Lock lock(mutex_);
   LoadCalibration({kIdentity, {}});

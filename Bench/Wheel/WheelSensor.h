@@ -91,6 +91,12 @@ class WheelSensor {
   void FailFrames(int skip, int count = 1);
   // Lets `skip` measurements through; the `count` after them never become ready.
   void FailMeasurements(int skip, int count = 1);
+  // How many frames and measurements the faults have spoiled since they were last set.
+  struct FaultCounts {
+    int frames = 0;
+    int measurements = 0;
+  };
+  FaultCounts Struck() const;
   // Leaves the store as a factory reset does: identity matrices and IR scalars of 0.
   void EraseCalibration();
 

@@ -406,6 +406,12 @@ TEST_F(WheelBridge, KeepsAWindowForEachFault) {
   EXPECT_EQ(p_device_->Read(1h), (HidReport{0x13, 2, 0}));
   EXPECT_EQ(p_device_->Read(10ms), HidReport());
   EXPECT_EQ(p_bridge_->TakeReports().size(), 4U);
+  const Bench::WheelBridge::FaultCounts struck = p_bridge_->Struck();
+  EXPECT_EQ(std::pair(struck.reports, struck.transfers), std::pair(1, 1));
+  EXPECT_EQ(struck.usb, (std::array<int, Bench::kUsbFaultKinds>{1, 1, 1, 0, 0, 0, 0}))
+      << "lost, failed, late";
+  p_bridge_->FailUsb(UsbFault::kInputLate, 0x16, 0, 1, 4);
+  EXPECT_EQ(p_bridge_->Struck().usb[2], 0) << "counted since it was set";
 }
 
 TEST_F(WheelBridge, DrawsEachLatencyAnewAndKeepsTheOrder) {
