@@ -47,7 +47,7 @@ constexpr std::size_t kLongestReport = 64;
 constexpr std::size_t kLongestText = 30;
 constexpr std::chrono::milliseconds kUsbFrame{1};
 // As many input reports as the host keeps for a device that nobody reads.
-constexpr int kHostQueueLength = 64;
+constexpr std::size_t kHostQueueLength = 64;
 constexpr std::size_t kClockOffset = 1;
 constexpr uint32_t kSlowestClock = 10'000;
 
@@ -63,10 +63,24 @@ const HidReport kPowerOnBusConfig = {kBusConfig, 0x00, 0x01, 0x86, 0xA0, 0x02, 0
 
 constexpr std::array kOutputIds = {kWriteThenRead, kForceSend, kWriteData, kAskStatus, kCancel};
 constexpr std::array kInputIds = {kData, kStatus};
+constexpr std::array kFeatureIds = {kResetDevice,      kBusConfig,   kLockByte,  kUsbIds,
+                                    kManufacturerText, kProductText, kSerialText};
 
 bool CanStrike(UsbFault fault, uint8_t id) {
   const auto among = [id](const auto& ids) { return std::ranges::find(ids, id) != ids.end(); };
-  return fault == UsbFault::kOutputLost ? among(kOutputIds) : among(kInputIds);
+  switch (fault) {
+    case UsbFault::kOutputLost:
+    case UsbFault::kChipResets:
+      return among(kOutputIds);
+    case UsbFault::kFeatureFails:
+      return among(kFeatureIds);
+    case UsbFault::kReadFails:
+    case UsbFault::kInputLate:
+    case UsbFault::kInputRepeated:
+    case UsbFault::kInputUnasked:
+      return among(kInputIds);
+  }
+  return false;
 }
 
 constexpr uint8_t High(unsigned word) { return static_cast<uint8_t>(word >> 8); }
@@ -124,7 +138,7 @@ class WheelBridge::Connection final : public Platform::HidDevice {
 
   ~Connection() override {
     const Lock lock(p_bridge_->mutex_);
-    if (IsAlive()) --p_bridge_->connections_;
+    if (IsAlive() && --p_bridge_->connections_ == 0) p_bridge_->DropArrivedInput();
   }
 
   bool Write(const HidReport& report) override {
@@ -140,14 +154,13 @@ class WheelBridge::Connection final : public Platform::HidDevice {
 
   bool SetFeature(const HidReport& report) override {
     const Lock lock(p_bridge_->mutex_);
-    return IsAlive() && p_bridge_->Accepts(report) && p_bridge_->HandleFeature(report);
+    return IsAlive() && p_bridge_->SetFeature(report);
   }
 
   std::optional<HidReport> GetFeature(uint8_t id) override {
     const Lock lock(p_bridge_->mutex_);
-    if (!IsAlive() || p_bridge_->Fails(id) || !p_bridge_->features_.contains(id))
-      return std::nullopt;
-    return p_bridge_->features_[id];
+    if (!IsAlive()) return std::nullopt;
+    return p_bridge_->GetFeature(id);
   }
 
  private:
@@ -169,7 +182,9 @@ WheelBridge::WheelBridge(const WheelSettings& settings) : sensor_(settings) {
 
 void WheelBridge::Plug() {
   const Lock lock(mutex_);
-  if (!std::exchange(plugged_, true)) sensor_.PowerOn();
+  if (std::exchange(plugged_, true)) return;
+  sensor_.PowerOn();
+  listed_from_ = Platform::GetClock()->Now();
 }
 
 void WheelBridge::Unplug() {
@@ -181,6 +196,16 @@ void WheelBridge::Unplug() {
 bool WheelBridge::IsPlugged() const {
   const Lock lock(mutex_);
   return plugged_;
+}
+
+bool WheelBridge::IsListed() const {
+  const Lock lock(mutex_);
+  return plugged_ && Platform::GetClock()->Now() >= listed_from_;
+}
+
+void WheelBridge::ResetItself() {
+  const Lock lock(mutex_);
+  Reset();
 }
 
 bool WheelBridge::IsOpen() const {
@@ -201,6 +226,14 @@ void WheelBridge::FailTransfers(TransferFault fault, int skip, int count, int ex
   fault_extent_ = extent;
 }
 
+WheelBridge::FaultCounts WheelBridge::Struck() const {
+  const Lock lock(mutex_);
+  FaultCounts strikes{faults_.struck, transfer_faults_.struck};
+  for (std::size_t i = 0; i < kUsbFaultKinds; ++i)
+    strikes.usb.at(i) = usb_faults_.at(i).window.struck;
+  return strikes;
+}
+
 void WheelBridge::SetLatency(std::chrono::milliseconds latency) {
   const Lock lock(mutex_);
   least_latency_ = latency;
@@ -210,6 +243,7 @@ void WheelBridge::SetLatency(std::chrono::milliseconds latency) {
 void WheelBridge::FailUsb(UsbFault fault, uint8_t id, int skip, int count, int extent) {
   const Lock lock(mutex_);
   usb_faults_.at(static_cast<std::size_t>(fault)) = {id, {skip, count}, extent};
+  if (fault == UsbFault::kInputUnasked) babble_random_.seed(static_cast<uint32_t>(extent));
 }
 
 void WheelBridge::SetLatency(std::chrono::milliseconds least, std::chrono::milliseconds most,
@@ -260,7 +294,7 @@ std::string WheelBridge::Serial() const {
 
 std::unique_ptr<Platform::HidDevice> WheelBridge::Open() {
   const Lock lock(mutex_);
-  if (!plugged_) return nullptr;
+  if (!plugged_ || Platform::GetClock()->Now() < listed_from_) return nullptr;
   ++connections_;
   return std::make_unique<Connection>(shared_from_this(), enumeration_);
 }
@@ -289,9 +323,30 @@ bool WheelBridge::Strikes(UsbFault fault, uint8_t id) {
 bool WheelBridge::Write(const HidReport& report, Lock& lock) {
   if (Refuses(report)) return false;
   if (Strikes(UsbFault::kOutputLost, report[0])) return true;
+  if (Strikes(UsbFault::kChipResets, report[0])) {
+    Reset();
+    return true;
+  }
   reports_.Add(report);
   HandleOutput(report, lock);
   return true;
+}
+
+// A set that fails after the chip took it leaves the host unsure of it.
+bool WheelBridge::SetFeature(const HidReport& report) {
+  if (!Accepts(report)) return false;
+  if (!Strikes(UsbFault::kFeatureFails, report[0])) return HandleFeature(report);
+  if (usb_faults_.at(static_cast<std::size_t>(UsbFault::kFeatureFails)).extent != 0) {
+    HandleFeature(report);
+  }
+  return false;
+}
+
+std::optional<HidReport> WheelBridge::GetFeature(uint8_t id) {
+  if (Fails(id) || Strikes(UsbFault::kFeatureFails, id) || !features_.contains(id)) {
+    return std::nullopt;
+  }
+  return features_[id];
 }
 
 void WheelBridge::HandleOutput(const HidReport& report, Lock& lock) {
@@ -446,15 +501,20 @@ void WheelBridge::SendReadData(std::chrono::microseconds due) {
   SendInput(std::move(report), due);
 }
 
-// Reports leave in order; `due` holds back a report and those after it.
+// Reports leave in order; `due` holds back a report and those after it. The host keeps a
+// queue of 64 that nobody has read, and a report that finds it full is lost.
 void WheelBridge::SendInput(HidReport report, std::chrono::microseconds due) {
   if (babble_ != Babble::kQuiet || Fails(report[0])) return;
+  if (input_.size() >= kHostQueueLength) return;
   due = std::max(due, Platform::GetClock()->Now()) + DrawLatency();
   if (Strikes(UsbFault::kInputLate, report[0])) {
     due += std::chrono::milliseconds(
         usb_faults_.at(static_cast<std::size_t>(UsbFault::kInputLate)).extent);
   }
   if (!input_.empty()) due = std::max(due, input_.back().due);
+  if (Strikes(UsbFault::kInputUnasked, report[0])) {
+    input_.push_back({due, BabbledAnswer(babble_random_)});
+  }
   if (Strikes(UsbFault::kInputRepeated, report[0])) input_.push_back({due, report});
   input_.push_back({due, std::move(report)});
 }
@@ -464,6 +524,13 @@ std::chrono::microseconds WheelBridge::DrawLatency() {
   std::uniform_int_distribution<std::chrono::microseconds::rep> draw(least_latency_.count(),
                                                                      most_latency_.count());
   return std::chrono::microseconds(draw(latency_random_));
+}
+
+// What the host had received goes with the last connection that was open; what is still on its
+// way comes to the next.
+void WheelBridge::DropArrivedInput() {
+  const auto now = Platform::GetClock()->Now();
+  while (!input_.empty() && input_.front().due <= now) input_.pop_front();
 }
 
 // Empty when nothing came in time; nothing when the read failed.
@@ -502,7 +569,7 @@ std::optional<HidReport> WheelBridge::NextQueuedInput(std::chrono::microseconds&
 // One answer per USB frame, of which the host keeps the latest.
 HidReport WheelBridge::NextBabble(std::chrono::microseconds& wait) {
   const auto now = Platform::GetClock()->Now();
-  const auto oldest_kept = now - (kHostQueueLength - 1) * kUsbFrame;
+  const auto oldest_kept = now - (static_cast<int>(kHostQueueLength) - 1) * kUsbFrame;
   if (babble_due_ < oldest_kept) {
     babble_due_ += std::chrono::ceil<std::chrono::milliseconds>(oldest_kept - babble_due_);
   }
@@ -512,9 +579,11 @@ HidReport WheelBridge::NextBabble(std::chrono::microseconds& wait) {
   return BabbledAnswer(babble_random_);
 }
 
-// The chip leaves the USB bus and, if it still has power, comes back as a new device.
+// The chip leaves the USB bus and, if it still has power, comes back as a new device once the
+// host has enumerated it again.
 void WheelBridge::Reset() {
   ++enumeration_;
+  listed_from_ = Platform::GetClock()->Now() + kReenumeration;
   connections_ = 0;
   features_[kBusConfig] = kPowerOnBusConfig;
   transfer_ = {};
