@@ -94,8 +94,9 @@ class TessalineCommanderI2C {
     MailboxDoubt mailbox;
   };
 
-  // The longest that one call may take, whatever the faults.
-  static constexpr std::chrono::seconds kLongestCall{20};
+  // The longest that one call may take, whatever the faults: 20 s, less a little for the last
+  // wait for the bridge, which counts in whole milliseconds.
+  static constexpr std::chrono::milliseconds kLongestCall{19'980};
 
  private:
   using Delivery = MailboxDoubt::Delivery;
