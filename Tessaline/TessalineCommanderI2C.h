@@ -179,8 +179,13 @@ class TessalineCommanderI2C {
   std::optional<Bridge> FindBridge(uint8_t address, uint8_t value, std::optional<uint8_t> original);
   Outcome Pursue(StepStatus& status);
   bool SendWriteFrames(StepStatus& status);
-  bool SendFiller(uint32_t& wait_step);
-  bool BringInStep();
+  // A write that is about to begin.
+  struct NextWrite {
+    uint8_t address;
+    uint8_t value;
+  };
+  bool SendFiller(uint32_t& wait_step, std::optional<NextWrite> next = std::nullopt);
+  bool BringInStep(std::optional<NextWrite> next = std::nullopt);
   bool ReadCoefDataByte(uint8_t index, uint8_t address, uint8_t& value);
   bool WriteCoefDataByte(uint8_t index, uint8_t value);
   bool WriteCoefData4Byte(uint8_t index, const std::array<uint8_t, 4>& bytes);
