@@ -63,10 +63,23 @@ const HidReport kPowerOnBusConfig = {kBusConfig, 0x00, 0x01, 0x86, 0xA0, 0x02, 0
 
 constexpr std::array kOutputIds = {kWriteThenRead, kForceSend, kWriteData, kAskStatus, kCancel};
 constexpr std::array kInputIds = {kData, kStatus};
+constexpr std::array kFeatureIds = {kResetDevice,      kBusConfig,   kLockByte,  kUsbIds,
+                                    kManufacturerText, kProductText, kSerialText};
 
 bool CanStrike(UsbFault fault, uint8_t id) {
   const auto among = [id](const auto& ids) { return std::ranges::find(ids, id) != ids.end(); };
-  return fault == UsbFault::kOutputLost ? among(kOutputIds) : among(kInputIds);
+  switch (fault) {
+    case UsbFault::kOutputLost:
+    case UsbFault::kChipResets:
+      return among(kOutputIds);
+    case UsbFault::kFeatureFails:
+      return among(kFeatureIds);
+    case UsbFault::kReadFails:
+    case UsbFault::kInputLate:
+    case UsbFault::kInputRepeated:
+      return among(kInputIds);
+  }
+  return false;
 }
 
 constexpr uint8_t High(unsigned word) { return static_cast<uint8_t>(word >> 8); }
@@ -140,14 +153,13 @@ class WheelBridge::Connection final : public Platform::HidDevice {
 
   bool SetFeature(const HidReport& report) override {
     const Lock lock(p_bridge_->mutex_);
-    return IsAlive() && p_bridge_->Accepts(report) && p_bridge_->HandleFeature(report);
+    return IsAlive() && p_bridge_->SetFeature(report);
   }
 
   std::optional<HidReport> GetFeature(uint8_t id) override {
     const Lock lock(p_bridge_->mutex_);
-    if (!IsAlive() || p_bridge_->Fails(id) || !p_bridge_->features_.contains(id))
-      return std::nullopt;
-    return p_bridge_->features_[id];
+    if (!IsAlive()) return std::nullopt;
+    return p_bridge_->GetFeature(id);
   }
 
  private:
@@ -169,7 +181,9 @@ WheelBridge::WheelBridge(const WheelSettings& settings) : sensor_(settings) {
 
 void WheelBridge::Plug() {
   const Lock lock(mutex_);
-  if (!std::exchange(plugged_, true)) sensor_.PowerOn();
+  if (std::exchange(plugged_, true)) return;
+  sensor_.PowerOn();
+  listed_from_ = Platform::GetClock()->Now();
 }
 
 void WheelBridge::Unplug() {
@@ -181,6 +195,16 @@ void WheelBridge::Unplug() {
 bool WheelBridge::IsPlugged() const {
   const Lock lock(mutex_);
   return plugged_;
+}
+
+bool WheelBridge::IsListed() const {
+  const Lock lock(mutex_);
+  return plugged_ && Platform::GetClock()->Now() >= listed_from_;
+}
+
+void WheelBridge::ResetItself() {
+  const Lock lock(mutex_);
+  Reset();
 }
 
 bool WheelBridge::IsOpen() const {
@@ -260,7 +284,7 @@ std::string WheelBridge::Serial() const {
 
 std::unique_ptr<Platform::HidDevice> WheelBridge::Open() {
   const Lock lock(mutex_);
-  if (!plugged_) return nullptr;
+  if (!plugged_ || Platform::GetClock()->Now() < listed_from_) return nullptr;
   ++connections_;
   return std::make_unique<Connection>(shared_from_this(), enumeration_);
 }
@@ -289,9 +313,30 @@ bool WheelBridge::Strikes(UsbFault fault, uint8_t id) {
 bool WheelBridge::Write(const HidReport& report, Lock& lock) {
   if (Refuses(report)) return false;
   if (Strikes(UsbFault::kOutputLost, report[0])) return true;
+  if (Strikes(UsbFault::kChipResets, report[0])) {
+    Reset();
+    return true;
+  }
   reports_.Add(report);
   HandleOutput(report, lock);
   return true;
+}
+
+// A set that fails after the chip took it leaves the host unsure of it.
+bool WheelBridge::SetFeature(const HidReport& report) {
+  if (!Accepts(report)) return false;
+  if (!Strikes(UsbFault::kFeatureFails, report[0])) return HandleFeature(report);
+  if (usb_faults_.at(static_cast<std::size_t>(UsbFault::kFeatureFails)).extent != 0) {
+    HandleFeature(report);
+  }
+  return false;
+}
+
+std::optional<HidReport> WheelBridge::GetFeature(uint8_t id) {
+  if (Fails(id) || Strikes(UsbFault::kFeatureFails, id) || !features_.contains(id)) {
+    return std::nullopt;
+  }
+  return features_[id];
 }
 
 void WheelBridge::HandleOutput(const HidReport& report, Lock& lock) {
@@ -512,9 +557,11 @@ HidReport WheelBridge::NextBabble(std::chrono::microseconds& wait) {
   return BabbledAnswer(babble_random_);
 }
 
-// The chip leaves the USB bus and, if it still has power, comes back as a new device.
+// The chip leaves the USB bus and, if it still has power, comes back as a new device once the
+// host has enumerated it again.
 void WheelBridge::Reset() {
   ++enumeration_;
+  listed_from_ = Platform::GetClock()->Now() + kReenumeration;
   connections_ = 0;
   features_[kBusConfig] = kPowerOnBusConfig;
   transfer_ = {};

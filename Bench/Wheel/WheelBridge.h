@@ -34,6 +34,8 @@ enum class UsbFault {
   kReadFails,      // a read of an input report fails, and the report stays queued for the next
   kInputLate,      // an input report comes `extent` ms later than it would, and those after it too
   kInputRepeated,  // an input report comes twice: nothing asked for the second copy
+  kChipResets,     // the chip resets itself as an output report comes, which is lost
+  kFeatureFails,   // a get or set of a feature report fails; with `extent` 1 the set took effect
 };
 
 // What a babbling bridge sends in place of its answers.
@@ -61,7 +63,15 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   void Plug();
   void Unplug();
   bool IsPlugged() const;
+  // Plugged in and on the USB bus: a reset leaves the bus for kReenumeration, while the sensor
+  // keeps its power and its mailbox.
+  bool IsListed() const;
   bool IsOpen() const;
+  // The chip resets by itself, as after a brown-out or its watchdog: the same as a reset that
+  // the host asks for.
+  void ResetItself();
+
+  static constexpr std::chrono::milliseconds kReenumeration{1500};
 
   // Of the reports with this id, lets `skip` through and fails the next `count`. An output or
   // feature report is refused and has no effect; an input report is lost.
@@ -72,6 +82,7 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   // and spoils the next `count`. Each fault keeps its own window. The output faults strike reports
   // 0x11, 0x12, 0x14, 0x15 and 0x17 that are not refused; the input faults strike the bridge's
   // answers 0x13 and 0x16 that are not lost, and kReadFails counts reads, not reports.
+  // kChipResets strikes the output reports as kOutputLost does, kFeatureFails the feature reports.
   void FailUsb(UsbFault fault, uint8_t id, int skip, int count = 1, int extent = 0);
   // Input reports arrive this much later.
   void SetLatency(std::chrono::milliseconds latency);
@@ -124,6 +135,8 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   bool Accepts(const Platform::HidReport& report);
   bool Strikes(UsbFault fault, uint8_t id);
   bool Write(const Platform::HidReport& report, Lock& lock);
+  bool SetFeature(const Platform::HidReport& report);
+  std::optional<Platform::HidReport> GetFeature(uint8_t id);
   void HandleOutput(const Platform::HidReport& report, Lock& lock);
   Transfer RunTransfer(const Platform::HidReport& report, std::chrono::microseconds bus_time);
   void Spoil(Transfer& transfer, std::chrono::microseconds bus_time);
@@ -143,6 +156,7 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
 
   mutable std::mutex mutex_;
   bool plugged_ = true;
+  std::chrono::microseconds listed_from_{0};
   int enumeration_ = 0;  // connections made before the last unplugging or reset are dead
   int connections_ = 0;
   std::map<uint8_t, Platform::HidReport> features_;
@@ -153,7 +167,7 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   FaultWindow transfer_faults_;
   TransferFault transfer_fault_ = TransferFault::kLost;
   int fault_extent_ = 0;
-  std::array<UsbFaultWindow, 4> usb_faults_;
+  std::array<UsbFaultWindow, 6> usb_faults_;
   std::chrono::microseconds least_latency_{0};
   std::chrono::microseconds most_latency_{0};
   std::mt19937 latency_random_;

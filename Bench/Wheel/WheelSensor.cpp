@@ -130,6 +130,7 @@ WheelSensor::WheelSensor(const WheelSettings& settings)
       dither_(settings.dither),
       busy_frames_(settings.busy_frames),
       foreign_values_(settings.foreign_values),
+      fetched_bytes_(settings.fetched_bytes),
       frame_time_(kFrameTime),
       store_time_(kStoreTime),
       light_(settings.light),
@@ -168,7 +169,7 @@ std::optional<uint8_t> WheelSensor::Read(uint8_t command) {
                                 (IsBusy() ? kNotReadyForFrame : 0));
   }
   if (command != kFetchByte) return std::nullopt;
-  byte_waiting_ = false;
+  if (fetched_bytes_ == FetchedBytes::kCleared) byte_waiting_ = false;
   return outgoing_byte_;
 }
 
@@ -188,10 +189,12 @@ void WheelSensor::SetFrameTime(std::chrono::microseconds frame, std::chrono::mic
   store_time_ = store;
 }
 
-void WheelSensor::SetKind(BusyFrames busy_frames, ForeignValues foreign_values) {
+void WheelSensor::SetKind(BusyFrames busy_frames, ForeignValues foreign_values,
+                          FetchedBytes fetched_bytes) {
   const Lock lock(mutex_);
   busy_frames_ = busy_frames;
   foreign_values_ = foreign_values;
+  fetched_bytes_ = fetched_bytes;
 }
 
 void WheelSensor::SetSilent(bool silent) {

@@ -36,6 +36,12 @@ enum class ForeignValues {
   kStored,
 };
 
+// What a fetch (command 0x02) leaves of the waiting byte.
+enum class FetchedBytes {
+  kCleared,  // status bit 0 clears: nothing waits until the next read pointer
+  kKept,     // the byte and bit 0 stay until the next read pointer, and each fetch gives it again
+};
+
 struct WheelSettings {
   // Chooses the physical matrix; a serial that we have none for gets the typical one.
   std::string serial = "KZR214600043";
@@ -46,6 +52,7 @@ struct WheelSettings {
   uint16_t product_id = 0xEA90;
   BusyFrames busy_frames = BusyFrames::kRefused;
   ForeignValues foreign_values = ForeignValues::kIgnored;
+  FetchedBytes fetched_bytes = FetchedBytes::kCleared;
 };
 
 // Safe to use from several threads.
@@ -74,7 +81,8 @@ class WheelSensor {
   // stores a coefficient. By default 300 µs and 5 ms.
   void SetFrameTime(std::chrono::microseconds frame, std::chrono::microseconds store);
   // As WheelSettings gives them at construction.
-  void SetKind(BusyFrames busy_frames, ForeignValues foreign_values);
+  void SetKind(BusyFrames busy_frames, ForeignValues foreign_values,
+               FetchedBytes fetched_bytes = FetchedBytes::kCleared);
 
   // A silent sensor acknowledges nothing.
   void SetSilent(bool silent);
@@ -127,6 +135,7 @@ class WheelSensor {
   mutable std::mutex mutex_;
   BusyFrames busy_frames_;
   ForeignValues foreign_values_;
+  FetchedBytes fetched_bytes_;
   std::chrono::microseconds frame_time_;
   std::chrono::microseconds store_time_;
   std::chrono::microseconds busy_until_{0};  // status bit 1 until then

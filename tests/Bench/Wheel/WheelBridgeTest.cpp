@@ -291,6 +291,25 @@ TEST_F(WheelBridge, DelaysAnInputReportAndThoseBehindIt) {
   EXPECT_EQ(Now() - start, 22ms);
 }
 
+// Later than twice a response time-out of 3 s: reads of 3 s find nothing, and at 9 s the status
+// comes with the data behind it, still in order.
+TEST_F(WheelBridge, DelaysAnInputReportBeyondTwiceAResponseTimeOutInOrder) {
+  for (const int late_ms : {6001, 9000}) {
+    SCOPED_TRACE(late_ms);
+    p_bridge_->FailUsb(UsbFault::kInputLate, 0x16, 0, 1, late_ms);
+    const auto start = Now();
+    Send(kAskStatus);
+    Send(kForce);
+    Send(kAskStatus);
+    EXPECT_EQ(p_device_->Read(3000ms), HidReport());
+    EXPECT_EQ(p_device_->Read(3000ms), HidReport());
+    Reports arrived;
+    for (int i = 0; i < 3; ++i) arrived.push_back(p_device_->Read(3000ms).value_or(HidReport()));
+    EXPECT_EQ(arrived, (Reports{{0x16, 0, 0, 0, 0, 0, 0}, {0x13, 0, 0}, {0x16, 0, 0, 0, 0, 0, 0}}));
+    EXPECT_EQ(Now() - start, std::chrono::milliseconds(late_ms));
+  }
+}
+
 TEST_F(WheelBridge, RepeatsAnInputReportAtTheSameTime) {
   p_bridge_->SetLatency(3ms);
   p_bridge_->FailUsb(UsbFault::kInputRepeated, Bench::WheelBridge::kAnyReport, 1, 1);
@@ -511,6 +530,7 @@ TEST_F(WheelBridge, GoesBackToItsPowerOnBusConfigurationWhenReset) {
 
   ASSERT_TRUE(p_device_->SetFeature({0x01, 0x01}));
   EXPECT_FALSE(p_device_->Write(kAskStatus)) << "the chip left the bus";
+  Wait(Bench::WheelBridge::kReenumeration);
   p_device_ = p_bridge_->Open();
   EXPECT_EQ(p_device_->GetFeature(0x06), kPowerOnConfig);
   Send(AddressRead(0x00));
@@ -519,6 +539,69 @@ TEST_F(WheelBridge, GoesBackToItsPowerOnBusConfigurationWhenReset) {
   Wait(1us);
   EXPECT_EQ(Status(), kComplete);
   EXPECT_EQ(Arrived(), Reports()) << "the data waits to be forced out";
+}
+
+// Asked for, by itself, or as a report comes: the chip leaves the USB bus for 1.5 s, and the
+// sensor, which keeps its power, still waits for the value of register 5.
+TEST_F(WheelBridge, ComesBackAfterAResetWhileTheSensorKeepsItsMailbox) {
+  const std::pair<const char*, std::function<void()>> resets[] = {
+      {"asked for",
+       [&] {
+         ASSERT_TRUE(p_device_->SetFeature({0x01, 0x01}));
+       }},
+      {"by itself", [&] { p_bridge_->ResetItself(); }},
+      {"as a report comes",
+       [&] {
+         p_bridge_->FailUsb(UsbFault::kChipResets, Bench::WheelBridge::kAnyReport, 1);
+         Send(kAskStatus);
+         EXPECT_EQ(Arrived(), (Reports{{0x16, 2, 5, 0, 0, 0, 0}}));
+         Send(kAskStatus);
+       }},
+  };
+  for (const auto& [name, reset] : resets) {
+    SCOPED_TRACE(name);
+    p_bridge_->Sensor().SetRegister(0x05, 0x33);
+    Send(Frame(0x85));
+    Wait(1ms);
+    reset();
+    EXPECT_FALSE(p_device_->Write(kAskStatus)) << "the chip left the bus";
+    EXPECT_FALSE(p_bridge_->IsListed());
+    EXPECT_EQ(p_bridge_->Open(), nullptr);
+    Wait(Bench::WheelBridge::kReenumeration - 1us);
+    EXPECT_EQ(p_bridge_->Open(), nullptr);
+    Wait(1us);
+    EXPECT_TRUE(p_bridge_->IsListed());
+    p_device_ = p_bridge_->Open();
+    ASSERT_NE(p_device_, nullptr);
+    EXPECT_EQ(p_device_->GetFeature(0x06), kPowerOnConfig);
+    Send(Frame(0x19));
+    Wait(1ms);
+    EXPECT_EQ(p_bridge_->Sensor().Register(0x05), 0x19) << "the frame was the value";
+    EXPECT_EQ(p_bridge_->Sensor().TakeFrames(), (std::vector<uint8_t>{0x85, 0x19}));
+  }
+}
+
+// A get fails and changes nothing; a set fails, after the chip took it or before.
+TEST_F(WheelBridge, FailsAFeatureReportBeforeOrAfterTheChipTookIt) {
+  const HidReport fast = {0x06, 0x00, 0x06, 0x1A, 0x80, 0x02, 1, 0, 25, 0, 25, 1, 0, 3};
+  constexpr uint8_t kAny = Bench::WheelBridge::kAnyReport;
+  p_bridge_->FailUsb(UsbFault::kFeatureFails, kAny, 1, 1);
+  Send(kAskStatus);
+  EXPECT_EQ(p_device_->GetFeature(0x06), kPowerOnConfig) << "output reports pass";
+  EXPECT_EQ(p_device_->GetFeature(0x06), std::nullopt);
+  EXPECT_EQ(p_device_->GetFeature(0x06), kPowerOnConfig);
+
+  p_bridge_->FailUsb(UsbFault::kFeatureFails, 0x06, 0, 1, 0);
+  EXPECT_FALSE(p_device_->SetFeature(fast));
+  EXPECT_EQ(p_device_->GetFeature(0x06), kPowerOnConfig);
+  p_bridge_->FailUsb(UsbFault::kFeatureFails, 0x06, 0, 1, 1);
+  EXPECT_FALSE(p_device_->SetFeature(fast));
+  EXPECT_EQ(p_device_->GetFeature(0x06), fast);
+
+  p_bridge_->FailUsb(UsbFault::kFeatureFails, 0x01, 0, 1, 1);
+  EXPECT_FALSE(p_device_->SetFeature({0x01, 0x01}));
+  EXPECT_FALSE(p_bridge_->IsListed()) << "the reset was taken";
+  EXPECT_EQ(p_bridge_->TakeReports(), (Reports{kAskStatus, fast, fast, {0x01, 0x01}}));
 }
 
 TEST_F(WheelBridge, PowersTheSensorOnAfreshWhenPluggedIn) {

@@ -222,6 +222,36 @@ TEST_F(WheelSensor, StoresAValueForARegisterThatIsNotWritableOnlyIfItsKindDoes) 
   }
 }
 
+// A fetch clears status bit 0, or leaves it and the byte until the next read pointer; a write
+// pointer or a value is no read pointer.
+TEST_F(WheelSensor, KeepsAFetchedByteUntilTheNextReadPointerIfItsKindDoes) {
+  using Bench::FetchedBytes;
+  for (const bool at_run_time : {false, true}) {
+    for (const FetchedBytes kind : {FetchedBytes::kCleared, FetchedBytes::kKept}) {
+      SCOPED_TRACE(std::string(kind == FetchedBytes::kKept ? "kept" : "cleared") +
+                   (at_run_time ? " set later" : ""));
+      Bench::WheelSensor sensor({.fetched_bytes = at_run_time ? FetchedBytes::kCleared : kind});
+      if (at_run_time) {
+        sensor.SetKind(Bench::BusyFrames::kRefused, Bench::ForeignValues::kIgnored, kind);
+      }
+      const uint8_t waiting = kind == FetchedBytes::kKept ? 0x01 : 0x00;
+      sensor.SetRegister(0x05, 0x33);
+      Send(sensor, 0x05);
+      EXPECT_EQ(sensor.Read(0x00), 0x01);
+      EXPECT_EQ(sensor.Read(0x02), 0x33);
+      EXPECT_EQ(sensor.Read(0x00), waiting);
+      EXPECT_EQ(sensor.Read(0x02), 0x33);
+      Write(sensor, 0x07, 0x15);
+      EXPECT_EQ(sensor.Read(0x00), waiting) << "after a write pointer and its value";
+      EXPECT_EQ(sensor.Read(0x02), 0x33);
+      Send(sensor, 0x07);
+      EXPECT_EQ(sensor.Read(0x00), 0x01);
+      EXPECT_EQ(sensor.Read(0x02), 0x15) << "the next read pointer's byte";
+      EXPECT_EQ(sensor.Read(0x00), waiting);
+    }
+  }
+}
+
 TEST_F(WheelSensor, ComesBackFromPowerOnWithAnIdleMailboxAndItsStore) {
   Bench::WheelSensor sensor({});
   Write(sensor, 0x05, 0x40);
