@@ -47,7 +47,7 @@ constexpr std::size_t kLongestReport = 64;
 constexpr std::size_t kLongestText = 30;
 constexpr std::chrono::milliseconds kUsbFrame{1};
 // As many input reports as the host keeps for a device that nobody reads.
-constexpr int kHostQueueLength = 64;
+constexpr std::size_t kHostQueueLength = 64;
 constexpr std::size_t kClockOffset = 1;
 constexpr uint32_t kSlowestClock = 10'000;
 
@@ -77,6 +77,7 @@ bool CanStrike(UsbFault fault, uint8_t id) {
     case UsbFault::kReadFails:
     case UsbFault::kInputLate:
     case UsbFault::kInputRepeated:
+    case UsbFault::kInputUnasked:
       return among(kInputIds);
   }
   return false;
@@ -137,7 +138,7 @@ class WheelBridge::Connection final : public Platform::HidDevice {
 
   ~Connection() override {
     const Lock lock(p_bridge_->mutex_);
-    if (IsAlive()) --p_bridge_->connections_;
+    if (IsAlive() && --p_bridge_->connections_ == 0) p_bridge_->DropArrivedInput();
   }
 
   bool Write(const HidReport& report) override {
@@ -225,6 +226,14 @@ void WheelBridge::FailTransfers(TransferFault fault, int skip, int count, int ex
   fault_extent_ = extent;
 }
 
+WheelBridge::FaultCounts WheelBridge::Struck() const {
+  const Lock lock(mutex_);
+  FaultCounts strikes{faults_.struck, transfer_faults_.struck};
+  for (std::size_t i = 0; i < kUsbFaultKinds; ++i)
+    strikes.usb.at(i) = usb_faults_.at(i).window.struck;
+  return strikes;
+}
+
 void WheelBridge::SetLatency(std::chrono::milliseconds latency) {
   const Lock lock(mutex_);
   least_latency_ = latency;
@@ -234,6 +243,7 @@ void WheelBridge::SetLatency(std::chrono::milliseconds latency) {
 void WheelBridge::FailUsb(UsbFault fault, uint8_t id, int skip, int count, int extent) {
   const Lock lock(mutex_);
   usb_faults_.at(static_cast<std::size_t>(fault)) = {id, {skip, count}, extent};
+  if (fault == UsbFault::kInputUnasked) babble_random_.seed(static_cast<uint32_t>(extent));
 }
 
 void WheelBridge::SetLatency(std::chrono::milliseconds least, std::chrono::milliseconds most,
@@ -491,15 +501,20 @@ void WheelBridge::SendReadData(std::chrono::microseconds due) {
   SendInput(std::move(report), due);
 }
 
-// Reports leave in order; `due` holds back a report and those after it.
+// Reports leave in order; `due` holds back a report and those after it. The host keeps a
+// queue of 64 that nobody has read, and a report that finds it full is lost.
 void WheelBridge::SendInput(HidReport report, std::chrono::microseconds due) {
   if (babble_ != Babble::kQuiet || Fails(report[0])) return;
+  if (input_.size() >= kHostQueueLength) return;
   due = std::max(due, Platform::GetClock()->Now()) + DrawLatency();
   if (Strikes(UsbFault::kInputLate, report[0])) {
     due += std::chrono::milliseconds(
         usb_faults_.at(static_cast<std::size_t>(UsbFault::kInputLate)).extent);
   }
   if (!input_.empty()) due = std::max(due, input_.back().due);
+  if (Strikes(UsbFault::kInputUnasked, report[0])) {
+    input_.push_back({due, BabbledAnswer(babble_random_)});
+  }
   if (Strikes(UsbFault::kInputRepeated, report[0])) input_.push_back({due, report});
   input_.push_back({due, std::move(report)});
 }
@@ -509,6 +524,13 @@ std::chrono::microseconds WheelBridge::DrawLatency() {
   std::uniform_int_distribution<std::chrono::microseconds::rep> draw(least_latency_.count(),
                                                                      most_latency_.count());
   return std::chrono::microseconds(draw(latency_random_));
+}
+
+// What the host had received goes with the last connection that was open; what is still on its
+// way comes to the next.
+void WheelBridge::DropArrivedInput() {
+  const auto now = Platform::GetClock()->Now();
+  while (!input_.empty() && input_.front().due <= now) input_.pop_front();
 }
 
 // Empty when nothing came in time; nothing when the read failed.
@@ -547,7 +569,7 @@ std::optional<HidReport> WheelBridge::NextQueuedInput(std::chrono::microseconds&
 // One answer per USB frame, of which the host keeps the latest.
 HidReport WheelBridge::NextBabble(std::chrono::microseconds& wait) {
   const auto now = Platform::GetClock()->Now();
-  const auto oldest_kept = now - (kHostQueueLength - 1) * kUsbFrame;
+  const auto oldest_kept = now - (static_cast<int>(kHostQueueLength) - 1) * kUsbFrame;
   if (babble_due_ < oldest_kept) {
     babble_due_ += std::chrono::ceil<std::chrono::milliseconds>(oldest_kept - babble_due_);
   }

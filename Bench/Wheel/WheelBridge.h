@@ -36,6 +36,8 @@ enum class UsbFault {
   kInputRepeated,  // an input report comes twice: nothing asked for the second copy
   kChipResets,     // the chip resets itself as an output report comes, which is lost
   kFeatureFails,   // a get or set of a feature report fails; with `extent` 1 the set took effect
+  kInputUnasked,   // a well-formed answer that nobody asked for comes just before an input report;
+                   // `extent` seeds what the answers say
 };
 
 // What a babbling bridge sends in place of its answers.
@@ -44,6 +46,8 @@ enum class Babble {
   kGarbage,  // random bytes of random length
   kAnswers,  // well-formed transfer statuses and read data that nobody asked for
 };
+
+inline constexpr std::size_t kUsbFaultKinds = static_cast<std::size_t>(UsbFault::kInputUnasked) + 1;
 
 // Made by WheelBus::Add, plugged in. Safe to use from several threads.
 //
@@ -84,6 +88,13 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   // answers 0x13 and 0x16 that are not lost, and kReadFails counts reads, not reports.
   // kChipResets strikes the output reports as kOutputLost does, kFeatureFails the feature reports.
   void FailUsb(UsbFault fault, uint8_t id, int skip, int count = 1, int extent = 0);
+  // How many events each fault has spoiled since it was last set.
+  struct FaultCounts {
+    int reports = 0;
+    int transfers = 0;
+    std::array<int, kUsbFaultKinds> usb{};
+  };
+  FaultCounts Struck() const;
   // Input reports arrive this much later.
   void SetLatency(std::chrono::milliseconds latency);
   // Each input report arrives after a latency drawn anew from `least` to `most`, seeded; reports
@@ -147,6 +158,7 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   void SendReadData(std::chrono::microseconds due = {});
   void SendInput(Platform::HidReport report, std::chrono::microseconds due = {});
   std::chrono::microseconds DrawLatency();
+  void DropArrivedInput();
   std::optional<Platform::HidReport> NextInput(std::chrono::milliseconds timeout, Lock& lock);
   std::optional<Platform::HidReport> NextQueuedInput(std::chrono::microseconds& wait);
   Platform::HidReport NextBabble(std::chrono::microseconds& wait);
@@ -167,7 +179,7 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   FaultWindow transfer_faults_;
   TransferFault transfer_fault_ = TransferFault::kLost;
   int fault_extent_ = 0;
-  std::array<UsbFaultWindow, 6> usb_faults_;
+  std::array<UsbFaultWindow, kUsbFaultKinds> usb_faults_;
   std::chrono::microseconds least_latency_{0};
   std::chrono::microseconds most_latency_{0};
   std::mt19937 latency_random_;

@@ -158,12 +158,14 @@ std::optional<std::chrono::microseconds> WheelSensor::Write(std::span<const uint
   const bool stores = AcceptFrame(bytes[1], lock);
   const auto hold = stores ? kStoreHold : kFrameHold;
   busy_until_ = bits_end + hold + (stores ? store_time_ : frame_time_);
+  if (next_byte_) next_byte_->ready_at = busy_until_;
   return hold;
 }
 
 std::optional<uint8_t> WheelSensor::Read(uint8_t command) {
   const Lock lock(mutex_);
   if (!Answers()) return std::nullopt;
+  PublishNextByte();
   if (command == kReadStatus) {
     return static_cast<uint8_t>((byte_waiting_ ? kReadReady : 0) |
                                 (IsBusy() ? kNotReadyForFrame : 0));
@@ -210,6 +212,11 @@ void WheelSensor::FailFrames(int skip, int count) {
 void WheelSensor::FailMeasurements(int skip, int count) {
   const Lock lock(mutex_);
   measurement_faults_ = {skip, count};
+}
+
+WheelSensor::FaultCounts WheelSensor::Struck() const {
+  const Lock lock(mutex_);
+  return {frame_faults_.struck, measurement_faults_.struck};
 }
 
 void WheelSensor::EraseCalibration() {
@@ -261,6 +268,15 @@ bool WheelSensor::Answers() const {
 
 bool WheelSensor::IsBusy() const { return Now() < busy_until_; }
 
+// The firmware puts the register's byte in place while it works on the read pointer; a fetch
+// before then gives the byte before.
+void WheelSensor::PublishNextByte() {
+  if (!next_byte_ || Now() < next_byte_->ready_at) return;
+  outgoing_byte_ = next_byte_->byte;
+  byte_waiting_ = true;
+  next_byte_.reset();
+}
+
 // True when the frame stores a coefficient.
 bool WheelSensor::AcceptFrame(uint8_t byte, Lock& lock) {
   if (write_address_) {
@@ -271,8 +287,8 @@ bool WheelSensor::AcceptFrame(uint8_t byte, Lock& lock) {
   if ((byte & kWriteFlag) != 0) {
     write_address_ = byte & ~kWriteFlag;
   } else {
-    outgoing_byte_ = registers_[byte];
-    byte_waiting_ = true;
+    next_byte_ = {registers_[byte], {}};
+    byte_waiting_ = false;
   }
   return false;
 }
@@ -319,6 +335,7 @@ void WheelSensor::Restart(std::chrono::microseconds duration) {
   registers_[kTemperature] = 25;
   write_address_.reset();
   byte_waiting_ = false;
+  next_byte_.reset();
   busy_until_ = 0us;
   measurement_.reset();
   // Power-on leaves the clock alone: it may be replaced after the sensor was made.

@@ -70,7 +70,8 @@ class WheelSensor {
   // frame when its transfer starts.
   std::optional<std::chrono::microseconds> Write(std::span<const uint8_t> bytes,
                                                  std::chrono::microseconds bits_end);
-  // The status byte and the data byte are answered also while the sensor is busy.
+  // The status byte and the data byte are answered also while the sensor is busy. A read pointer
+  // clears status bit 0, and its register's byte waits only once the sensor has worked on it.
   std::optional<uint8_t> Read(uint8_t command);
   // Registers and mailbox as after power-on; the coefficient store is kept.
   void PowerOn();
@@ -90,6 +91,12 @@ class WheelSensor {
   void FailFrames(int skip, int count = 1);
   // Lets `skip` measurements through; the `count` after them never become ready.
   void FailMeasurements(int skip, int count = 1);
+  // How many frames and measurements the faults have spoiled since they were last set.
+  struct FaultCounts {
+    int frames = 0;
+    int measurements = 0;
+  };
+  FaultCounts Struck() const;
   // Leaves the store as a factory reset does: identity matrices and IR scalars of 0.
   void EraseCalibration();
 
@@ -111,6 +118,11 @@ class WheelSensor {
   using Lock = std::unique_lock<std::mutex>;
   using Counts = std::array<uint16_t, 3>;
 
+  struct NextByte {
+    uint8_t byte;
+    std::chrono::microseconds ready_at;
+  };
+
   struct Measurement {
     std::chrono::microseconds ready_at;
     Counts counts;
@@ -119,6 +131,7 @@ class WheelSensor {
 
   bool Answers() const;
   bool IsBusy() const;
+  void PublishNextByte();
   bool AcceptFrame(uint8_t byte, Lock& lock);
   bool StoreRegister(uint8_t address, uint8_t value, Lock& lock);
   void Configure(uint8_t value, Lock& lock);
@@ -146,6 +159,7 @@ class WheelSensor {
   std::optional<uint8_t> write_address_;
   uint8_t outgoing_byte_ = 0;  // stays after it was fetched
   bool byte_waiting_ = false;
+  std::optional<NextByte> next_byte_;  // of the last read pointer, until it is in place
   std::optional<Measurement> measurement_;
   std::optional<std::chrono::microseconds> restarting_until_;
   bool silent_ = false;

@@ -327,6 +327,65 @@ TEST_F(WheelBridge, RepeatsAnInputReportAtTheSameTime) {
                           {0x16, 3ms}, {0x13, 4ms}, {0x13, 4ms}, {0x16, 5ms}}));
 }
 
+// Before each answer struck, a transfer status or read data that the chip could have sent: its
+// status 1 and its length fit its status 0, and only a completed read carries a byte.
+TEST_F(WheelBridge, SendsAWellFormedAnswerThatNobodyAskedForBeforeAnAnswer) {
+  std::set<std::pair<int, int>> kinds;
+  std::set<int> bytes;
+  for (int seed = 0; seed < 40; ++seed) {
+    p_bridge_->FailUsb(UsbFault::kInputUnasked, Bench::WheelBridge::kAnyReport, 1, 1, seed);
+    Send(kAskStatus);
+    Send(kForce);
+    const Reports arrived = Arrived();
+    ASSERT_EQ(arrived.size(), 3U);
+    EXPECT_EQ(arrived[0], (HidReport{0x16, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(arrived[2], (HidReport{0x13, 0, 0}));
+    const HidReport& unasked = arrived[1];
+    ASSERT_GE(unasked.size(), 3U);
+    const int status0 = unasked[1];
+    kinds.insert({unasked[0], status0});
+    if (unasked[0] == 0x13) {
+      ASSERT_EQ(unasked.size(), 3U + unasked[2]);
+      if (unasked[2] == 1) {
+        EXPECT_EQ(status0, 2);
+        bytes.insert(unasked[3]);
+      }
+    } else {
+      ASSERT_EQ(unasked[0], 0x16);
+      ASSERT_EQ(unasked.size(), 7U);
+      const int status1 = unasked[2];
+      EXPECT_TRUE(status0 == 0 || (status0 == 1 && status1 >= 2 && status1 <= 3) ||
+                  (status0 == 2 && status1 == 5) || (status0 == 3 && status1 <= 4))
+          << status0 << " " << status1;
+    }
+  }
+  EXPECT_EQ(kinds.size(), 8U) << "both answers, with every status 0";
+  EXPECT_GT(bytes.size(), 1U);
+}
+
+// The host keeps 64 reports that nobody read, and what it had received goes with the last
+// connection; a report still on its way comes to the next.
+TEST_F(WheelBridge, KeepsSixtyFourReportsForAConnectionAndOnlyThoseOnTheirWayForTheNext) {
+  for (int i = 0; i < 70; ++i) Send(kAskStatus);
+  EXPECT_EQ(Arrived().size(), 64U);
+
+  p_bridge_->FailUsb(UsbFault::kInputLate, 0x13, 0, 1, 5);
+  const auto start = Now();
+  Send(kAskStatus);
+  Send(kForce);
+  Wait(1ms);
+  p_device_.reset();
+  p_device_ = p_bridge_->Open();
+  EXPECT_EQ(p_device_->Read(1h), (HidReport{0x13, 0, 0}));
+  EXPECT_EQ(Now() - start, 5ms);
+  EXPECT_EQ(Arrived(), Reports());
+
+  Send(kAskStatus);
+  Wait(1ms);
+  p_device_ = p_bridge_->Open();
+  EXPECT_EQ(Arrived().size(), 1U) << "another connection was open";
+}
+
 // Every fault counts only the reports that it can strike, whatever the others do: the first
 // status is lost, the next is 4 ms late, the first read of data fails and the third question is
 // lost on its way.
@@ -347,6 +406,12 @@ TEST_F(WheelBridge, KeepsAWindowForEachFault) {
   EXPECT_EQ(p_device_->Read(1h), (HidReport{0x13, 2, 0}));
   EXPECT_EQ(p_device_->Read(10ms), HidReport());
   EXPECT_EQ(p_bridge_->TakeReports().size(), 4U);
+  const Bench::WheelBridge::FaultCounts struck = p_bridge_->Struck();
+  EXPECT_EQ(std::pair(struck.reports, struck.transfers), std::pair(1, 1));
+  EXPECT_EQ(struck.usb, (std::array<int, Bench::kUsbFaultKinds>{1, 1, 1, 0, 0, 0, 0}))
+      << "lost, failed, late";
+  p_bridge_->FailUsb(UsbFault::kInputLate, 0x16, 0, 1, 4);
+  EXPECT_EQ(p_bridge_->Struck().usb[2], 0) << "counted since it was set";
 }
 
 TEST_F(WheelBridge, DrawsEachLatencyAnewAndKeepsTheOrder) {

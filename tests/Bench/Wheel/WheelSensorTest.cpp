@@ -101,7 +101,7 @@ TEST_F(WheelSensor, IsDeafDuringAResetAndOnlyTheFactoryResetErasesTheStore) {
 
 // After a frame the sensor holds the clock for 20 µs, or 3 ms while it stores a coefficient, and
 // then shows bit 1 of its status for its frame time, or its store time. Meanwhile it still
-// answers its status and its data byte.
+// answers its status and its data byte, but a read pointer's byte waits only after that time.
 TEST_F(WheelSensor, ShowsThatItIsNotReadyForAFrameUntilItsFrameTimeHasPassed) {
   struct Case {
     const char* name;
@@ -130,7 +130,7 @@ TEST_F(WheelSensor, ShowsThatItIsNotReadyForAFrameUntilItsFrameTimeHasPassed) {
       const uint8_t waiting = c.frame == 0x05 ? 0x01 : 0x00;
       if (busy > 0us) {
         Wait(busy - 1us);
-        EXPECT_EQ(sensor.Read(0x00), waiting | 0x02);
+        EXPECT_EQ(sensor.Read(0x00), 0x02);
       }
       Wait(1us);
       EXPECT_EQ(sensor.Read(0x00), waiting);
@@ -139,9 +139,11 @@ TEST_F(WheelSensor, ShowsThatItIsNotReadyForAFrameUntilItsFrameTimeHasPassed) {
 
   Bench::WheelSensor sensor({});
   ASSERT_TRUE(sensor.Write(std::array<uint8_t, 2>{0x01, 0x05}));
-  EXPECT_EQ(sensor.Read(0x00), 0x03);
+  EXPECT_EQ(sensor.Read(0x02), 0x00) << "the byte before, none since power-on";
+  Wait(320us);
+  EXPECT_EQ(sensor.Read(0x00), 0x01);
   EXPECT_EQ(sensor.Read(0x02), 0xFF) << "the integration time at power-on";
-  EXPECT_EQ(sensor.Read(0x00), 0x02);
+  EXPECT_EQ(sensor.Read(0x00), 0x00);
 }
 
 // A busy sensor either refuses a frame or takes it and forgets it; either way the mailbox stands
