@@ -138,7 +138,6 @@ class TessalineCommanderI2C {
 
   bool IsOpen() const;
   void InstallResponseTimeout();
-  void LearnBridgeConfiguration();
   void ProbeDataByte();
   void CloseQuietly();
 
@@ -195,7 +194,6 @@ class TessalineCommanderI2C {
   bool ReadLogged(std::string_view operation, uint8_t address, OutBytes bytes);
 
   TimeoutSetting timeout_setting_;
-  bool is_auto_read_response_ = false;
   BridgeHandle device_;
   std::pair<uint16_t, uint16_t> ids_;  // vendor and product of the bridge opened last
   Chip chip_ = Chip::kUnknown;
