@@ -60,15 +60,30 @@ std::vector<Platform::HidDeviceInfo> ListBridges(uint16_t vid, uint16_t pid) {
   return Platform::HidSeam().Get()->List(vid, pid);
 }
 
-void WaitUntilQuiet(const BridgeHandle& handle) {
-  const auto p_clock = Platform::GetClock();
-  const auto left = handle->quiet_until - p_clock->Now();
-  if (left.count() > 0) p_clock->Spin(left);
+// The time left until `until`, cut short at the end of the running call; never negative.
+std::chrono::microseconds Left(const BridgeHandle& handle, std::chrono::microseconds until) {
+  return std::max(std::min(until, handle->call_deadline) - Platform::GetClock()->Now(),
+                  std::chrono::microseconds(0));
+}
+
+std::chrono::milliseconds LeftMs(const BridgeHandle& handle, std::chrono::microseconds until) {
+  return std::chrono::ceil<std::chrono::milliseconds>(Left(handle, until));
+}
+
+bool CallEnded(const BridgeHandle& handle) {
+  return Platform::GetClock()->Now() >= handle->call_deadline;
+}
+
+// Whether the bridge may be spoken to: the pause asked for is over and the call has time left.
+[[nodiscard]] bool WaitUntilQuiet(const BridgeHandle& handle) {
+  const auto left = Left(handle, handle->quiet_until);
+  if (left.count() > 0) Platform::GetClock()->Spin(left);
+  return Platform::GetClock()->Now() >= handle->quiet_until && !CallEnded(handle);
 }
 
 BridgeStatus Send(const BridgeHandle& handle, const HidReport& report) {
   if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
-  WaitUntilQuiet(handle);
+  if (!WaitUntilQuiet(handle)) return HID_SMBUS_WRITE_TIMED_OUT;
   return handle->p_device->Write(report) ? HID_SMBUS_SUCCESS : HID_SMBUS_WRITE_ERROR;
 }
 
@@ -114,13 +129,12 @@ void CatchUp(const BridgeHandle& handle) {
   for (int reports = 0; reports < kInputQueueLength;) {
     ForgetLostAnswers(handle, p_clock->Now());
     const auto left = handle->owed.empty()
-                          ? std::chrono::microseconds(0)
-                          : handle->owed.front().asked + AnswerLifetime(handle) - p_clock->Now();
-    const auto report =
-        handle->p_device->Read(std::chrono::ceil<std::chrono::milliseconds>(std::max(left, {})));
+                          ? 0ms
+                          : LeftMs(handle, handle->owed.front().asked + AnswerLifetime(handle));
+    const auto report = handle->p_device->Read(left);
     if (!report) return;
     if (report->empty()) {
-      if (handle->owed.empty()) return;
+      if (handle->owed.empty() || CallEnded(handle)) return;
       continue;
     }
     ++reports;
@@ -131,8 +145,8 @@ void CatchUp(const BridgeHandle& handle) {
 // Sends a question, which owes one answer of this id.
 BridgeStatus Ask(const BridgeHandle& handle, const HidReport& question, ReportId answer) {
   if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
-  WaitUntilQuiet(handle);
-  CatchUp(handle);
+  // Even a question that is not sent is the newest: no earlier answer may be taken for its own.
+  if (WaitUntilQuiet(handle)) CatchUp(handle);
   const BridgeStatus status = Send(handle, question);
   handle->question_sent = status == HID_SMBUS_SUCCESS;
   ++handle->questions;
@@ -148,7 +162,8 @@ BridgeStatus Ask(const BridgeHandle& handle, const HidReport& question, ReportId
 bool StrayFollows(const BridgeHandle& handle) {
   const auto p_clock = Platform::GetClock();
   const bool lately = p_clock->Now() - handle->stray_at < AnswerLifetime(handle);
-  const auto report = handle->p_device->Read(lately ? kQuietAfterStrays : 0ms);
+  const auto report =
+      handle->p_device->Read(lately ? LeftMs(handle, p_clock->Now() + kQuietAfterStrays) : 0ms);
   if (!report || report->empty()) return false;
   Pay(handle, *report);
   return true;
@@ -158,15 +173,14 @@ bool StrayFollows(const BridgeHandle& handle) {
 // questions, and reports that answer nothing are passed over.
 BridgeStatus AwaitAnswer(const BridgeHandle& handle, ReportId id, HidReport& answer) {
   if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
-  WaitUntilQuiet(handle);
-  const auto p_clock = Platform::GetClock();
-  const auto deadline = p_clock->Now() + handle->response_timeout;
+  if (!WaitUntilQuiet(handle)) return HID_SMBUS_READ_TIMED_OUT;
+  const auto deadline = Platform::GetClock()->Now() + handle->response_timeout;
   const auto owes_newest = [&] {
     return handle->question_sent && !handle->owed.empty() &&
            handle->owed.back().number == handle->questions && handle->owed.back().id == id;
   };
   while (owes_newest()) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - p_clock->Now());
+    const auto left = LeftMs(handle, deadline);
     if (left.count() <= 0) return HID_SMBUS_READ_TIMED_OUT;
     const auto report = handle->p_device->Read(left);
     if (!report) return HID_SMBUS_READ_ERROR;
@@ -180,14 +194,14 @@ BridgeStatus AwaitAnswer(const BridgeHandle& handle, ReportId id, HidReport& ans
 
 BridgeStatus SetFeature(const BridgeHandle& handle, const HidReport& report) {
   if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
-  WaitUntilQuiet(handle);
+  if (!WaitUntilQuiet(handle)) return HID_SMBUS_DEVICE_IO_FAILED;
   return handle->p_device->SetFeature(report) ? HID_SMBUS_SUCCESS : HID_SMBUS_DEVICE_IO_FAILED;
 }
 
 BridgeStatus GetFeature(const BridgeHandle& handle, ReportId id, std::size_t least_size,
                         HidReport& report) {
   if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
-  WaitUntilQuiet(handle);
+  if (!WaitUntilQuiet(handle)) return HID_SMBUS_DEVICE_IO_FAILED;
   report = handle->p_device->GetFeature(id).value_or(HidReport());
   return report.size() >= least_size && report[0] == id ? HID_SMBUS_SUCCESS
                                                         : HID_SMBUS_DEVICE_IO_FAILED;

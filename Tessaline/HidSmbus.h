@@ -64,6 +64,9 @@ struct OpenBridge {
   int strays = 0;              // reports that answered no question
   std::chrono::microseconds stray_at{-1'000'000'000'000};  // the latest, on the clock seam
   std::chrono::microseconds quiet_until{0};                // on the clock seam
+  // Every wait for the bridge ends by this time on the clock seam: the end of the call that is
+  // running, far in the future while none runs.
+  std::chrono::microseconds call_deadline = std::chrono::microseconds::max();
 };
 
 // Null while closed; every call then gives HID_SMBUS_INVALID_DEVICE_OBJECT.
