@@ -131,7 +131,10 @@ class Sdk final : public Soak::Subject {
     initialized_ = false;
   }
 
-  void Replugged() override { initialized_ = false; }
+  void Replugged() override {
+    WaitForTheSensor();
+    initialized_ = false;
+  }
 
   bool ResetBridge() override {
     initialized_ = false;
@@ -168,7 +171,6 @@ class Sdk final : public Soak::Subject {
     asked.free_on_failure.set(Soak::kConfigurationRegister);
     return {"Initialize",
             [this] {
-              WaitForTheSensor();
               const Result result = OutcomeOf(static_cast<int>(
                   Wheel().Initialize({serial_, Soak::kVendorId, Soak::kProductId})));
               initialized_ = result.outcome == Outcome::kSuccess;

@@ -280,12 +280,9 @@ class SeedRun {
       described += " re-plugged before;";
     }
     if (reset) {
-      const bool asked = random_() % 2 == 0;
-      if (asked) {
-        if (!p_subject_->ResetBridge()) return "the bridge's reset was refused";
-      } else {
-        bench_.Bridge().ResetItself();
-      }
+      // A program whose bridge is not open cannot reset it; the chip then resets by itself.
+      const bool asked = random_() % 2 == 0 && p_subject_->ResetBridge();
+      if (!asked) bench_.Bridge().ResetItself();
       armed.push_back({Fault::kBridgeReset});
       described += asked ? " the bridge reset by the program before;" : " the chip reset before;";
     }
