@@ -94,6 +94,9 @@ class TessalineCommanderI2C {
     MailboxDoubt mailbox;
   };
 
+  // Outside a call: every call ends by `deadline`, or kLongestCall after it began.
+  void EndCallsBy(std::chrono::microseconds deadline) { SetCallDeadline(deadline); }
+
   // The longest that one call may take, whatever the faults: 20 s, less a little for the last
   // wait for the bridge, which counts in whole milliseconds.
   static constexpr std::chrono::milliseconds kLongestCall{19'980};
@@ -201,6 +204,12 @@ class TessalineCommanderI2C {
   BridgeHandle device_;
   std::pair<uint16_t, uint16_t> ids_;  // vendor and product of the bridge opened last
   Chip chip_ = Chip::kUnknown;
+  // The last frame that the bridge said did not arrive, and when it was sent.
+  struct RefusedFrame {
+    uint8_t byte;
+    std::chrono::microseconds sent;
+  };
+  std::optional<RefusedFrame> refused_;
   // The sensor last opened.
   std::shared_ptr<Sensor> p_sensor_ = std::make_shared<Sensor>();
   std::chrono::microseconds call_deadline_ = std::chrono::microseconds::max();

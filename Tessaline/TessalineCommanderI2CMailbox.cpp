@@ -185,6 +185,8 @@ bool TessalineCommanderI2C::ReadOnce(uint8_t address, uint8_t& value, StepStatus
       if (delivery == Delivery::kRefused) {
         Log("Exit ReadByte due to WriteRequest fails,", GetStatusName(HID_SMBUS_WRITE_ERROR));
         FailedAt(status, ReadStep::kPointerWrite, 0, furthest);
+        // An earlier frame that may have arrived after all leaves the mailbox to be brought back.
+        if (!Doubt().IsInStep() && !BringInStep()) return FailAt(status, ReadStep::kOutOfStep);
         continue;
       }
       if (delivery == Delivery::kUnsure) {
