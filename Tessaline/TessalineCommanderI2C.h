@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -171,6 +172,7 @@ class TessalineCommanderI2C {
   std::optional<bool> DrainDataByte(uint32_t& wait_step, std::optional<uint8_t>& byte);
   // Since `since`, an answer that nobody asked for may have been taken for one that was lost.
   bool Doubted(std::chrono::microseconds since) const;
+  bool ReadAgreeing(const std::function<bool(uint8_t&)>& read, uint8_t& value);
   bool ReadByte(uint8_t address, uint8_t& value, StepStatus& status);
   bool ReadOnce(uint8_t address, uint8_t& value, StepStatus& status);
   Outcome WriteByte(uint8_t address, uint8_t value, StepStatus& status,
