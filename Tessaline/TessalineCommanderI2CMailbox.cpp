@@ -298,7 +298,10 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::Pursue(StepStatus& status)
       --attempts;
       uint8_t content = 0;
       StepStatus read;
-      if (ReadByte(mailbox.Address(), content, read)) mailbox.Learn(content);
+      if (!ReadByte(mailbox.Address(), content, read)) continue;
+      mailbox.Learn(content);
+      // A reset leaves nothing to read back.
+      if (!mailbox.IsContentKnown()) break;
       continue;
     }
     const bool went_on =
