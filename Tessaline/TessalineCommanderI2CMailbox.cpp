@@ -24,6 +24,9 @@ constexpr bool IsWritePointer(uint8_t byte) { return (byte & Mailbox::kWriteFlag
 
 void LogFrame(uint8_t byte) { Log("Write request:", Hex(FrameOf(byte))); }
 
+// How many reads of one register may be taken to find two that agree.
+constexpr int kDoubtedReads = 4;
+
 bool FailAt(StepStatus& status, uint32_t step) {
   status.step = step;
   return false;
@@ -141,7 +144,24 @@ std::optional<bool> TessalineCommanderI2C::DrainDataByte(uint32_t& wait_step,
 // arrived. One that the bridge says the sensor took clears the data byte, so the byte that then
 // waits is its answer. One that may have arrived counts only where no byte waited before it, since
 // a sensor may keep its byte until the next pointer.
+// Where an answer may have been one that nobody asked for, the read counts once two agree.
 bool TessalineCommanderI2C::ReadByte(uint8_t address, uint8_t& value, StepStatus& status) {
+  auto start = Platform::GetClock()->Now();
+  uint8_t first = 0;
+  if (!ReadOnce(address, first, status)) return false;
+  for (int read = 1; Doubted(start); ++read) {
+    if (read == kDoubtedReads) return FailAt(status, ReadStep::kAttemptsExhausted);
+    start = Platform::GetClock()->Now();
+    uint8_t again = 0;
+    if (!ReadOnce(address, again, status)) return false;
+    if (again == first) break;
+    first = again;
+  }
+  value = first;
+  return true;
+}
+
+bool TessalineCommanderI2C::ReadOnce(uint8_t address, uint8_t& value, StepStatus& status) {
   Log("Enter ReadByte");
   if (!BringInStep()) return FailAt(status, ReadStep::kOutOfStep);
   Log("Start wait for write");
@@ -220,7 +240,7 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
                                                                 StepStatus& status,
                                                                 std::optional<uint8_t> original) {
   Log("Enter WriteByte");
-  if (!BringInStep()) {
+  if (!BringInStep(NextWrite{static_cast<uint8_t>(address & ~Mailbox::kWriteFlag), value})) {
     // The register of this write is as it was; a filler may stand in that of an earlier one.
     if (last_outcome_unknown_) {
       status.step = WriteStep::kOutcomeUnknown;
@@ -235,7 +255,20 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
   MailboxDoubt& mailbox = Doubt();
   mailbox.Begin(address, value, original);
   if (bridge) mailbox.SetBridge(bridge->pointer, bridge->address, bridge->content);
-  const Outcome outcome = Pursue(status);
+  const auto start = Platform::GetClock()->Now();
+  Outcome outcome = Pursue(status);
+  // A confirmation may have been an answer that nobody asked for: the register is read back.
+  if (outcome == Outcome::kStored && Doubted(start)) {
+    uint8_t content = 0;
+    StepStatus read;
+    if (!IsReadable(address) || !ReadByte(address, content, read)) {
+      outcome = Outcome::kUnknown;
+    } else {
+      mailbox.Learn(content);
+      outcome = mailbox.Result();
+    }
+    if (outcome == Outcome::kUnknown) status.step = WriteStep::kOutcomeUnknown;
+  }
   if (outcome == Outcome::kStored) Log("Exit WriteByte");
   mailbox.End();
   return outcome;
@@ -342,7 +375,7 @@ bool TessalineCommanderI2C::SendWriteFrames(StepStatus& status) {
 // mailbox answers the filler with a data byte; one that waited stores it. Where a byte waited
 // before and the sensor keeps it, the status byte cannot tell the two apart, but a byte of
 // another value can. False when the sensor stays busy for longer than it is given.
-bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step) {
+bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<NextWrite> next) {
   MailboxDoubt& mailbox = Doubt();
   const auto ready = WaitFor(WAIT_FOR_WRITE, wait_step);
   if (!ready) return wait_step != WaitStep::kTimedOut;
@@ -354,7 +387,12 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step) {
     told_by_status = *drained;
   }
   mailbox.Drained();
-  const uint8_t filler = mailbox.Filler();
+  // A write of the same register that is about to begin may lend its value, where that is a read
+  // pointer which starts nothing: stored in place of the earlier value, it is no third value.
+  const bool lent = next && mailbox.HasEnded() && next->address == mailbox.Address() &&
+                    !IsWritePointer(next->value) &&
+                    (next->address != Register::kConfiguration || !StartsSomething(next->value));
+  const uint8_t filler = lent ? next->value : mailbox.Filler();
   Log("Bring the mailbox back in step with ", Hex(filler), ", ", mailbox.Describe());
   const Delivery delivery = WriteFrame(filler);
   mailbox.Sent(filler, delivery);
@@ -378,12 +416,12 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step) {
 // Before a transaction, a mailbox that an earlier write left out of step is brought back, and a
 // register that it left holding a filler is given its value again. Where that fails, the earlier
 // write's outcome stays unknown and the transaction does not begin.
-bool TessalineCommanderI2C::BringInStep() {
+bool TessalineCommanderI2C::BringInStep(std::optional<NextWrite> next) {
   MailboxDoubt& mailbox = Doubt();
   uint32_t wait_step = 0;
   for (uint32_t attempts = Attempts(); !mailbox.IsInStep() && attempts > 0 && !CallEnded();
        --attempts) {
-    if (!SendFiller(wait_step)) break;
+    if (!SendFiller(wait_step, next)) break;
   }
   if (!mailbox.IsInStep()) {
     Log("The mailbox is out of step: ", mailbox.Describe());
@@ -407,7 +445,25 @@ bool TessalineCommanderI2C::BringInStep() {
   return repaired;
 }
 
+// Where an answer may have been one that nobody asked for, the port may have loaded another
+// coefficient: the byte counts once two reads agree.
 bool TessalineCommanderI2C::ReadCoefDataByte(uint8_t index, uint8_t address, uint8_t& value) {
+  auto start = Platform::GetClock()->Now();
+  uint8_t first = 0;
+  if (!ReadCoefDataOnce(index, address, first)) return false;
+  for (int read = 1; Doubted(start); ++read) {
+    if (read == kDoubtedReads) return false;
+    start = Platform::GetClock()->Now();
+    uint8_t again = 0;
+    if (!ReadCoefDataOnce(index, address, again)) return false;
+    if (again == first) break;
+    first = again;
+  }
+  value = first;
+  return true;
+}
+
+bool TessalineCommanderI2C::ReadCoefDataOnce(uint8_t index, uint8_t address, uint8_t& value) {
   Log("Enter ReadCoefDataByte");
   StepStatus status;
   LogFrame(Register::kCoefficientReadPort | Mailbox::kWriteFlag);
@@ -457,7 +513,17 @@ bool TessalineCommanderI2C::WriteStaged(uint8_t index, std::span<const uint8_t> 
   }
   LogFrame(Register::kCoefficientWritePort);
   StepStatus status;
-  if (!NoteOutcome(WriteByte(Register::kCoefficientWritePort, index, status))) {
+  const auto start = Platform::GetClock()->Now();
+  Outcome outcome = WriteByte(Register::kCoefficientWritePort, index, status);
+  // A store whose confirmation may have been an answer that nobody asked for is read back.
+  if (outcome == Outcome::kStored && Doubted(start)) {
+    uint8_t data = Register::kCoefficientData;
+    for (const uint8_t byte : bytes) {
+      uint8_t stored = 0;
+      if (!ReadCoefDataByte(index, data++, stored) || stored != byte) outcome = Outcome::kUnknown;
+    }
+  }
+  if (!NoteOutcome(outcome)) {
     Log("Exit ", operation, " due to WriteRequest fails,", GetStatusName(HID_SMBUS_WRITE_ERROR));
     return false;
   }

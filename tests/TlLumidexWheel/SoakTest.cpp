@@ -5,18 +5,23 @@
 // call did not ask for. Once the faults stop, the SDK measures again at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Platform/Core/Clock.h"
 #include "Tessaline/TessalineI2C.h"
 #include "TlLumidexWheel/TlLumidexWheelFactory.h"
 #include "tests/support/WheelSoak/Soak.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 using Soak::Asked;
 using Soak::Call;
 using Soak::Outcome;
@@ -32,6 +37,9 @@ constexpr int kApplicationCell = 16;
 constexpr int kIrScalar = 50;
 constexpr uint8_t kUsualTime = 25;
 constexpr uint8_t kComputedX = 0x14;
+// A reset bridge is away for 1.5 s; the program looks for it again this often, for so long.
+constexpr auto kListingInterval = std::chrono::milliseconds(100);
+constexpr auto kLongestAbsence = std::chrono::milliseconds(3000);
 // D65 at 100 cd/m².
 constexpr std::array<double, 3> kLight = {95.047, 100.0, 108.883};
 
@@ -123,7 +131,15 @@ class Sdk final : public Soak::Subject {
     initialized_ = false;
   }
 
-  void Replugged() override { initialized_ = false; }
+  void Replugged() override {
+    WaitForTheSensor();
+    initialized_ = false;
+  }
+
+  bool ResetBridge() override {
+    initialized_ = false;
+    return Wheel().ResetBridge() == TlLumidexWheelErrMsg{};
+  }
 
   void Log(bool on) override {
     // Made once and never destroyed, since the last object to go ends the library's log.
@@ -158,7 +174,6 @@ class Sdk final : public Soak::Subject {
               const Result result = OutcomeOf(static_cast<int>(
                   Wheel().Initialize({serial_, Soak::kVendorId, Soak::kProductId})));
               initialized_ = result.outcome == Outcome::kSuccess;
-              if (initialized_) doubtful_ = false;
               return result;
             },
             asked};
@@ -178,9 +193,21 @@ class Sdk final : public Soak::Subject {
             [=, this](Sensor& sensor) { return CompareReading(*p_reading, sensor); }};
   }
 
-  // The sensor computes XYZ from the same counts with its own coefficient store.
+  // As the program does, looks for a sensor that is away for a moment, as a reset bridge is.
+  void WaitForTheSensor() {
+    for (auto waited = 0ms; waited <= kLongestAbsence; waited += kListingInterval) {
+      std::vector<TlLumidexWheel::SensorHandle> handles;
+      Wheel().GetSensorList(handles, Soak::kVendorId, Soak::kProductId);
+      if (std::ranges::any_of(handles,
+                              [&](const auto& handle) { return handle.serial == serial_; }))
+        return;
+      Platform::GetClock()->Sleep(kListingInterval);
+    }
+  }
+
+  // The sensor computes XYZ from the same counts with its own coefficient store: a measurement
+  // that succeeds used the calibration that the sensor holds.
   std::string CompareReading(const TlLumidexWheel::Tristimulus& reading, Sensor& sensor) const {
-    if (doubtful_) return {};
     const float read[] = {reading.X, reading.Y, reading.Z};
     std::string wrong;
     for (int i = 0; i < 3; ++i) {
@@ -332,24 +359,20 @@ class Sdk final : public Soak::Subject {
     }
   }
 
-  // After a write of the calibration of unknown outcome the SDK may measure with the calibration
-  // that it holds, which the sensor need not hold any more.
-  Result Calibrated(int code) {
-    if (code == kUnknown) doubtful_ = true;
-    return OutcomeOf(code);
-  }
+  static Result Calibrated(int code) { return OutcomeOf(code); }
 
   const std::string serial_;
   std::unique_ptr<Factory> p_sdk_ = std::make_unique<Factory>();
   bool initialized_ = false;
-  bool doubtful_ = false;
 };
 
 TEST(WheelSoak, EveryCallTellsTheTruthAndTheSdkMeasuresAgainOnceTheFaultsStop) {
-  Soak::RunSoak(
-      {.name = "SDK", .seeds = 8, .calls = 250, .lit = true, .make = [](Soak::SoakBench& bench) {
-         return std::make_unique<Sdk>(bench);
-       }});
+  Soak::RunSoak({.name = "SDK",
+                 .seeds = 8,
+                 .calls = 250,
+                 .lit = true,
+                 .longest_call = std::chrono::seconds(60),
+                 .make = [](Soak::SoakBench& bench) { return std::make_unique<Sdk>(bench); }});
 }
 
 }  // namespace
