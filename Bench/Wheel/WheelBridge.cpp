@@ -33,6 +33,7 @@ constexpr uint8_t kBusy = 1;
 constexpr uint8_t kComplete = 2;
 constexpr uint8_t kError = 3;
 // Status 1 while busy, and once a transfer has ended.
+constexpr uint8_t kAddressRefused = 1;
 constexpr uint8_t kReading = 2;
 constexpr uint8_t kWriting = 3;
 constexpr uint8_t kNotAcknowledged = 0;
@@ -43,6 +44,9 @@ constexpr uint8_t kSucceeded = 5;
 
 constexpr uint8_t kSensorAddress = 0x92;
 constexpr std::size_t kAutoSendOffset = 6;
+constexpr std::size_t kWriteTimeoutOffset = 7;
+constexpr std::size_t kReadTimeoutOffset = 9;
+constexpr std::size_t kRetriesOffset = 12;
 constexpr std::size_t kLongestReport = 64;
 constexpr std::size_t kLongestText = 30;
 constexpr std::chrono::milliseconds kUsbFrame{1};
@@ -170,7 +174,8 @@ class WheelBridge::Connection final : public Platform::HidDevice {
   const int enumeration_;
 };
 
-WheelBridge::WheelBridge(const WheelSettings& settings) : sensor_(settings) {
+WheelBridge::WheelBridge(const WheelSettings& settings)
+    : sensor_(settings), refused_addresses_(settings.refused_addresses) {
   for (const HidReport& report : {kPowerOnBusConfig, HidReport{kLockByte, 0xFF},
                                   UsbIdsReport(settings.vendor_id, settings.product_id),
                                   TextReport(kManufacturerText, "Pellucor bench"),
@@ -232,6 +237,11 @@ WheelBridge::FaultCounts WheelBridge::Struck() const {
   for (std::size_t i = 0; i < kUsbFaultKinds; ++i)
     strikes.usb.at(i) = usb_faults_.at(i).window.struck;
   return strikes;
+}
+
+void WheelBridge::SetKind(RefusedAddresses refused_addresses) {
+  const Lock lock(mutex_);
+  refused_addresses_ = refused_addresses;
 }
 
 void WheelBridge::SetLatency(std::chrono::milliseconds latency) {
@@ -321,6 +331,7 @@ bool WheelBridge::Strikes(UsbFault fault, uint8_t id) {
 
 // A lost output report left the host, so the write succeeded, but the chip never got it.
 bool WheelBridge::Write(const HidReport& report, Lock& lock) {
+  RetryRefused(lock);
   if (Refuses(report)) return false;
   if (Strikes(UsbFault::kOutputLost, report[0])) return true;
   if (Strikes(UsbFault::kChipResets, report[0])) {
@@ -363,12 +374,18 @@ void WheelBridge::HandleOutput(const HidReport& report, Lock& lock) {
         transfer = RunTransfer(report, bus_time);
         lock.lock();
       }
-      transfer.ends_at += Platform::GetClock()->Now() + bus_time;
-      if (spoiled) Spoil(transfer, bus_time);
-      transfer.bytes_read = static_cast<uint16_t>(transfer.data.size());
-      transfer_ = std::move(transfer);
-      if (report[0] == kWriteThenRead && features_[kBusConfig].at(kAutoSendOffset) != 0) {
-        SendReadData(transfer_.ends_at);
+      if (spoiled) {
+        transfer.ends_at += Platform::GetClock()->Now() + bus_time;
+        Spoil(transfer, bus_time);
+        Finish(std::move(transfer), report);
+      } else if (IsRefused(transfer) && refused_addresses_ == RefusedAddresses::kRetried) {
+        transfer_ = {kBusy, kAddressRefused, {}, report[0] == kWriteThenRead};
+        transfer_.retried = report;
+        transfer_.attempts = 1;
+        transfer_.ends_at = Platform::GetClock()->Now();
+      } else {
+        transfer.ends_at += Platform::GetClock()->Now() + bus_time;
+        Finish(std::move(transfer), report);
       }
       break;
     }
@@ -383,9 +400,11 @@ void WheelBridge::HandleOutput(const HidReport& report, Lock& lock) {
       // The bytes received count once the read is over, and stay until the next transfer.
       const bool busy = IsBusy(true);
       const unsigned bytes = busy ? 0 : transfer_.bytes_read;
-      SendInput({kStatus, busy ? kBusy : transfer_.status0,
-                 busy ? (transfer_.reads ? kReading : kWriting) : transfer_.status1, 0, 0,
-                 High(bytes), Low(bytes)});
+      const uint8_t busy_with = transfer_.retried ? kAddressRefused
+                                : transfer_.reads ? kReading
+                                                  : kWriting;
+      SendInput({kStatus, busy ? kBusy : transfer_.status0, busy ? busy_with : transfer_.status1, 0,
+                 0, High(bytes), Low(bytes)});
       break;
     }
     case kCancel:
@@ -395,6 +414,58 @@ void WheelBridge::HandleOutput(const HidReport& report, Lock& lock) {
     default:
       break;
   }
+}
+
+void WheelBridge::Finish(Transfer transfer, const HidReport& report) {
+  transfer.bytes_read = static_cast<uint16_t>(transfer.data.size());
+  transfer_ = std::move(transfer);
+  if (report[0] == kWriteThenRead && features_[kBusConfig].at(kAutoSendOffset) != 0) {
+    SendReadData(transfer_.ends_at);
+  }
+}
+
+bool WheelBridge::IsRefused(const Transfer& transfer) {
+  return transfer.status0 == kError && transfer.status1 == kNotAcknowledged;
+}
+
+// The chip tries a refused address again after the time of its bits, until the sensor takes
+// it, or the retry limit or the time-out of the bus configuration ends the transfer. The sensor is
+// asked when the host looks, which it does often enough for the moment to matter little.
+void WheelBridge::RetryRefused(Lock& lock) {
+  if (!transfer_.retried) return;
+  const HidReport report = *transfer_.retried;
+  const HidReport& config = features_.at(kBusConfig);
+  const auto now = Platform::GetClock()->Now();
+  const auto started = transfer_.ends_at;
+  const std::size_t timeout_offset =
+      report[0] == kWriteData ? kWriteTimeoutOffset : kReadTimeoutOffset;
+  const auto timeout =
+      std::chrono::milliseconds(config.at(timeout_offset) << 8 | config.at(timeout_offset + 1));
+  const int retries = config.at(kRetriesOffset) << 8 | config.at(kRetriesOffset + 1);
+  const auto interval = RetryInterval();
+  const auto tried = 1 + (now - started) / interval;
+  if (retries != 0 && tried > retries) {
+    transfer_ = {kError, kNotAcknowledged, {}, transfer_.reads, started + retries * interval};
+    return;
+  }
+  if (timeout.count() != 0 && now - started >= timeout) {
+    transfer_ = {kError, kNotAcknowledged, {}, transfer_.reads, started + timeout};
+    return;
+  }
+  const int attempt = ++transfer_.attempts;
+  const auto bus_time = BusTime(report);
+  lock.unlock();
+  Transfer taken = RunTransfer(report, bus_time);
+  lock.lock();
+  // A cancel or a reset may have come meanwhile.
+  if (!transfer_.retried || transfer_.attempts != attempt || IsRefused(taken)) return;
+  taken.ends_at += Platform::GetClock()->Now() + bus_time;
+  Finish(std::move(taken), report);
+}
+
+// The address byte with its start and stop.
+std::chrono::microseconds WheelBridge::RetryInterval() const {
+  return std::chrono::microseconds((kBitsPerByte + kWriteFraming) * 1'000'000LL / ClockRate());
 }
 
 // Runs at once what the bus would carry over the transfer's time; `ends_at` holds the time for
@@ -442,17 +513,22 @@ void WheelBridge::Spoil(Transfer& transfer, std::chrono::microseconds bus_time) 
 // A question about a transfer that the sensor holds busy after its time uses up one of its answers.
 bool WheelBridge::IsBusy(bool question) {
   if (transfer_.status0 == 0) return false;
+  if (transfer_.retried) return true;
   if (Platform::GetClock()->Now() < transfer_.ends_at) return true;
   if (transfer_.busy_questions == 0) return false;
   if (question) --transfer_.busy_questions;
   return true;
 }
 
-std::chrono::microseconds WheelBridge::BusTime(const HidReport& report) const {
+uint32_t WheelBridge::ClockRate() const {
   const HidReport& config = features_.at(kBusConfig);
   uint32_t clock = 0;
   for (std::size_t i = 0; i < 4; ++i) clock = clock << 8 | config.at(kClockOffset + i);
-  clock = std::max(clock, kSlowestClock);
+  return std::max(clock, kSlowestClock);
+}
+
+std::chrono::microseconds WheelBridge::BusTime(const HidReport& report) const {
+  const uint32_t clock = ClockRate();
   int bits = 0;
   if (report[0] == kWriteData && report.size() >= 3) {
     bits = kBitsPerByte * (1 + report[2]) + kWriteFraming;
@@ -535,6 +611,7 @@ void WheelBridge::DropArrivedInput() {
 
 // Empty when nothing came in time; nothing when the read failed.
 std::optional<HidReport> WheelBridge::NextInput(std::chrono::milliseconds timeout, Lock& lock) {
+  RetryRefused(lock);
   std::chrono::microseconds wait = timeout;
   std::optional<HidReport> report;
   switch (babble_) {

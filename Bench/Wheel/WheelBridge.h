@@ -88,6 +88,8 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   // answers 0x13 and 0x16 that are not lost, and kReadFails counts reads, not reports.
   // kChipResets strikes the output reports as kOutputLost does, kFeatureFails the feature reports.
   void FailUsb(UsbFault fault, uint8_t id, int skip, int count = 1, int extent = 0);
+  // As WheelSettings gives it at construction.
+  void SetKind(RefusedAddresses refused_addresses);
   // How many events each fault has spoiled since it was last set.
   struct FaultCounts {
     int reports = 0;
@@ -132,7 +134,9 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
     bool reads = false;
     std::chrono::microseconds ends_at{0};
     int busy_questions = 0;
-    uint16_t bytes_read = 0;  // kept when the data has been sent
+    uint16_t bytes_read = 0;                                    // kept when the data has been sent
+    std::optional<Platform::HidReport> retried = std::nullopt;  // whose address was refused
+    int attempts = 0;
   };
 
   struct UsbFaultWindow {
@@ -150,6 +154,11 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   std::optional<Platform::HidReport> GetFeature(uint8_t id);
   void HandleOutput(const Platform::HidReport& report, Lock& lock);
   Transfer RunTransfer(const Platform::HidReport& report, std::chrono::microseconds bus_time);
+  void Finish(Transfer transfer, const Platform::HidReport& report);
+  static bool IsRefused(const Transfer& transfer);
+  void RetryRefused(Lock& lock);
+  std::chrono::microseconds RetryInterval() const;
+  uint32_t ClockRate() const;
   void Spoil(Transfer& transfer, std::chrono::microseconds bus_time);
   bool IsBusy(bool question = false);
   std::chrono::microseconds BusTime(const Platform::HidReport& report) const;
@@ -167,6 +176,7 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   WheelSensor sensor_;
 
   mutable std::mutex mutex_;
+  RefusedAddresses refused_addresses_;
   bool plugged_ = true;
   std::chrono::microseconds listed_from_{0};
   int enumeration_ = 0;  // connections made before the last unplugging or reset are dead

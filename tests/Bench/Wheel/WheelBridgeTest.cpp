@@ -197,6 +197,56 @@ TEST_F(WheelBridge, EndsAFrameForABusySensorAsItsKindDoes) {
 // One run of requests: a read pointer, the read, its data forced out, the status, a cancel and
 // the status again. Whichever output report is lost, the others go on as if it had never been
 // sent.
+// A chip that retries a refused address tries again after its 11 bits, 110 µs: a busy sensor
+// takes the frame once it is ready, a silent one never, until a cancel, the retry limit or the
+// time-out of the bus configuration ends the transfer.
+TEST_F(WheelBridge, RetriesARefusedAddressAsItsKindAndItsBusConfigurationSay) {
+  constexpr std::pair kRetrying = {1, 1};
+  constexpr std::pair kRefused = {3, 0};
+  p_bridge_->SetKind(Bench::RefusedAddresses::kRetried);
+  Send(Frame(0x85));
+  Wait(310us);
+  Send(Frame(0x33));
+  EXPECT_EQ(Status(), kRetrying) << "the sensor is busy until 610 µs";
+  Wait(300us);
+  EXPECT_EQ(Status(), kBusy) << "taken now: 290 µs of bits";
+  Wait(310us);
+  EXPECT_EQ(Status(), kComplete);
+  EXPECT_EQ(p_bridge_->Sensor().Register(0x05), 0x33);
+  EXPECT_EQ(p_bridge_->Sensor().TakeFrames(), (std::vector<uint8_t>{0x85, 0x33}));
+
+  struct Case {
+    const char* name;
+    HidReport config;
+    std::chrono::microseconds wait;
+    int questions;  // after which it still retries
+  };
+  // Three retries; a write time-out of 25 ms.
+  const HidReport three_retries = {0x06, 0x00, 0x01, 0x86, 0xA0, 0x02, 0, 0, 0, 0, 0, 0, 0, 3};
+  const HidReport write_time_out = {0x06, 0x00, 0x01, 0x86, 0xA0, 0x02, 0, 0, 25, 0, 0, 0, 0, 0};
+  for (const Case& c :
+       {Case{"no limit", kPowerOnConfig, 10s, 100}, Case{"three retries", three_retries, 320us, 2},
+        Case{"a time-out", write_time_out, 24ms, 5}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(p_device_->SetFeature(c.config));
+    p_bridge_->Sensor().SetSilent(true);
+    Wait(1ms);
+    Send(Frame(0x85));
+    for (int i = 0; i < c.questions; ++i) {
+      Wait(c.wait / c.questions);
+      ASSERT_EQ(Status(), kRetrying) << i;
+    }
+    const bool cancelled = c.config == kPowerOnConfig;
+    if (cancelled) Send(kCancel);
+    Wait(1ms);
+    const std::pair ended = cancelled ? std::pair{0, 0} : kRefused;
+    EXPECT_EQ(Status(), ended);
+    p_bridge_->Sensor().SetSilent(false);
+    EXPECT_EQ(Status(), ended);
+    EXPECT_EQ(p_bridge_->Sensor().TakeFrames(), std::vector<uint8_t>()) << "nothing arrived";
+  }
+}
+
 TEST_F(WheelBridge, LosesAnOutputReportAfterTakingIt) {
   const Reports run = {Frame(0x05), AddressRead(0x02), kForce, kAskStatus, kCancel, kAskStatus};
   const HidReport data = {0x13, 2, 1, 0x33};
