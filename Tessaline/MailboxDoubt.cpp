@@ -100,10 +100,10 @@ bool MailboxDoubt::IsDone() const {
 }
 
 bool MailboxDoubt::MayHoldFiller() const {
-  return write_ && IsInStep() &&
-         (lost_track_ || std::ranges::any_of(ways_, [&](const Way& way) {
-            return way.held && !Holds(way, write_->value) && !Holds(way, write_->original);
-          }));
+  return write_ && IsInStep() && (lost_track_ || std::ranges::any_of(ways_, [&](const Way& way) {
+                                    return way.held && !Holds(way, write_->value) &&
+                                           !Holds(way, write_->original);
+                                  }));
 }
 
 void MailboxDoubt::Forget() {

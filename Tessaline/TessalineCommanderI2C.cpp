@@ -129,7 +129,6 @@ bool TessalineCommanderI2C::OpenDevice(const std::string& serial, uint16_t vid, 
     }
     const CallScope opening(*this);
     chip_ = Chip::kUnknown;
-    LearnBridgeConfiguration();
     InstallResponseTimeout();
     ProbeDataByte();
   }
@@ -175,10 +174,7 @@ BridgeStatus TessalineCommanderI2C::ResetDevice() {
   Log("Enter ResetDevice()");
   const CallScope call(*this);
   const BridgeStatus status = HidSmbus_Reset(device_);
-  if (status == HID_SMBUS_SUCCESS) {
-    is_auto_read_response_ = false;
-    chip_ = Chip::kUnknown;
-  }
+  if (status == HID_SMBUS_SUCCESS) chip_ = Chip::kUnknown;
   Log("ResetDevice status = ", status);
   return status;
 }
@@ -215,21 +211,12 @@ bool TessalineCommanderI2C::SetAutoReadResponse(bool enable) {
   config.auto_read_respond = enable;
   const bool accepted = HidSmbus_SetSmbusConfig(device_, config) == HID_SMBUS_SUCCESS;
   Pause(kSettleUs);
-  if (accepted) is_auto_read_response_ = enable;
   return accepted;
 }
 
 bool TessalineCommanderI2C::IsOpen() const {
   bool opened = false;
   return HidSmbus_IsOpened(device_, opened) == HID_SMBUS_SUCCESS && opened;
-}
-
-// Whether the chip sends read data by itself is its own setting, which outlives a program.
-void TessalineCommanderI2C::LearnBridgeConfiguration() {
-  SmbusConfig config;
-  if (HidSmbus_GetSmbusConfig(device_, config) == HID_SMBUS_SUCCESS) {
-    is_auto_read_response_ = config.auto_read_respond;
-  }
 }
 
 void TessalineCommanderI2C::InstallResponseTimeout() {
@@ -289,7 +276,7 @@ TessalineCommanderI2C::ReadFailure TessalineCommanderI2C::ClearTheChip() {
 
 BridgeStatus TessalineCommanderI2C::ForceReadResponse() {
   Log("Enter ForceReadResponse");
-  if (is_auto_read_response_) {
+  if (SendsReadDataByItself(device_)) {
     Log("End ForceReadResponse() due to is_auto_read_response_ is true");
     return HID_SMBUS_SUCCESS;
   }
@@ -319,7 +306,8 @@ BridgeStatus TessalineCommanderI2C::FetchAnswer(ReadResponse& response) {
   // The pause after each fetch spaces the questions.
   while (status == HID_SMBUS_SUCCESS && response.status0 == kTransferBusy &&
          p_clock->Now() < deadline) {
-    if (!is_auto_read_response_ && (status = ForceReadResponse()) != HID_SMBUS_SUCCESS) break;
+    if (!SendsReadDataByItself(device_) && (status = ForceReadResponse()) != HID_SMBUS_SUCCESS)
+      break;
     status = GetReadResponse(response);
   }
   return status;

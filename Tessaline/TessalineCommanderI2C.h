@@ -94,8 +94,9 @@ class TessalineCommanderI2C {
     MailboxDoubt mailbox;
   };
 
-  // The longest that one call may take, whatever the faults.
-  static constexpr std::chrono::seconds kLongestCall{20};
+  // The longest that one call may take, whatever the faults: 20 s, less a little for the last
+  // wait for the bridge, which counts in whole milliseconds.
+  static constexpr std::chrono::milliseconds kLongestCall{19'980};
 
  private:
   using Delivery = MailboxDoubt::Delivery;
@@ -137,7 +138,6 @@ class TessalineCommanderI2C {
 
   bool IsOpen() const;
   void InstallResponseTimeout();
-  void LearnBridgeConfiguration();
   void ProbeDataByte();
   void CloseQuietly();
 
@@ -178,8 +178,13 @@ class TessalineCommanderI2C {
   std::optional<Bridge> FindBridge(uint8_t address, uint8_t value, std::optional<uint8_t> original);
   Outcome Pursue(StepStatus& status);
   bool SendWriteFrames(StepStatus& status);
-  bool SendFiller(uint32_t& wait_step);
-  bool BringInStep();
+  // A write that is about to begin.
+  struct NextWrite {
+    uint8_t address;
+    uint8_t value;
+  };
+  bool SendFiller(uint32_t& wait_step, std::optional<NextWrite> next = std::nullopt);
+  bool BringInStep(std::optional<NextWrite> next = std::nullopt);
   bool ReadCoefDataByte(uint8_t index, uint8_t address, uint8_t& value);
   bool WriteCoefDataByte(uint8_t index, uint8_t value);
   bool WriteCoefData4Byte(uint8_t index, const std::array<uint8_t, 4>& bytes);
@@ -189,7 +194,6 @@ class TessalineCommanderI2C {
   bool ReadLogged(std::string_view operation, uint8_t address, OutBytes bytes);
 
   TimeoutSetting timeout_setting_;
-  bool is_auto_read_response_ = false;
   BridgeHandle device_;
   std::pair<uint16_t, uint16_t> ids_;  // vendor and product of the bridge opened last
   Chip chip_ = Chip::kUnknown;

@@ -220,7 +220,7 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
                                                                 StepStatus& status,
                                                                 std::optional<uint8_t> original) {
   Log("Enter WriteByte");
-  if (!BringInStep()) {
+  if (!BringInStep(NextWrite{static_cast<uint8_t>(address & ~Mailbox::kWriteFlag), value})) {
     // The register of this write is as it was; a filler may stand in that of an earlier one.
     if (last_outcome_unknown_) {
       status.step = WriteStep::kOutcomeUnknown;
@@ -342,7 +342,7 @@ bool TessalineCommanderI2C::SendWriteFrames(StepStatus& status) {
 // mailbox answers the filler with a data byte; one that waited stores it. Where a byte waited
 // before and the sensor keeps it, the status byte cannot tell the two apart, but a byte of
 // another value can. False when the sensor stays busy for longer than it is given.
-bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step) {
+bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<NextWrite> next) {
   MailboxDoubt& mailbox = Doubt();
   const auto ready = WaitFor(WAIT_FOR_WRITE, wait_step);
   if (!ready) return wait_step != WaitStep::kTimedOut;
@@ -354,7 +354,12 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step) {
     told_by_status = *drained;
   }
   mailbox.Drained();
-  const uint8_t filler = mailbox.Filler();
+  // A write of the same register that is about to begin may lend its value, where that is a read
+  // pointer which starts nothing: stored in place of the earlier value, it is no third value.
+  const bool lent = next && mailbox.HasEnded() && next->address == mailbox.Address() &&
+                    !IsWritePointer(next->value) &&
+                    (next->address != Register::kConfiguration || !StartsSomething(next->value));
+  const uint8_t filler = lent ? next->value : mailbox.Filler();
   Log("Bring the mailbox back in step with ", Hex(filler), ", ", mailbox.Describe());
   const Delivery delivery = WriteFrame(filler);
   mailbox.Sent(filler, delivery);
@@ -378,12 +383,12 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step) {
 // Before a transaction, a mailbox that an earlier write left out of step is brought back, and a
 // register that it left holding a filler is given its value again. Where that fails, the earlier
 // write's outcome stays unknown and the transaction does not begin.
-bool TessalineCommanderI2C::BringInStep() {
+bool TessalineCommanderI2C::BringInStep(std::optional<NextWrite> next) {
   MailboxDoubt& mailbox = Doubt();
   uint32_t wait_step = 0;
   for (uint32_t attempts = Attempts(); !mailbox.IsInStep() && attempts > 0 && !CallEnded();
        --attempts) {
-    if (!SendFiller(wait_step)) break;
+    if (!SendFiller(wait_step, next)) break;
   }
   if (!mailbox.IsInStep()) {
     Log("The mailbox is out of step: ", mailbox.Describe());
