@@ -137,12 +137,12 @@ HidReport UsbIdsReport(uint16_t vendor_id, uint16_t product_id) {
 
 class WheelBridge::Connection final : public Platform::HidDevice {
  public:
-  Connection(std::shared_ptr<WheelBridge> p_bridge, int enumeration)
-      : p_bridge_(std::move(p_bridge)), enumeration_(enumeration) {}
+  Connection(std::shared_ptr<WheelBridge> p_bridge, int enumeration, std::shared_ptr<Inbox> p_inbox)
+      : p_bridge_(std::move(p_bridge)), enumeration_(enumeration), p_inbox_(std::move(p_inbox)) {}
 
   ~Connection() override {
     const Lock lock(p_bridge_->mutex_);
-    if (IsAlive() && --p_bridge_->connections_ == 0) p_bridge_->DropArrivedInput();
+    if (IsAlive()) p_bridge_->Close(p_inbox_);
   }
 
   bool Write(const HidReport& report) override {
@@ -153,7 +153,7 @@ class WheelBridge::Connection final : public Platform::HidDevice {
   std::optional<HidReport> Read(std::chrono::milliseconds timeout) override {
     Lock lock(p_bridge_->mutex_);
     if (!IsAlive()) return std::nullopt;
-    return p_bridge_->NextInput(timeout, lock);
+    return p_bridge_->NextInput(*p_inbox_, timeout, lock);
   }
 
   bool SetFeature(const HidReport& report) override {
@@ -172,6 +172,7 @@ class WheelBridge::Connection final : public Platform::HidDevice {
 
   const std::shared_ptr<WheelBridge> p_bridge_;
   const int enumeration_;
+  const std::shared_ptr<Inbox> p_inbox_;
 };
 
 WheelBridge::WheelBridge(const WheelSettings& settings)
@@ -215,7 +216,7 @@ void WheelBridge::ResetItself() {
 
 bool WheelBridge::IsOpen() const {
   const Lock lock(mutex_);
-  return connections_ > 0;
+  return !inboxes_.empty();
 }
 
 void WheelBridge::FailReports(uint8_t id, int skip, int count) {
@@ -273,7 +274,8 @@ void WheelBridge::SetBabbling(Babble babble) {
   babble_ = babble;
   babble_random_.seed(std::mt19937::default_seed);
   babble_due_ = Platform::GetClock()->Now() + kUsbFrame;
-  input_.clear();
+  for (const auto& p_inbox : inboxes_) p_inbox->clear();
+  unclaimed_.clear();
 }
 
 void WheelBridge::SetFeatureReport(const HidReport& report) {
@@ -305,8 +307,10 @@ std::string WheelBridge::Serial() const {
 std::unique_ptr<Platform::HidDevice> WheelBridge::Open() {
   const Lock lock(mutex_);
   if (!plugged_ || Platform::GetClock()->Now() < listed_from_) return nullptr;
-  ++connections_;
-  return std::make_unique<Connection>(shared_from_this(), enumeration_);
+  // What was on its way while nothing was open comes to the first connection.
+  auto p_inbox = std::make_shared<Inbox>(std::exchange(unclaimed_, {}));
+  inboxes_.push_back(p_inbox);
+  return std::make_unique<Connection>(shared_from_this(), enumeration_, std::move(p_inbox));
 }
 
 bool WheelBridge::Fails(uint8_t id) {
@@ -577,22 +581,29 @@ void WheelBridge::SendReadData(std::chrono::microseconds due) {
   SendInput(std::move(report), due);
 }
 
-// Reports leave in order; `due` holds back a report and those after it. The host keeps a
-// queue of 64 that nobody has read, and a report that finds it full is lost.
+// Reports leave in order; `due` holds back a report and those after it. Every open connection
+// gets each report, as a file of the host does, and keeps a queue of 64 that nobody has read: a
+// report that finds it full is lost. While none is open, they wait for the next.
 void WheelBridge::SendInput(HidReport report, std::chrono::microseconds due) {
   if (babble_ != Babble::kQuiet || Fails(report[0])) return;
-  if (input_.size() >= kHostQueueLength) return;
   due = std::max(due, Platform::GetClock()->Now()) + DrawLatency();
   if (Strikes(UsbFault::kInputLate, report[0])) {
     due += std::chrono::milliseconds(
         usb_faults_.at(static_cast<std::size_t>(UsbFault::kInputLate)).extent);
   }
-  if (!input_.empty()) due = std::max(due, input_.back().due);
-  if (Strikes(UsbFault::kInputUnasked, report[0])) {
-    input_.push_back({due, BabbledAnswer(babble_random_)});
-  }
-  if (Strikes(UsbFault::kInputRepeated, report[0])) input_.push_back({due, report});
-  input_.push_back({due, std::move(report)});
+  due = std::max(due, last_due_);
+  last_due_ = due;
+  std::vector<HidReport> sent;
+  if (Strikes(UsbFault::kInputUnasked, report[0])) sent.push_back(BabbledAnswer(babble_random_));
+  if (Strikes(UsbFault::kInputRepeated, report[0])) sent.push_back(report);
+  sent.push_back(std::move(report));
+  const auto deliver = [&](Inbox& inbox) {
+    for (const HidReport& one : sent) {
+      if (inbox.size() < kHostQueueLength) inbox.push_back({due, one});
+    }
+  };
+  if (inboxes_.empty()) deliver(unclaimed_);
+  for (const auto& p_inbox : inboxes_) deliver(*p_inbox);
 }
 
 std::chrono::microseconds WheelBridge::DrawLatency() {
@@ -602,21 +613,26 @@ std::chrono::microseconds WheelBridge::DrawLatency() {
   return std::chrono::microseconds(draw(latency_random_));
 }
 
-// What the host had received goes with the last connection that was open; what is still on its
-// way comes to the next.
-void WheelBridge::DropArrivedInput() {
+// What the host had received goes with the connection; when it was the last, what is still on
+// its way comes to the next.
+void WheelBridge::Close(const std::shared_ptr<Inbox>& p_inbox) {
+  std::erase(inboxes_, p_inbox);
+  if (!inboxes_.empty()) return;
   const auto now = Platform::GetClock()->Now();
-  while (!input_.empty() && input_.front().due <= now) input_.pop_front();
+  for (PendingInput& pending : *p_inbox) {
+    if (pending.due > now) unclaimed_.push_back(std::move(pending));
+  }
 }
 
 // Empty when nothing came in time; nothing when the read failed.
-std::optional<HidReport> WheelBridge::NextInput(std::chrono::milliseconds timeout, Lock& lock) {
+std::optional<HidReport> WheelBridge::NextInput(Inbox& inbox, std::chrono::milliseconds timeout,
+                                                Lock& lock) {
   RetryRefused(lock);
   std::chrono::microseconds wait = timeout;
   std::optional<HidReport> report;
   switch (babble_) {
     case Babble::kQuiet:
-      report = NextQueuedInput(wait);
+      report = NextQueuedInput(inbox, wait);
       break;
     case Babble::kGarbage:
       report = HidReport(1 + babble_random_() % kLongestReport);
@@ -633,13 +649,14 @@ std::optional<HidReport> WheelBridge::NextInput(std::chrono::milliseconds timeou
 }
 
 // `wait` comes as the time-out and leaves as the time until the read returns.
-std::optional<HidReport> WheelBridge::NextQueuedInput(std::chrono::microseconds& wait) {
+std::optional<HidReport> WheelBridge::NextQueuedInput(Inbox& inbox,
+                                                      std::chrono::microseconds& wait) {
   const auto now = Platform::GetClock()->Now();
-  if (input_.empty() || input_.front().due - now > wait) return HidReport();
-  wait = input_.front().due - now;
-  if (Strikes(UsbFault::kReadFails, input_.front().report[0])) return std::nullopt;
-  HidReport report = std::move(input_.front().report);
-  input_.pop_front();
+  if (inbox.empty() || inbox.front().due - now > wait) return HidReport();
+  wait = inbox.front().due - now;
+  if (Strikes(UsbFault::kReadFails, inbox.front().report[0])) return std::nullopt;
+  HidReport report = std::move(inbox.front().report);
+  inbox.pop_front();
   return report;
 }
 
@@ -661,10 +678,10 @@ HidReport WheelBridge::NextBabble(std::chrono::microseconds& wait) {
 void WheelBridge::Reset() {
   ++enumeration_;
   listed_from_ = Platform::GetClock()->Now() + kReenumeration;
-  connections_ = 0;
+  inboxes_.clear();
+  unclaimed_.clear();
   features_[kBusConfig] = kPowerOnBusConfig;
   transfer_ = {};
-  input_.clear();
 }
 
 }  // namespace Bench

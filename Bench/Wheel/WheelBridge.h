@@ -125,6 +125,7 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
     std::chrono::microseconds due;
     Platform::HidReport report;
   };
+  using Inbox = std::deque<PendingInput>;
 
   // The last SMBus transfer, with the status it ends with.
   struct Transfer {
@@ -167,9 +168,10 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   void SendReadData(std::chrono::microseconds due = {});
   void SendInput(Platform::HidReport report, std::chrono::microseconds due = {});
   std::chrono::microseconds DrawLatency();
-  void DropArrivedInput();
-  std::optional<Platform::HidReport> NextInput(std::chrono::milliseconds timeout, Lock& lock);
-  std::optional<Platform::HidReport> NextQueuedInput(std::chrono::microseconds& wait);
+  void Close(const std::shared_ptr<Inbox>& p_inbox);
+  std::optional<Platform::HidReport> NextInput(Inbox& inbox, std::chrono::milliseconds timeout,
+                                               Lock& lock);
+  std::optional<Platform::HidReport> NextQueuedInput(Inbox& inbox, std::chrono::microseconds& wait);
   Platform::HidReport NextBabble(std::chrono::microseconds& wait);
   void Reset();
 
@@ -180,10 +182,11 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   bool plugged_ = true;
   std::chrono::microseconds listed_from_{0};
   int enumeration_ = 0;  // connections made before the last unplugging or reset are dead
-  int connections_ = 0;
+  std::vector<std::shared_ptr<Inbox>> inboxes_;  // of the connections open
+  Inbox unclaimed_;                              // on its way while none is open
+  std::chrono::microseconds last_due_{0};
   std::map<uint8_t, Platform::HidReport> features_;
   Transfer transfer_;
-  std::deque<PendingInput> input_;
   uint8_t failing_id_ = kAnyReport;
   FaultWindow faults_;
   FaultWindow transfer_faults_;

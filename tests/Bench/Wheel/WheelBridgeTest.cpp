@@ -413,8 +413,8 @@ TEST_F(WheelBridge, SendsAWellFormedAnswerThatNobodyAskedForBeforeAnAnswer) {
   EXPECT_GT(bytes.size(), 1U);
 }
 
-// The host keeps 64 reports that nobody read, and what it had received goes with the last
-// connection; a report still on its way comes to the next.
+// The host keeps 64 reports that nobody read for each connection, and what it had received goes
+// with the connection; a report still on its way when the last closes comes to the next.
 TEST_F(WheelBridge, KeepsSixtyFourReportsForAConnectionAndOnlyThoseOnTheirWayForTheNext) {
   for (int i = 0; i < 70; ++i) Send(kAskStatus);
   EXPECT_EQ(Arrived().size(), 64U);
@@ -430,10 +430,17 @@ TEST_F(WheelBridge, KeepsSixtyFourReportsForAConnectionAndOnlyThoseOnTheirWayFor
   EXPECT_EQ(Now() - start, 5ms);
   EXPECT_EQ(Arrived(), Reports());
 
+  // Each connection gets every report that comes while it is open, and none from before.
+  const auto p_other = p_bridge_->Open();
+  Send(kAskStatus);
+  Wait(1ms);
+  EXPECT_EQ(ArrivedAt(*p_other), (Reports{{0x16, 0, 0, 0, 0, 0, 0}}));
+  EXPECT_EQ(Arrived(), (Reports{{0x16, 0, 0, 0, 0, 0, 0}}));
   Send(kAskStatus);
   Wait(1ms);
   p_device_ = p_bridge_->Open();
-  EXPECT_EQ(Arrived().size(), 1U) << "another connection was open";
+  EXPECT_EQ(Arrived(), Reports());
+  EXPECT_EQ(ArrivedAt(*p_other).size(), 1U);
 }
 
 // Every fault counts only the reports that it can strike, whatever the others do: the first
