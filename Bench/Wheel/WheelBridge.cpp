@@ -586,20 +586,25 @@ void WheelBridge::SendReadData(std::chrono::microseconds due) {
 // report that finds it full is lost. While none is open, they wait for the next.
 void WheelBridge::SendInput(HidReport report, std::chrono::microseconds due) {
   if (babble_ != Babble::kQuiet || Fails(report[0])) return;
-  due = std::max(due, Platform::GetClock()->Now()) + DrawLatency();
+  const auto now = Platform::GetClock()->Now();
+  std::vector<PendingInput> sent;
+  // An answer that nobody asked for leaves as the question comes, however late the answer is.
+  if (Strikes(UsbFault::kInputUnasked, report[0])) {
+    last_due_ = std::max(now + DrawLatency(), last_due_);
+    sent.push_back({last_due_, BabbledAnswer(babble_random_)});
+  }
+  due = std::max(due, now) + DrawLatency();
   if (Strikes(UsbFault::kInputLate, report[0])) {
     due += std::chrono::milliseconds(
         usb_faults_.at(static_cast<std::size_t>(UsbFault::kInputLate)).extent);
   }
   due = std::max(due, last_due_);
   last_due_ = due;
-  std::vector<HidReport> sent;
-  if (Strikes(UsbFault::kInputUnasked, report[0])) sent.push_back(BabbledAnswer(babble_random_));
-  if (Strikes(UsbFault::kInputRepeated, report[0])) sent.push_back(report);
-  sent.push_back(std::move(report));
+  if (Strikes(UsbFault::kInputRepeated, report[0])) sent.push_back({due, report});
+  sent.push_back({due, std::move(report)});
   const auto deliver = [&](Inbox& inbox) {
-    for (const HidReport& one : sent) {
-      if (inbox.size() < kHostQueueLength) inbox.push_back({due, one});
+    for (const PendingInput& one : sent) {
+      if (inbox.size() < kHostQueueLength) inbox.push_back(one);
     }
   };
   if (inboxes_.empty()) deliver(unclaimed_);

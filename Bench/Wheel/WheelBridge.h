@@ -36,8 +36,8 @@ enum class UsbFault {
   kInputRepeated,  // an input report comes twice: nothing asked for the second copy
   kChipResets,     // the chip resets itself as an output report comes, which is lost
   kFeatureFails,   // a get or set of a feature report fails; with `extent` 1 the set took effect
-  kInputUnasked,   // a well-formed answer that nobody asked for comes just before an input report;
-                   // `extent` seeds what the answers say
+  kInputUnasked,   // a well-formed answer that nobody asked for comes before an input report, as
+                   // its question reached the chip; `extent` seeds what the answers say
 };
 
 // What a babbling bridge sends in place of its answers.

@@ -411,6 +411,16 @@ TEST_F(WheelBridge, SendsAWellFormedAnswerThatNobodyAskedForBeforeAnAnswer) {
   }
   EXPECT_EQ(kinds.size(), 8U) << "both answers, with every status 0";
   EXPECT_GT(bytes.size(), 1U);
+
+  // It leaves as the question comes, however late the answer is.
+  p_bridge_->FailUsb(UsbFault::kInputUnasked, 0x13, 0, 1, 7);
+  p_bridge_->FailUsb(UsbFault::kInputLate, 0x13, 0, 1, 5000);
+  const auto start = Now();
+  Send(kForce);
+  ASSERT_TRUE(p_device_->Read(1h));
+  EXPECT_EQ(Now(), start);
+  EXPECT_EQ(p_device_->Read(1h), (HidReport{0x13, 0, 0}));
+  EXPECT_EQ(Now() - start, 5s);
 }
 
 // The host keeps 64 reports that nobody read for each connection, and what it had received goes
