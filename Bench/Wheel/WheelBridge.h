@@ -36,8 +36,8 @@ enum class UsbFault {
   kInputRepeated,  // an input report comes twice: nothing asked for the second copy
   kChipResets,     // the chip resets itself as an output report comes, which is lost
   kFeatureFails,   // a get or set of a feature report fails; with `extent` 1 the set took effect
-  kInputUnasked,   // a well-formed answer that nobody asked for comes just before an input report;
-                   // `extent` seeds what the answers say
+  kInputUnasked,   // a well-formed answer that nobody asked for comes before an input report, as
+                   // its question reached the chip; `extent` seeds what the answers say
 };
 
 // What a babbling bridge sends in place of its answers.
@@ -88,6 +88,8 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   // answers 0x13 and 0x16 that are not lost, and kReadFails counts reads, not reports.
   // kChipResets strikes the output reports as kOutputLost does, kFeatureFails the feature reports.
   void FailUsb(UsbFault fault, uint8_t id, int skip, int count = 1, int extent = 0);
+  // As WheelSettings gives it at construction.
+  void SetKind(RefusedAddresses refused_addresses);
   // How many events each fault has spoiled since it was last set.
   struct FaultCounts {
     int reports = 0;
@@ -123,6 +125,7 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
     std::chrono::microseconds due;
     Platform::HidReport report;
   };
+  using Inbox = std::deque<PendingInput>;
 
   // The last SMBus transfer, with the status it ends with.
   struct Transfer {
@@ -132,7 +135,9 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
     bool reads = false;
     std::chrono::microseconds ends_at{0};
     int busy_questions = 0;
-    uint16_t bytes_read = 0;  // kept when the data has been sent
+    uint16_t bytes_read = 0;                                    // kept when the data has been sent
+    std::optional<Platform::HidReport> retried = std::nullopt;  // whose address was refused
+    int attempts = 0;
   };
 
   struct UsbFaultWindow {
@@ -150,6 +155,11 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   std::optional<Platform::HidReport> GetFeature(uint8_t id);
   void HandleOutput(const Platform::HidReport& report, Lock& lock);
   Transfer RunTransfer(const Platform::HidReport& report, std::chrono::microseconds bus_time);
+  void Finish(Transfer transfer, const Platform::HidReport& report);
+  static bool IsRefused(const Transfer& transfer);
+  void RetryRefused(Lock& lock);
+  std::chrono::microseconds RetryInterval() const;
+  uint32_t ClockRate() const;
   void Spoil(Transfer& transfer, std::chrono::microseconds bus_time);
   bool IsBusy(bool question = false);
   std::chrono::microseconds BusTime(const Platform::HidReport& report) const;
@@ -158,22 +168,25 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   void SendReadData(std::chrono::microseconds due = {});
   void SendInput(Platform::HidReport report, std::chrono::microseconds due = {});
   std::chrono::microseconds DrawLatency();
-  void DropArrivedInput();
-  std::optional<Platform::HidReport> NextInput(std::chrono::milliseconds timeout, Lock& lock);
-  std::optional<Platform::HidReport> NextQueuedInput(std::chrono::microseconds& wait);
+  void Close(const std::shared_ptr<Inbox>& p_inbox);
+  std::optional<Platform::HidReport> NextInput(Inbox& inbox, std::chrono::milliseconds timeout,
+                                               Lock& lock);
+  std::optional<Platform::HidReport> NextQueuedInput(Inbox& inbox, std::chrono::microseconds& wait);
   Platform::HidReport NextBabble(std::chrono::microseconds& wait);
   void Reset();
 
   WheelSensor sensor_;
 
   mutable std::mutex mutex_;
+  RefusedAddresses refused_addresses_;
   bool plugged_ = true;
   std::chrono::microseconds listed_from_{0};
   int enumeration_ = 0;  // connections made before the last unplugging or reset are dead
-  int connections_ = 0;
+  std::vector<std::shared_ptr<Inbox>> inboxes_;  // of the connections open
+  Inbox unclaimed_;                              // on its way while none is open
+  std::chrono::microseconds last_due_{0};
   std::map<uint8_t, Platform::HidReport> features_;
   Transfer transfer_;
-  std::deque<PendingInput> input_;
   uint8_t failing_id_ = kAnyReport;
   FaultWindow faults_;
   FaultWindow transfer_faults_;

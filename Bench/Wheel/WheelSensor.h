@@ -42,6 +42,13 @@ enum class FetchedBytes {
   kKept,     // the byte and bit 0 stay until the next read pointer, and each fetch gives it again
 };
 
+// What the bridge's chip does when the sensor does not acknowledge its address.
+enum class RefusedAddresses {
+  kEnd,      // the transfer ends at once with an error, status 1 = 0
+  kRetried,  // it tries again until the sensor acknowledges, the retry limit or the time-out of
+             // the bus configuration passes, or the host cancels; meanwhile busy, status 1 = 1
+};
+
 struct WheelSettings {
   // Chooses the physical matrix; a serial that we have none for gets the typical one.
   std::string serial = "KZR214600043";
@@ -53,6 +60,7 @@ struct WheelSettings {
   BusyFrames busy_frames = BusyFrames::kRefused;
   ForeignValues foreign_values = ForeignValues::kIgnored;
   FetchedBytes fetched_bytes = FetchedBytes::kCleared;
+  RefusedAddresses refused_addresses = RefusedAddresses::kEnd;
 };
 
 // Safe to use from several threads.

@@ -197,6 +197,56 @@ TEST_F(WheelBridge, EndsAFrameForABusySensorAsItsKindDoes) {
 // One run of requests: a read pointer, the read, its data forced out, the status, a cancel and
 // the status again. Whichever output report is lost, the others go on as if it had never been
 // sent.
+// A chip that retries a refused address tries again after its 11 bits, 110 µs: a busy sensor
+// takes the frame once it is ready, a silent one never, until a cancel, the retry limit or the
+// time-out of the bus configuration ends the transfer.
+TEST_F(WheelBridge, RetriesARefusedAddressAsItsKindAndItsBusConfigurationSay) {
+  constexpr std::pair kRetrying = {1, 1};
+  constexpr std::pair kRefused = {3, 0};
+  p_bridge_->SetKind(Bench::RefusedAddresses::kRetried);
+  Send(Frame(0x85));
+  Wait(310us);
+  Send(Frame(0x33));
+  EXPECT_EQ(Status(), kRetrying) << "the sensor is busy until 610 µs";
+  Wait(300us);
+  EXPECT_EQ(Status(), kBusy) << "taken now: 290 µs of bits";
+  Wait(310us);
+  EXPECT_EQ(Status(), kComplete);
+  EXPECT_EQ(p_bridge_->Sensor().Register(0x05), 0x33);
+  EXPECT_EQ(p_bridge_->Sensor().TakeFrames(), (std::vector<uint8_t>{0x85, 0x33}));
+
+  struct Case {
+    const char* name;
+    HidReport config;
+    std::chrono::microseconds wait;
+    int questions;  // after which it still retries
+  };
+  // Three retries; a write time-out of 25 ms.
+  const HidReport three_retries = {0x06, 0x00, 0x01, 0x86, 0xA0, 0x02, 0, 0, 0, 0, 0, 0, 0, 3};
+  const HidReport write_time_out = {0x06, 0x00, 0x01, 0x86, 0xA0, 0x02, 0, 0, 25, 0, 0, 0, 0, 0};
+  for (const Case& c :
+       {Case{"no limit", kPowerOnConfig, 10s, 100}, Case{"three retries", three_retries, 320us, 2},
+        Case{"a time-out", write_time_out, 24ms, 5}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(p_device_->SetFeature(c.config));
+    p_bridge_->Sensor().SetSilent(true);
+    Wait(1ms);
+    Send(Frame(0x85));
+    for (int i = 0; i < c.questions; ++i) {
+      Wait(c.wait / c.questions);
+      ASSERT_EQ(Status(), kRetrying) << i;
+    }
+    const bool cancelled = c.config == kPowerOnConfig;
+    if (cancelled) Send(kCancel);
+    Wait(1ms);
+    const std::pair ended = cancelled ? std::pair{0, 0} : kRefused;
+    EXPECT_EQ(Status(), ended);
+    p_bridge_->Sensor().SetSilent(false);
+    EXPECT_EQ(Status(), ended);
+    EXPECT_EQ(p_bridge_->Sensor().TakeFrames(), std::vector<uint8_t>()) << "nothing arrived";
+  }
+}
+
 TEST_F(WheelBridge, LosesAnOutputReportAfterTakingIt) {
   const Reports run = {Frame(0x05), AddressRead(0x02), kForce, kAskStatus, kCancel, kAskStatus};
   const HidReport data = {0x13, 2, 1, 0x33};
@@ -361,10 +411,20 @@ TEST_F(WheelBridge, SendsAWellFormedAnswerThatNobodyAskedForBeforeAnAnswer) {
   }
   EXPECT_EQ(kinds.size(), 8U) << "both answers, with every status 0";
   EXPECT_GT(bytes.size(), 1U);
+
+  // It leaves as the question comes, however late the answer is.
+  p_bridge_->FailUsb(UsbFault::kInputUnasked, 0x13, 0, 1, 7);
+  p_bridge_->FailUsb(UsbFault::kInputLate, 0x13, 0, 1, 5000);
+  const auto start = Now();
+  Send(kForce);
+  ASSERT_TRUE(p_device_->Read(1h));
+  EXPECT_EQ(Now(), start);
+  EXPECT_EQ(p_device_->Read(1h), (HidReport{0x13, 0, 0}));
+  EXPECT_EQ(Now() - start, 5s);
 }
 
-// The host keeps 64 reports that nobody read, and what it had received goes with the last
-// connection; a report still on its way comes to the next.
+// The host keeps 64 reports that nobody read for each connection, and what it had received goes
+// with the connection; a report still on its way when the last closes comes to the next.
 TEST_F(WheelBridge, KeepsSixtyFourReportsForAConnectionAndOnlyThoseOnTheirWayForTheNext) {
   for (int i = 0; i < 70; ++i) Send(kAskStatus);
   EXPECT_EQ(Arrived().size(), 64U);
@@ -380,10 +440,17 @@ TEST_F(WheelBridge, KeepsSixtyFourReportsForAConnectionAndOnlyThoseOnTheirWayFor
   EXPECT_EQ(Now() - start, 5ms);
   EXPECT_EQ(Arrived(), Reports());
 
+  // Each connection gets every report that comes while it is open, and none from before.
+  const auto p_other = p_bridge_->Open();
+  Send(kAskStatus);
+  Wait(1ms);
+  EXPECT_EQ(ArrivedAt(*p_other), (Reports{{0x16, 0, 0, 0, 0, 0, 0}}));
+  EXPECT_EQ(Arrived(), (Reports{{0x16, 0, 0, 0, 0, 0, 0}}));
   Send(kAskStatus);
   Wait(1ms);
   p_device_ = p_bridge_->Open();
-  EXPECT_EQ(Arrived().size(), 1U) << "another connection was open";
+  EXPECT_EQ(Arrived(), Reports());
+  EXPECT_EQ(ArrivedAt(*p_other).size(), 1U);
 }
 
 // Every fault counts only the reports that it can strike, whatever the others do: the first

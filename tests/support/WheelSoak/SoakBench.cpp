@@ -126,15 +126,20 @@ SoakBench::SoakBench(uint32_t seed)
   const auto frame = std::chrono::microseconds(AnyOf(random, {20, 200, 1000}));
   const auto store = std::chrono::microseconds(AnyOf(random, {3000, 12000}));
   const auto fetch = random() % 2 == 0 ? Bench::FetchedBytes::kCleared : Bench::FetchedBytes::kKept;
+  const auto refused =
+      random() % 2 == 0 ? Bench::RefusedAddresses::kEnd : Bench::RefusedAddresses::kRetried;
   Sensor().SetKind(busy, foreign, fetch);
+  bridge_.SetKind(refused);
   Sensor().SetFrameTime(frame, store);
   usual_latency_ = std::chrono::milliseconds(random() % 3);
   kind_ = std::string(busy == Bench::BusyFrames::kRefused ? "refuses" : "drops") +
           " frames while busy, " +
           (foreign == Bench::ForeignValues::kIgnored ? "ignores" : "stores") + " foreign values, " +
           (fetch == Bench::FetchedBytes::kKept ? "keeps" : "clears") + " a fetched byte, " +
-          std::to_string(frame.count()) + "/" + std::to_string(store.count()) +
-          " µs a frame/store, latency up to " + std::to_string(usual_latency_.count()) + " ms";
+          "behind a chip that " + (refused == Bench::RefusedAddresses::kEnd ? "ends" : "retries") +
+          " a refused transfer, " + std::to_string(frame.count()) + "/" +
+          std::to_string(store.count()) + " µs a frame/store, latency up to " +
+          std::to_string(usual_latency_.count()) + " ms";
   Calm();
   measurements_ = Sensor().MeasurementCount();
 }
