@@ -24,7 +24,8 @@ namespace Bench {
 enum class TransferFault {
   kStaysBusy,        // the frame arrives, and the status still says busy for `extent` questions
   kCompletesLate,    // the frame arrives, and the transfer ends `extent` ms late
-  kArrivesButFails,  // the frame arrives, but the status says that the transfer failed half-way
+  kArrivesButFails,  // the frame arrives, but the status says that the transfer failed half-way,
+                     // or with `extent` 1 that the bus timed out, with 2 that arbitration was lost
   kLost,             // the frame never arrives, and the status says that the bus timed out
 };
 

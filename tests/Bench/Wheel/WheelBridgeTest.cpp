@@ -128,6 +128,8 @@ TEST_F(WheelBridge, CanSpoilATransferInEachWayOfItsFaultTable) {
   for (const Case& c : {Case{TransferFault::kStaysBusy, 4, true, 4, kComplete},
                         Case{TransferFault::kCompletesLate, 5, true, 1, kComplete},
                         Case{TransferFault::kArrivesButFails, 0, true, 0, {3, 4}},
+                        Case{TransferFault::kArrivesButFails, 1, true, 0, {3, 1}},
+                        Case{TransferFault::kArrivesButFails, 2, true, 0, {3, 2}},
                         Case{TransferFault::kLost, 0, false, 1, {3, 1}}}) {
     SCOPED_TRACE(static_cast<int>(c.fault));
     p_bridge_->FailTransfers(c.fault, 1, 1, c.extent);

@@ -203,8 +203,9 @@ void SoakBench::ArmOne(Random& random, std::vector<Armed>& armed, std::string& d
     case Fault::kArrivesButFails:
     case Fault::kTransferLost: {
       const auto fault = static_cast<TransferFault>(one.fault);
-      const int extent = fault == TransferFault::kStaysBusy ? 1 + static_cast<int>(random() % 60)
-                                                            : AnyOf(random, kLateMs);
+      int extent = AnyOf(random, kLateMs);
+      if (fault == TransferFault::kStaysBusy) extent = 1 + static_cast<int>(random() % 60);
+      if (fault == TransferFault::kArrivesButFails) extent = static_cast<int>(random() % 3);
       bridge_.FailTransfers(fault, one.skip, count, extent);
       detail += " of " + std::to_string(extent);
       break;
