@@ -117,7 +117,8 @@ SoakBench::SoakBench(uint32_t seed)
       clock_(Platform::ClockSeam(), std::make_shared<Platform::VirtualClock>()),
       p_bus_(std::make_shared<CountingBus>()),
       hid_(Platform::HidSeam(), p_bus_),
-      bridge_(p_bus_->Add({.serial = serial_, .seed = seed})),
+      // A third of the sensors show the protect indication in their configuration.
+      bridge_(p_bus_->Add({.serial = serial_, .seed = seed, .shows_protection = seed % 3 == 0})),
       latency_seed_(seed) {
   Random random(seed ^ 0x5EED5EEDU);
   const auto busy = random() % 2 == 0 ? Bench::BusyFrames::kRefused : Bench::BusyFrames::kDropped;
@@ -137,9 +138,9 @@ SoakBench::SoakBench(uint32_t seed)
           (foreign == Bench::ForeignValues::kIgnored ? "ignores" : "stores") + " foreign values, " +
           (fetch == Bench::FetchedBytes::kKept ? "keeps" : "clears") + " a fetched byte, " +
           "behind a chip that " + (refused == Bench::RefusedAddresses::kEnd ? "ends" : "retries") +
-          " a refused transfer, " + std::to_string(frame.count()) + "/" +
-          std::to_string(store.count()) + " µs a frame/store, latency up to " +
-          std::to_string(usual_latency_.count()) + " ms";
+          " a refused transfer, " + (seed % 3 == 0 ? "shows protection, " : "") +
+          std::to_string(frame.count()) + "/" + std::to_string(store.count()) +
+          " µs a frame/store, latency up to " + std::to_string(usual_latency_.count()) + " ms";
   Calm();
   measurements_ = Sensor().MeasurementCount();
 }
