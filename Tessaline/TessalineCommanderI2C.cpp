@@ -345,7 +345,16 @@ TessalineCommanderI2C::Delivery TessalineCommanderI2C::WriteFrame(uint8_t byte) 
     return Delivery::kRefused;
   }
   const Chip before = std::exchange(chip_, Chip::kUnknown);
-  return AwaitTransfer(before);
+  const auto sent = Platform::GetClock()->Now();
+  const Delivery delivery = AwaitTransfer(before);
+  // A frame that an answer nobody asked for calls refused may have arrived: sent again, a second
+  // pointer or value would be taken for the next byte of the protocol.
+  if (delivery == Delivery::kRefused) TakeArrivedReports(device_);
+  return delivery == Delivery::kRefused && Doubted(sent) ? Delivery::kUnsure : delivery;
+}
+
+bool TessalineCommanderI2C::Doubted(std::chrono::microseconds since) const {
+  return device_ && device_->doubted_at >= since;
 }
 
 // Busy is asked about again until the response time-out has passed since it was first seen; an

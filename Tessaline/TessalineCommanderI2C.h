@@ -166,7 +166,10 @@ class TessalineCommanderI2C {
   bool WaitForReady(Readiness rw, uint32_t& wait_step);
   std::optional<uint8_t> WaitFor(Readiness rw, uint32_t& wait_step);
   std::optional<bool> DrainDataByte(uint32_t& wait_step, std::optional<uint8_t>& byte);
+  // Since `since`, an answer that nobody asked for may have been taken for one that was lost.
+  bool Doubted(std::chrono::microseconds since) const;
   bool ReadByte(uint8_t address, uint8_t& value, StepStatus& status);
+  bool ReadOnce(uint8_t address, uint8_t& value, StepStatus& status);
   Outcome WriteByte(uint8_t address, uint8_t value, StepStatus& status,
                     std::optional<uint8_t> original = std::nullopt);
   struct Bridge {
@@ -186,6 +189,7 @@ class TessalineCommanderI2C {
   bool SendFiller(uint32_t& wait_step, std::optional<NextWrite> next = std::nullopt);
   bool BringInStep(std::optional<NextWrite> next = std::nullopt);
   bool ReadCoefDataByte(uint8_t index, uint8_t address, uint8_t& value);
+  bool ReadCoefDataOnce(uint8_t index, uint8_t address, uint8_t& value);
   bool WriteCoefDataByte(uint8_t index, uint8_t value);
   bool WriteCoefData4Byte(uint8_t index, const std::array<uint8_t, 4>& bytes);
   bool WriteStaged(uint8_t index, std::span<const uint8_t> bytes, std::string_view operation);

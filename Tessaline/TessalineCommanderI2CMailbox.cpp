@@ -24,6 +24,9 @@ constexpr bool IsWritePointer(uint8_t byte) { return (byte & Mailbox::kWriteFlag
 
 void LogFrame(uint8_t byte) { Log("Write request:", Hex(FrameOf(byte))); }
 
+// How many reads of one register may be taken to find two that agree.
+constexpr int kDoubtedReads = 4;
+
 bool FailAt(StepStatus& status, uint32_t step) {
   status.step = step;
   return false;
@@ -141,7 +144,24 @@ std::optional<bool> TessalineCommanderI2C::DrainDataByte(uint32_t& wait_step,
 // arrived. One that the bridge says the sensor took clears the data byte, so the byte that then
 // waits is its answer. One that may have arrived counts only where no byte waited before it, since
 // a sensor may keep its byte until the next pointer.
+// Where an answer may have been one that nobody asked for, the read counts once two agree.
 bool TessalineCommanderI2C::ReadByte(uint8_t address, uint8_t& value, StepStatus& status) {
+  auto start = Platform::GetClock()->Now();
+  uint8_t first = 0;
+  if (!ReadOnce(address, first, status)) return false;
+  for (int read = 1; Doubted(start); ++read) {
+    if (read == kDoubtedReads) return FailAt(status, ReadStep::kAttemptsExhausted);
+    start = Platform::GetClock()->Now();
+    uint8_t again = 0;
+    if (!ReadOnce(address, again, status)) return false;
+    if (again == first) break;
+    first = again;
+  }
+  value = first;
+  return true;
+}
+
+bool TessalineCommanderI2C::ReadOnce(uint8_t address, uint8_t& value, StepStatus& status) {
   Log("Enter ReadByte");
   if (!BringInStep()) return FailAt(status, ReadStep::kOutOfStep);
   Log("Start wait for write");
@@ -235,7 +255,20 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
   MailboxDoubt& mailbox = Doubt();
   mailbox.Begin(address, value, original);
   if (bridge) mailbox.SetBridge(bridge->pointer, bridge->address, bridge->content);
-  const Outcome outcome = Pursue(status);
+  const auto start = Platform::GetClock()->Now();
+  Outcome outcome = Pursue(status);
+  // A confirmation may have been an answer that nobody asked for: the register is read back.
+  if (outcome == Outcome::kStored && Doubted(start)) {
+    uint8_t content = 0;
+    StepStatus read;
+    if (!IsReadable(address) || !ReadByte(address, content, read)) {
+      outcome = Outcome::kUnknown;
+    } else {
+      mailbox.Learn(content);
+      outcome = mailbox.Result();
+    }
+    if (outcome == Outcome::kUnknown) status.step = WriteStep::kOutcomeUnknown;
+  }
   if (outcome == Outcome::kStored) Log("Exit WriteByte");
   mailbox.End();
   return outcome;
@@ -412,7 +445,25 @@ bool TessalineCommanderI2C::BringInStep(std::optional<NextWrite> next) {
   return repaired;
 }
 
+// Where an answer may have been one that nobody asked for, the port may have loaded another
+// coefficient: the byte counts once two reads agree.
 bool TessalineCommanderI2C::ReadCoefDataByte(uint8_t index, uint8_t address, uint8_t& value) {
+  auto start = Platform::GetClock()->Now();
+  uint8_t first = 0;
+  if (!ReadCoefDataOnce(index, address, first)) return false;
+  for (int read = 1; Doubted(start); ++read) {
+    if (read == kDoubtedReads) return false;
+    start = Platform::GetClock()->Now();
+    uint8_t again = 0;
+    if (!ReadCoefDataOnce(index, address, again)) return false;
+    if (again == first) break;
+    first = again;
+  }
+  value = first;
+  return true;
+}
+
+bool TessalineCommanderI2C::ReadCoefDataOnce(uint8_t index, uint8_t address, uint8_t& value) {
   Log("Enter ReadCoefDataByte");
   StepStatus status;
   LogFrame(Register::kCoefficientReadPort | Mailbox::kWriteFlag);
@@ -462,7 +513,17 @@ bool TessalineCommanderI2C::WriteStaged(uint8_t index, std::span<const uint8_t> 
   }
   LogFrame(Register::kCoefficientWritePort);
   StepStatus status;
-  if (!NoteOutcome(WriteByte(Register::kCoefficientWritePort, index, status))) {
+  const auto start = Platform::GetClock()->Now();
+  Outcome outcome = WriteByte(Register::kCoefficientWritePort, index, status);
+  // A store whose confirmation may have been an answer that nobody asked for is read back.
+  if (outcome == Outcome::kStored && Doubted(start)) {
+    uint8_t data = Register::kCoefficientData;
+    for (const uint8_t byte : bytes) {
+      uint8_t stored = 0;
+      if (!ReadCoefDataByte(index, data++, stored) || stored != byte) outcome = Outcome::kUnknown;
+    }
+  }
+  if (!NoteOutcome(outcome)) {
     Log("Exit ", operation, " due to WriteRequest fails,", GetStatusName(HID_SMBUS_WRITE_ERROR));
     return false;
   }

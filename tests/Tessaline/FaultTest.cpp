@@ -108,7 +108,9 @@ TEST(Faults, AValueGoesOutOnlyAfterItsWaitSucceeded) {
     uint8_t time = 0;
     EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
     EXPECT_EQ(time, 0xFF);
-    EXPECT_EQ(wheel.sensor.TakeFrames(), (Bytes{0x10, 0x05}));
+    // Answers that went missing leave the next ones in doubt, so the read is taken twice.
+    EXPECT_EQ(wheel.sensor.TakeFrames(),
+              (report == kData ? Bytes{0x10, 0x05, 0x05} : Bytes{0x10, 0x05}));
     EXPECT_EQ(wheel.sensor.Register(0x04), 0x10);
   }
 }
@@ -123,8 +125,8 @@ TEST(Faults, PassingOnesAreRiddenOut) {
   EXPECT_TRUE(wheel.i2c.WriteConfiguration(0x30, wheel.ec));
   // Without its confirmation the pointer may not have arrived: the value goes out as a read
   // pointer, which a mailbox that waits for a value stores and an idle one answers with a data
-  // byte.
-  EXPECT_EQ(wheel.sensor.TakeFrames(), (Bytes{0x84, 0x10, 0x84, 0x20, 0x84, 0x30}));
+  // byte. A lost answer leaves the next ones in doubt, so the register is read back.
+  EXPECT_EQ(wheel.sensor.TakeFrames(), (Bytes{0x84, 0x10, 0x84, 0x20, 0x84, 0x30, 0x04}));
 
   uint8_t byte = 0;
   wheel.bridge.FailReports(kData, 2, 1);
