@@ -268,6 +268,8 @@ void MailboxDoubt::Learn(uint8_t content) {
 // the new value, which may still arrive, unless it starts a reset, or a second measurement.
 std::optional<uint8_t> MailboxDoubt::Repair() const {
   if (!write_ || !ended_ || IsScratch(write_->address) || !MayHoldFiller()) return std::nullopt;
+  // After a reset that the write may have started, nothing of the old state is to be given back.
+  if (StartsReset(write_->address, write_->value)) return std::nullopt;
   if (write_->original && IsQuiet(write_->address, *write_->original)) return write_->original;
   const bool new_held = lost_track_ || std::ranges::any_of(ways_, [&](const Way& way) {
                           return Holds(way, write_->value);

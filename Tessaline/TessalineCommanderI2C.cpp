@@ -335,22 +335,32 @@ TessalineCommanderI2C::ReadFailure TessalineCommanderI2C::ReadOneByte(uint8_t co
 
 // One write of a frame. A chip whose last transfer was a write, or is not known, is cleared first,
 // so that the status that follows belongs to this frame.
+// A frame that was called refused by an answer which, as the reports that came since show, may
+// have been one that nobody asked for, may have arrived after all: the mailbox is told so before
+// anything else goes out, and the new frame is not sent.
 TessalineCommanderI2C::Delivery TessalineCommanderI2C::WriteFrame(uint8_t byte) {
   Log("Before HidSmbus_WriteRequest2()");
+  if (const auto refused = std::exchange(refused_, std::nullopt);
+      refused && Doubted(refused->sent)) {
+    Log("A frame taken for refused may have arrived");
+    Doubt().Sent(refused->byte, Delivery::kUnsure);
+    return Delivery::kRefused;
+  }
   if (chip_ != Chip::kIdle && chip_ != Chip::kReadEnded && ClearTheChip() != ReadFailure::kNone)
     return Delivery::kRefused;
   const std::array<uint8_t, 2> frame = {Mailbox::kFrameCommand, byte};
+  const auto sent = Platform::GetClock()->Now();
   if (HidSmbus_WriteRequest(device_, Mailbox::kSlaveAddress, frame) != HID_SMBUS_SUCCESS) {
     Pause(kSettleUs);
     return Delivery::kRefused;
   }
   const Chip before = std::exchange(chip_, Chip::kUnknown);
-  const auto sent = Platform::GetClock()->Now();
   const Delivery delivery = AwaitTransfer(before);
-  // A frame that an answer nobody asked for calls refused may have arrived: sent again, a second
-  // pointer or value would be taken for the next byte of the protocol.
-  if (delivery == Delivery::kRefused) TakeArrivedReports(device_);
-  return delivery == Delivery::kRefused && Doubted(sent) ? Delivery::kUnsure : delivery;
+  if (delivery != Delivery::kRefused) return delivery;
+  TakeArrivedReports(device_);
+  if (Doubted(sent)) return Delivery::kUnsure;
+  refused_ = RefusedFrame{byte, sent};
+  return delivery;
 }
 
 bool TessalineCommanderI2C::Doubted(std::chrono::microseconds since) const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -94,6 +95,9 @@ class TessalineCommanderI2C {
     MailboxDoubt mailbox;
   };
 
+  // Outside a call: every call ends by `deadline`, or kLongestCall after it began.
+  void EndCallsBy(std::chrono::microseconds deadline) { SetCallDeadline(deadline); }
+
   // The longest that one call may take, whatever the faults: 20 s, less a little for the last
   // wait for the bridge, which counts in whole milliseconds.
   static constexpr std::chrono::milliseconds kLongestCall{19'980};
@@ -168,6 +172,7 @@ class TessalineCommanderI2C {
   std::optional<bool> DrainDataByte(uint32_t& wait_step, std::optional<uint8_t>& byte);
   // Since `since`, an answer that nobody asked for may have been taken for one that was lost.
   bool Doubted(std::chrono::microseconds since) const;
+  bool ReadAgreeing(const std::function<bool(uint8_t&)>& read, uint8_t& value);
   bool ReadByte(uint8_t address, uint8_t& value, StepStatus& status);
   bool ReadOnce(uint8_t address, uint8_t& value, StepStatus& status);
   Outcome WriteByte(uint8_t address, uint8_t value, StepStatus& status,
@@ -201,6 +206,12 @@ class TessalineCommanderI2C {
   BridgeHandle device_;
   std::pair<uint16_t, uint16_t> ids_;  // vendor and product of the bridge opened last
   Chip chip_ = Chip::kUnknown;
+  // The last frame that the bridge said did not arrive, and when it was sent.
+  struct RefusedFrame {
+    uint8_t byte;
+    std::chrono::microseconds sent;
+  };
+  std::optional<RefusedFrame> refused_;
   // The sensor last opened.
   std::shared_ptr<Sensor> p_sensor_ = std::make_shared<Sensor>();
   std::chrono::microseconds call_deadline_ = std::chrono::microseconds::max();

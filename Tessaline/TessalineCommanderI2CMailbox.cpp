@@ -9,6 +9,7 @@
 // A write then reports what the sensor holds, and no later transaction stores a value that a write
 // reported as not stored.
 #include <algorithm>
+#include <functional>
 
 #include "Platform/Core/Clock.h"
 #include "Tessaline/LogObject.h"
@@ -144,21 +145,25 @@ std::optional<bool> TessalineCommanderI2C::DrainDataByte(uint32_t& wait_step,
 // arrived. One that the bridge says the sensor took clears the data byte, so the byte that then
 // waits is its answer. One that may have arrived counts only where no byte waited before it, since
 // a sensor may keep its byte until the next pointer.
-// Where an answer may have been one that nobody asked for, the read counts once two agree.
-bool TessalineCommanderI2C::ReadByte(uint8_t address, uint8_t& value, StepStatus& status) {
-  auto start = Platform::GetClock()->Now();
-  uint8_t first = 0;
-  if (!ReadOnce(address, first, status)) return false;
-  for (int read = 1; Doubted(start); ++read) {
-    if (read == kDoubtedReads) return FailAt(status, ReadStep::kAttemptsExhausted);
-    start = Platform::GetClock()->Now();
-    uint8_t again = 0;
-    if (!ReadOnce(address, again, status)) return false;
-    if (again == first) break;
-    first = again;
+// Where an answer may have been one that nobody asked for, a byte counts once two reads agree.
+bool TessalineCommanderI2C::ReadAgreeing(const std::function<bool(uint8_t&)>& read,
+                                         uint8_t& value) {
+  std::optional<uint8_t> last;
+  for (int reads = 0; reads < kDoubtedReads; ++reads) {
+    const auto start = Platform::GetClock()->Now();
+    uint8_t byte = 0;
+    if (!read(byte)) return false;
+    if (byte == last || (!last && !Doubted(start))) {
+      value = byte;
+      return true;
+    }
+    last = byte;
   }
-  value = first;
-  return true;
+  return false;
+}
+
+bool TessalineCommanderI2C::ReadByte(uint8_t address, uint8_t& value, StepStatus& status) {
+  return ReadAgreeing([&](uint8_t& byte) { return ReadOnce(address, byte, status); }, value);
 }
 
 bool TessalineCommanderI2C::ReadOnce(uint8_t address, uint8_t& value, StepStatus& status) {
@@ -185,6 +190,8 @@ bool TessalineCommanderI2C::ReadOnce(uint8_t address, uint8_t& value, StepStatus
       if (delivery == Delivery::kRefused) {
         Log("Exit ReadByte due to WriteRequest fails,", GetStatusName(HID_SMBUS_WRITE_ERROR));
         FailedAt(status, ReadStep::kPointerWrite, 0, furthest);
+        // An earlier frame that may have arrived after all leaves the mailbox to be brought back.
+        if (!Doubt().IsInStep() && !BringInStep()) return FailAt(status, ReadStep::kOutOfStep);
         continue;
       }
       if (delivery == Delivery::kUnsure) {
@@ -445,22 +452,9 @@ bool TessalineCommanderI2C::BringInStep(std::optional<NextWrite> next) {
   return repaired;
 }
 
-// Where an answer may have been one that nobody asked for, the port may have loaded another
-// coefficient: the byte counts once two reads agree.
+// The port may have loaded another coefficient where an answer was one that nobody asked for.
 bool TessalineCommanderI2C::ReadCoefDataByte(uint8_t index, uint8_t address, uint8_t& value) {
-  auto start = Platform::GetClock()->Now();
-  uint8_t first = 0;
-  if (!ReadCoefDataOnce(index, address, first)) return false;
-  for (int read = 1; Doubted(start); ++read) {
-    if (read == kDoubtedReads) return false;
-    start = Platform::GetClock()->Now();
-    uint8_t again = 0;
-    if (!ReadCoefDataOnce(index, address, again)) return false;
-    if (again == first) break;
-    first = again;
-  }
-  value = first;
-  return true;
+  return ReadAgreeing([&](uint8_t& byte) { return ReadCoefDataOnce(index, address, byte); }, value);
 }
 
 bool TessalineCommanderI2C::ReadCoefDataOnce(uint8_t index, uint8_t address, uint8_t& value) {

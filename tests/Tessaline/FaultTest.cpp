@@ -556,6 +556,12 @@ TEST(Faults, NoCallTakesLongerThanTwentySeconds) {
       EXPECT_FALSE(call());
       EXPECT_LE(wheel.Now() - start, 20s);
     }
+    // A caller may bound its calls more tightly, for an operation of many calls.
+    const auto start = wheel.Now();
+    wheel.i2c.EndCallsBy(start + 5s);
+    for (const auto& call : calls) EXPECT_FALSE(call());
+    EXPECT_LE(wheel.Now() - start, 5s);
+    wheel.i2c.EndCallsBy(std::chrono::microseconds::max());
   }
 }
 
