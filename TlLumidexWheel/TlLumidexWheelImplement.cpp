@@ -255,7 +255,7 @@ Result TlLumidexWheelImplement::WriteNormGain(Gain gain) {
   if (!GainFactor(static_cast<int>(gain))) return WriteNormGainFailed;
   if (!HasTimeLeft()) return WriteNormGainFailed;
   if (!i2c_.WriteNormGain(static_cast<std::uint8_t>(gain)))
-    return WriteFailure(WriteNormGainFailed);
+    return DistrustIfUnknown(WriteFailure(WriteNormGainFailed));
   norm_gain_ = gain;
   return Success;
 }
@@ -267,7 +267,8 @@ Result TlLumidexWheelImplement::ReadNormIntegrationTime(std::uint8_t& time) {
 
 Result TlLumidexWheelImplement::WriteNormIntegrationTime(std::uint8_t time) {
   if (!HasTimeLeft()) return WriteNormIntegrationTimeFailed;
-  if (!i2c_.WriteNormIntegrationTime(time)) return WriteFailure(WriteNormIntegrationTimeFailed);
+  if (!i2c_.WriteNormIntegrationTime(time))
+    return DistrustIfUnknown(WriteFailure(WriteNormIntegrationTimeFailed));
   norm_integration_time_ = time;
   return Success;
 }

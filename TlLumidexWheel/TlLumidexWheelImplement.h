@@ -130,7 +130,8 @@ class TlLumidexWheelImplement {
   [[nodiscard]] Result TimedReadFloat(const Registers::CalFloat& number, float& value);
   [[nodiscard]] Result Configure();
   [[nodiscard]] Result ReadCalibration();
-  // After a reset that failed: one that may have happened leaves the calibration untrusted.
+  // After a reset or a write of the calibration that failed: one that may have been taken leaves
+  // the calibration untrusted until an initialisation reads it again.
   [[nodiscard]] Result DistrustIfUnknown(Result reset);
   [[nodiscard]] Result RestoreSettings();
   [[nodiscard]] Result ReadCounts(RawData& counts);
@@ -150,7 +151,7 @@ class TlLumidexWheelImplement {
   TlMatrix calibration_matrix_{3, 3};
   // Success once an initialisation has read the whole calibration (matrix, norm time and gain);
   // else the code with which Measure fails: that of the step that failed, or SensorStateUnknown
-  // after a reset that may have happened.
+  // after a reset or a write of the calibration that may have been taken.
   Result calibration_ = Result::ReadApplicationMatrixFailed;
   std::chrono::microseconds call_end_ = std::chrono::microseconds::max();
 };

@@ -135,7 +135,7 @@ Result TlLumidexWheelImplement::ReadApplicationMatrix(TlMatrix& matrix) {
 Result TlLumidexWheelImplement::WriteApplicationMatrix(const TlMatrix& matrix) {
   if (matrix.ElementNum() != kCellCount) return WrongApplicationMatrixSize;
   if (!(matrix[0] >= 0.0 && matrix[4] >= 0.0 && matrix[8] >= 0.0)) return NegativeDiagonal;
-  RETURN_IF_ERROR(WriteMatrix(Registers::kApplicationMatrix, matrix));
+  RETURN_IF_ERROR(DistrustIfUnknown(WriteMatrix(Registers::kApplicationMatrix, matrix)));
   // Cell by cell, since the nine values may come as one row or one column.
   for (int i = 0; i < kCellCount; ++i) calibration_matrix_[i] = matrix[i];
   return Success;

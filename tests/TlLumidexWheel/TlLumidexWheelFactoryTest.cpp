@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -218,20 +219,39 @@ TEST(WheelFactory, CalculatesWithoutASensorAndChecksItsArguments) {
 
 namespace {
 
-// A reset whose configuration write may have reached the sensor may have erased or reloaded the
-// calibration: nothing is measured with the one read before it until Initialize reads it again.
-TEST(WheelFactory, AResetOfUnknownOutcomeLeavesNoCalibrationToMeasureWith) {
+// The frames that a call sends before its first frame `byte`, on a sensor that takes them all.
+int FramesBefore(const std::function<int(Sdk&)>& call, std::uint8_t byte) {
+  WheelRig rig;
+  rig.Sensor().TakeFrames();
+  EXPECT_EQ(call(rig.sdk), 0);
+  const std::vector<std::uint8_t> frames = rig.Sensor().TakeFrames();
+  return static_cast<int>(std::ranges::find(frames, byte) - frames.begin());
+}
+
+// A reset, or a write of the calibration, whose value may have reached the sensor leaves the SDK
+// not knowing the calibration that the sensor holds: nothing is measured with the one read before
+// until Initialize reads it again.
+TEST(WheelFactory, AResetOrCalibrationOfUnknownOutcomeLeavesNoCalibrationToMeasureWith) {
   constexpr int kForEver = 1'000'000;
-  const std::function<int(Sdk&)> resets[] = {
-      [](Sdk& sdk) { return Code(sdk.SoftwareReset()); },
-      [](Sdk& sdk) { return Code(sdk.FactoryReset(Sdk::kFactoryResetGuard, 0, 0, 0)); }};
-  for (const auto& reset : resets) {
+  constexpr std::uint8_t kStorePointer = 0xD5;
+  const std::pair<std::function<int(Sdk&)>, std::uint8_t> calls[] = {
+      {[](Sdk& sdk) { return Code(sdk.SoftwareReset()); }, 0x84},
+      {[](Sdk& sdk) { return Code(sdk.FactoryReset(Sdk::kFactoryResetGuard, 0, 0, 0)); }, 0x84},
+      {[](Sdk& sdk) { return Code(sdk.SetNormGain(Sdk::Gain::X16)); }, kStorePointer},
+      {[](Sdk& sdk) { return Code(sdk.SetNormIntegrationTime(40)); }, kStorePointer},
+      {[](Sdk& sdk) { return Code(sdk.SetApplicationMatrix(TlMatrix::Identity(3) * 2.0)); },
+       kStorePointer}};
+  for (const auto& [call, pointer] : calls) {
+    const int frames = FramesBefore(call, pointer);
+    SCOPED_TRACE(frames);
     WheelRig rig;
     ASSERT_EQ(rig.Measure(), 0);
-    // The pointer of the configuration arrives, and its value never does.
-    rig.Sensor().FailFrames(2, kForEver);
-    EXPECT_EQ(reset(rig.sdk), Code(TlLumidexWheelErrMsg::SensorStateUnknown));
+    // The pointer arrives, and its value never does.
+    rig.Sensor().FailFrames(frames + 1, kForEver);
+    EXPECT_EQ(call(rig.sdk), Code(TlLumidexWheelErrMsg::SensorStateUnknown));
     rig.Sensor().FailFrames(0, 0);
+    // A setting that is then written as asked does not tell what the calibration holds.
+    ASSERT_EQ(Code(rig.sdk.SetIntegrationTime(25)), 0);
     const int measurements = rig.Sensor().MeasurementCount();
     EXPECT_EQ(rig.Measure(), Code(TlLumidexWheelErrMsg::SensorStateUnknown));
     EXPECT_EQ(rig.Sensor().MeasurementCount(), measurements);
