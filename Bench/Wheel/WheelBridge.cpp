@@ -187,11 +187,11 @@ WheelBridge::WheelBridge(const WheelSettings& settings)
   }
 }
 
-void WheelBridge::Plug() {
+void WheelBridge::Plug(std::chrono::milliseconds enumeration) {
   const Lock lock(mutex_);
   if (std::exchange(plugged_, true)) return;
   sensor_.PowerOn();
-  listed_from_ = Platform::GetClock()->Now();
+  listed_from_ = Platform::GetClock()->Now() + enumeration;
 }
 
 void WheelBridge::Unplug() {

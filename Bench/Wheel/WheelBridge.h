@@ -64,8 +64,9 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
 
   WheelSensor& Sensor() { return sensor_; }
 
-  // Unplugging kills the open connection for good; plugging in powers the sensor on afresh.
-  void Plug();
+  // Unplugging kills the open connection for good; plugging in powers the sensor on afresh, and
+  // the host lists the bridge after `enumeration`, as it does a real one after a second or two.
+  void Plug(std::chrono::milliseconds enumeration = {});
   void Unplug();
   bool IsPlugged() const;
   // Plugged in and on the USB bus: a reset leaves the bus for kReenumeration, while the sensor

@@ -746,8 +746,11 @@ TEST_F(WheelBridge, PowersTheSensorOnAfreshWhenPluggedIn) {
   Wait(400us);  // the sensor is busy, and waits for the value of register 5
   p_bridge_->Unplug();
   EXPECT_FALSE(p_device_->Write(kAskStatus));
-  p_bridge_->Plug();
+  p_bridge_->Plug(2s);
+  EXPECT_FALSE(p_bridge_->IsListed());
+  Wait(2s);
   p_device_ = p_bridge_->Open();
+  ASSERT_NE(p_device_, nullptr);
   Send(Frame(0x19));
   Wait(1ms);
   EXPECT_EQ(Status(), kComplete) << "not busy";

@@ -291,7 +291,7 @@ void SoakBench::Calm() {
 
 void SoakBench::Replug() {
   bridge_.Unplug();
-  bridge_.Plug();
+  bridge_.Plug(Bench::WheelBridge::kReenumeration);
 }
 
 Traffic SoakBench::TakeTraffic() {
