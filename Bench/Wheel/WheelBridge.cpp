@@ -38,6 +38,7 @@ constexpr uint8_t kReading = 2;
 constexpr uint8_t kWriting = 3;
 constexpr uint8_t kNotAcknowledged = 0;
 constexpr uint8_t kBusTimedOut = 1;
+constexpr uint8_t kArbitrationLost = 2;
 constexpr uint8_t kReadIncomplete = 3;
 constexpr uint8_t kWriteIncomplete = 4;
 constexpr uint8_t kSucceeded = 5;
@@ -186,11 +187,11 @@ WheelBridge::WheelBridge(const WheelSettings& settings)
   }
 }
 
-void WheelBridge::Plug() {
+void WheelBridge::Plug(std::chrono::milliseconds enumeration) {
   const Lock lock(mutex_);
   if (std::exchange(plugged_, true)) return;
   sensor_.PowerOn();
-  listed_from_ = Platform::GetClock()->Now();
+  listed_from_ = Platform::GetClock()->Now() + enumeration;
 }
 
 void WheelBridge::Unplug() {
@@ -501,11 +502,17 @@ void WheelBridge::Spoil(Transfer& transfer, std::chrono::microseconds bus_time) 
     case TransferFault::kCompletesLate:
       transfer.ends_at += std::chrono::milliseconds(fault_extent_);
       break;
-    case TransferFault::kArrivesButFails:
+    case TransferFault::kArrivesButFails: {
+      // The status may blame the bus or a lost arbitration as well as the data.
+      constexpr std::array kBlamed = {kBusTimedOut, kArbitrationLost};
       transfer.data.clear();
       transfer.status0 = kError;
-      transfer.status1 = transfer.reads ? kReadIncomplete : kWriteIncomplete;
+      transfer.status1 = fault_extent_ > 0 && fault_extent_ <= 2
+                             ? kBlamed.at(static_cast<std::size_t>(fault_extent_ - 1))
+                         : transfer.reads ? kReadIncomplete
+                                          : kWriteIncomplete;
       break;
+    }
     case TransferFault::kLost:
       transfer.status0 = kError;
       transfer.status1 = kBusTimedOut;

@@ -24,7 +24,8 @@ namespace Bench {
 enum class TransferFault {
   kStaysBusy,        // the frame arrives, and the status still says busy for `extent` questions
   kCompletesLate,    // the frame arrives, and the transfer ends `extent` ms late
-  kArrivesButFails,  // the frame arrives, but the status says that the transfer failed half-way
+  kArrivesButFails,  // the frame arrives, but the status says that the transfer failed half-way,
+                     // or with `extent` 1 that the bus timed out, with 2 that arbitration was lost
   kLost,             // the frame never arrives, and the status says that the bus timed out
 };
 
@@ -63,8 +64,9 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
 
   WheelSensor& Sensor() { return sensor_; }
 
-  // Unplugging kills the open connection for good; plugging in powers the sensor on afresh.
-  void Plug();
+  // Unplugging kills the open connection for good; plugging in powers the sensor on afresh, and
+  // the host lists the bridge after `enumeration`, as it does a real one after a second or two.
+  void Plug(std::chrono::milliseconds enumeration = {});
   void Unplug();
   bool IsPlugged() const;
   // Plugged in and on the USB bus: a reset leaves the bus for kReenumeration, while the sensor

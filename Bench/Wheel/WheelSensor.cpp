@@ -128,6 +128,7 @@ std::chrono::microseconds Now() { return Platform::GetClock()->Now(); }
 WheelSensor::WheelSensor(const WheelSettings& settings)
     : physics_(FindFactoryCalibration(settings.serial).value_or(TypicalFactoryCalibration())),
       dither_(settings.dither),
+      shows_protection_(settings.shows_protection),
       busy_frames_(settings.busy_frames),
       foreign_values_(settings.foreign_values),
       fetched_bytes_(settings.fetched_bytes),
@@ -240,6 +241,12 @@ uint8_t WheelSensor::Register(uint8_t address) {
   return registers_.at(address);
 }
 
+uint8_t WheelSensor::MailboxByte(uint8_t address) {
+  const Lock lock(mutex_);
+  PublishFinishedMeasurement();
+  return Shown(address);
+}
+
 void WheelSensor::SetRegister(uint8_t address, uint8_t value) {
   const Lock lock(mutex_);
   PublishFinishedMeasurement();
@@ -268,6 +275,11 @@ bool WheelSensor::Answers() const {
 
 bool WheelSensor::IsBusy() const { return Now() < busy_until_; }
 
+uint8_t WheelSensor::Shown(uint8_t address) const {
+  const uint8_t protect = address == kConfiguration && shows_protection_ ? kFactoryReset : 0;
+  return registers_.at(address) | protect;
+}
+
 // The firmware puts the register's byte in place while it works on the read pointer; a fetch
 // before then gives the byte before.
 void WheelSensor::PublishNextByte() {
@@ -287,7 +299,7 @@ bool WheelSensor::AcceptFrame(uint8_t byte, Lock& lock) {
   if ((byte & kWriteFlag) != 0) {
     write_address_ = byte & ~kWriteFlag;
   } else {
-    next_byte_ = {registers_[byte], {}};
+    next_byte_ = {Shown(byte), {}};
     byte_waiting_ = false;
   }
   return false;

@@ -61,6 +61,8 @@ struct WheelSettings {
   ForeignValues foreign_values = ForeignValues::kIgnored;
   FetchedBytes fetched_bytes = FetchedBytes::kCleared;
   RefusedAddresses refused_addresses = RefusedAddresses::kEnd;
+  // The configuration register then reads with its factory-reset bit set, the protect indication.
+  bool shows_protection = false;
 };
 
 // Safe to use from several threads.
@@ -116,6 +118,9 @@ class WheelSensor {
 
   // Direct access, past the mailbox and without side effects.
   uint8_t Register(uint8_t address);
+  // What a read of the register through the mailbox gives, as Register with the protect
+  // indication.
+  uint8_t MailboxByte(uint8_t address);
   void SetRegister(uint8_t address, uint8_t value);
   CoefficientBytes Coefficient(uint8_t number) const;
   void SetCoefficient(uint8_t number, const CoefficientBytes& bytes);
@@ -139,6 +144,7 @@ class WheelSensor {
 
   bool Answers() const;
   bool IsBusy() const;
+  uint8_t Shown(uint8_t address) const;
   void PublishNextByte();
   bool AcceptFrame(uint8_t byte, Lock& lock);
   bool StoreRegister(uint8_t address, uint8_t value, Lock& lock);
@@ -152,6 +158,7 @@ class WheelSensor {
 
   const FactoryCalibration physics_;
   const bool dither_;
+  const bool shows_protection_;
 
   mutable std::mutex mutex_;
   BusyFrames busy_frames_;

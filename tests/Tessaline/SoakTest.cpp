@@ -301,7 +301,7 @@ class Library final : public Soak::Subject {
                 [=](Sensor& sensor) {
                   // Data-ready comes when a measurement ends, also after the read.
                   const uint8_t ignored = address == Soak::kConfigurationRegister ? 0x02 : 0;
-                  return Compare(*p_byte & ~ignored, sensor.Register(address) & ~ignored);
+                  return Compare(*p_byte & ~ignored, sensor.MailboxByte(address) & ~ignored);
                 }};
       }
       default:

@@ -147,15 +147,27 @@ class Sdk final : public Soak::Subject {
     switch_log.EnableRuntimeLog(on);
   }
 
-  // The program initialises a sensor that it has not yet opened, or that failed to initialise.
+  // The program initialises a sensor that it has not yet opened, that failed to initialise, or
+  // whose state the SDK calls unknown.
   Call NextCall(Random& random, const SensorState& model) override {
-    if (!initialized_ || random() % 25 == 0) return Initialize(model);
-    if (random() % 4 == 0) return Measure(model);
-    return Setting(random, model);
+    Call call = Next(random, model);
+    call.run = [this, run = std::move(call.run)] {
+      const Result result = run();
+      if (result.code == kUnknown) initialized_ = false;
+      return result;
+    };
+    return call;
   }
 
  private:
   Factory& Wheel() { return *p_sdk_; }
+
+  Call Next(Random& random, const SensorState& model) {
+    if (!initialized_ || random() % 25 == 0) return Initialize(model);
+    if (random() % 4 == 0) return Measure(model);
+    if (random() % 40 == 0) return Reset(random, model);
+    return Setting(random, model);
+  }
 
   Call Initialize(const SensorState& model) {
     Asked asked{model};
@@ -173,6 +185,39 @@ class Sdk final : public Soak::Subject {
             [this] {
               const Result result = OutcomeOf(static_cast<int>(
                   Wheel().Initialize({serial_, Soak::kVendorId, Soak::kProductId})));
+              initialized_ = result.outcome == Outcome::kSuccess;
+              return result;
+            },
+            asked};
+  }
+
+  // A software reset brings the registers back to their power-on values, and a factory reset also
+  // the store to an erased one; then the initialisation sets them as Initialize does. A call that
+  // fails may leave the three settings at their power-on values too.
+  Call Reset(Random& random, const SensorState& model) {
+    const bool factory = random() % 3 == 0;
+    Sensor fresh({});
+    if (factory) fresh.EraseCalibration();
+    const SensorState power_on = SensorState::Of(fresh);
+    Asked asked{model};
+    asked.state.registers = power_on.registers;
+    if (factory) asked.state.store = power_on.store;
+    asked.state.SetSettings(WithField(WithField(0, 0x0C, 3), 0x30, 3));
+    asked.state.registers[Soak::kTimeRegister] = kUsualTime;
+    asked.state.registers[Soak::kLedRegister] = 0;
+    asked.least_starts = 1;
+    asked.most_starts = 3;
+    asked.partial = true;
+    for (const uint8_t address :
+         {Soak::kConfigurationRegister, Soak::kTimeRegister, Soak::kLedRegister}) {
+      asked.free_on_failure.set(address);
+    }
+    return {factory ? "FactoryReset" : "SoftwareReset",
+            [=, this] {
+              const TlLumidexWheelErrMsg code =
+                  factory ? Wheel().FactoryReset(Factory::kFactoryResetGuard, 0, 0, 0)
+                          : Wheel().SoftwareReset();
+              const Result result = OutcomeOf(static_cast<int>(code));
               initialized_ = result.outcome == Outcome::kSuccess;
               return result;
             },

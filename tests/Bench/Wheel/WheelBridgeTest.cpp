@@ -128,6 +128,8 @@ TEST_F(WheelBridge, CanSpoilATransferInEachWayOfItsFaultTable) {
   for (const Case& c : {Case{TransferFault::kStaysBusy, 4, true, 4, kComplete},
                         Case{TransferFault::kCompletesLate, 5, true, 1, kComplete},
                         Case{TransferFault::kArrivesButFails, 0, true, 0, {3, 4}},
+                        Case{TransferFault::kArrivesButFails, 1, true, 0, {3, 1}},
+                        Case{TransferFault::kArrivesButFails, 2, true, 0, {3, 2}},
                         Case{TransferFault::kLost, 0, false, 1, {3, 1}}}) {
     SCOPED_TRACE(static_cast<int>(c.fault));
     p_bridge_->FailTransfers(c.fault, 1, 1, c.extent);
@@ -744,8 +746,11 @@ TEST_F(WheelBridge, PowersTheSensorOnAfreshWhenPluggedIn) {
   Wait(400us);  // the sensor is busy, and waits for the value of register 5
   p_bridge_->Unplug();
   EXPECT_FALSE(p_device_->Write(kAskStatus));
-  p_bridge_->Plug();
+  p_bridge_->Plug(2s);
+  EXPECT_FALSE(p_bridge_->IsListed());
+  Wait(2s);
   p_device_ = p_bridge_->Open();
+  ASSERT_NE(p_device_, nullptr);
   Send(Frame(0x19));
   Wait(1ms);
   EXPECT_EQ(Status(), kComplete) << "not busy";

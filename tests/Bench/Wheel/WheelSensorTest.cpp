@@ -224,6 +224,22 @@ TEST_F(WheelSensor, StoresAValueForARegisterThatIsNotWritableOnlyIfItsKindDoes) 
   }
 }
 
+// The protect indication is the sensor's own: reads through the mailbox show it, a write keeps
+// it, and the register holds only what was written.
+TEST_F(WheelSensor, ShowsTheProtectIndicationInItsConfigurationIfItsKindDoes) {
+  for (const bool shows : {false, true}) {
+    SCOPED_TRACE(shows);
+    Bench::WheelSensor sensor({.shows_protection = shows});
+    Write(sensor, 0x04, 0x30);
+    Send(sensor, 0x04);
+    EXPECT_EQ(sensor.Read(0x02), shows ? 0x31 : 0x30);
+    EXPECT_EQ(sensor.MailboxByte(0x04), shows ? 0x31 : 0x30);
+    EXPECT_EQ(sensor.Register(0x04), 0x30);
+    Send(sensor, 0x05);
+    EXPECT_EQ(sensor.Read(0x02), 0xFF) << "only the configuration";
+  }
+}
+
 // A fetch clears status bit 0, or leaves it and the byte until the next read pointer; a write
 // pointer or a value is no read pointer.
 TEST_F(WheelSensor, KeepsAFetchedByteUntilTheNextReadPointerIfItsKindDoes) {

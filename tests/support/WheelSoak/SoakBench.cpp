@@ -117,7 +117,8 @@ SoakBench::SoakBench(uint32_t seed)
       clock_(Platform::ClockSeam(), std::make_shared<Platform::VirtualClock>()),
       p_bus_(std::make_shared<CountingBus>()),
       hid_(Platform::HidSeam(), p_bus_),
-      bridge_(p_bus_->Add({.serial = serial_, .seed = seed})),
+      // A third of the sensors show the protect indication in their configuration.
+      bridge_(p_bus_->Add({.serial = serial_, .seed = seed, .shows_protection = seed % 3 == 0})),
       latency_seed_(seed) {
   Random random(seed ^ 0x5EED5EEDU);
   const auto busy = random() % 2 == 0 ? Bench::BusyFrames::kRefused : Bench::BusyFrames::kDropped;
@@ -137,9 +138,9 @@ SoakBench::SoakBench(uint32_t seed)
           (foreign == Bench::ForeignValues::kIgnored ? "ignores" : "stores") + " foreign values, " +
           (fetch == Bench::FetchedBytes::kKept ? "keeps" : "clears") + " a fetched byte, " +
           "behind a chip that " + (refused == Bench::RefusedAddresses::kEnd ? "ends" : "retries") +
-          " a refused transfer, " + std::to_string(frame.count()) + "/" +
-          std::to_string(store.count()) + " µs a frame/store, latency up to " +
-          std::to_string(usual_latency_.count()) + " ms";
+          " a refused transfer, " + (seed % 3 == 0 ? "shows protection, " : "") +
+          std::to_string(frame.count()) + "/" + std::to_string(store.count()) +
+          " µs a frame/store, latency up to " + std::to_string(usual_latency_.count()) + " ms";
   Calm();
   measurements_ = Sensor().MeasurementCount();
 }
@@ -203,8 +204,9 @@ void SoakBench::ArmOne(Random& random, std::vector<Armed>& armed, std::string& d
     case Fault::kArrivesButFails:
     case Fault::kTransferLost: {
       const auto fault = static_cast<TransferFault>(one.fault);
-      const int extent = fault == TransferFault::kStaysBusy ? 1 + static_cast<int>(random() % 60)
-                                                            : AnyOf(random, kLateMs);
+      int extent = AnyOf(random, kLateMs);
+      if (fault == TransferFault::kStaysBusy) extent = 1 + static_cast<int>(random() % 60);
+      if (fault == TransferFault::kArrivesButFails) extent = static_cast<int>(random() % 3);
       bridge_.FailTransfers(fault, one.skip, count, extent);
       detail += " of " + std::to_string(extent);
       break;
@@ -289,7 +291,7 @@ void SoakBench::Calm() {
 
 void SoakBench::Replug() {
   bridge_.Unplug();
-  bridge_.Plug();
+  bridge_.Plug(Bench::WheelBridge::kReenumeration);
 }
 
 Traffic SoakBench::TakeTraffic() {
