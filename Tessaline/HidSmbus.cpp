@@ -40,9 +40,11 @@ constexpr std::size_t kHeaderSize = 3;
 constexpr uint8_t kStringDescriptor = 0x03;
 constexpr std::size_t kLongestString = 30;
 
-// How long the reports must be quiet after an answer while reports that nobody asked for came
-// lately: a babbling bridge sends one in each USB frame of 1 ms.
-constexpr std::chrono::milliseconds kQuietAfterStrays{20};
+// How long the reports must be quiet after an answer while answers are in doubt: a babbling bridge
+// sends one in each USB frame of 1 ms.
+constexpr std::chrono::milliseconds kQuietInDoubt{20};
+// Answers stay in doubt for this many response time-outs.
+constexpr int kDoubtLasts = 2;
 
 // As many input reports as the kernel queues for a device.
 constexpr int kInputQueueLength = 64;
@@ -60,15 +62,30 @@ std::vector<Platform::HidDeviceInfo> ListBridges(uint16_t vid, uint16_t pid) {
   return Platform::HidSeam().Get()->List(vid, pid);
 }
 
-void WaitUntilQuiet(const BridgeHandle& handle) {
-  const auto p_clock = Platform::GetClock();
-  const auto left = handle->quiet_until - p_clock->Now();
-  if (left.count() > 0) p_clock->Spin(left);
+// The time left until `until`, cut short at the end of the running call; never negative.
+std::chrono::microseconds Left(const BridgeHandle& handle, std::chrono::microseconds until) {
+  return std::max(std::min(until, handle->call_deadline) - Platform::GetClock()->Now(),
+                  std::chrono::microseconds(0));
+}
+
+std::chrono::milliseconds LeftMs(const BridgeHandle& handle, std::chrono::microseconds until) {
+  return std::chrono::ceil<std::chrono::milliseconds>(Left(handle, until));
+}
+
+bool CallEnded(const BridgeHandle& handle) {
+  return Platform::GetClock()->Now() >= handle->call_deadline;
+}
+
+// Whether the bridge may be spoken to: the pause asked for is over and the call has time left.
+[[nodiscard]] bool WaitUntilQuiet(const BridgeHandle& handle) {
+  const auto left = Left(handle, handle->quiet_until);
+  if (left.count() > 0) Platform::GetClock()->Spin(left);
+  return Platform::GetClock()->Now() >= handle->quiet_until && !CallEnded(handle);
 }
 
 BridgeStatus Send(const BridgeHandle& handle, const HidReport& report) {
   if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
-  WaitUntilQuiet(handle);
+  if (!WaitUntilQuiet(handle)) return HID_SMBUS_WRITE_TIMED_OUT;
   return handle->p_device->Write(report) ? HID_SMBUS_SUCCESS : HID_SMBUS_WRITE_ERROR;
 }
 
@@ -79,77 +96,110 @@ bool IsAnswer(const HidReport& report) {
          report[2] <= std::min(kLongestTransfer, report.size() - kHeaderSize);
 }
 
-std::chrono::microseconds AnswerLifetime(const BridgeHandle& handle) {
-  return 2 * std::chrono::duration_cast<std::chrono::microseconds>(handle->response_timeout);
+void Doubt(const BridgeHandle& handle) { handle->doubted_at = Platform::GetClock()->Now(); }
+
+bool InDoubt(const BridgeHandle& handle) {
+  return handle->doubted_at > Platform::GetClock()->Now() - kDoubtLasts * handle->response_timeout;
 }
 
-enum class Paid { kNothing, kEarlier, kNewest };
-
 // Pays with the report the oldest question that it can answer; the questions before that one
-// lost their answers.
-Paid Pay(const BridgeHandle& handle, const HidReport& report) {
+// lost their answers. Whether it paid the newest question.
+bool Pay(const BridgeHandle& handle, const HidReport& report) {
   auto& owed = handle->owed;
   const auto p_question =
       IsAnswer(report) ? std::ranges::find(owed, report.front(), &OwedAnswer::id) : owed.end();
-  if (p_question == owed.end()) {
-    ++handle->strays;
-    handle->stray_at = Platform::GetClock()->Now();
-    return Paid::kNothing;
-  }
-  const bool newest = p_question->number == handle->questions && handle->question_sent;
+  if (p_question == owed.end() || p_question != owed.begin()) Doubt(handle);
+  if (p_question == owed.end()) return false;
+  const bool newest = p_question->number == handle->questions;
   owed.erase(owed.begin(), p_question + 1);
-  return newest ? Paid::kNewest : Paid::kEarlier;
+  return newest;
 }
 
-void ForgetLostAnswers(const BridgeHandle& handle, std::chrono::microseconds now) {
-  auto& owed = handle->owed;
-  while (!owed.empty() && now >= owed.front().asked + AnswerLifetime(handle)) owed.pop_front();
+bool Owes(const BridgeHandle& handle, ReportId id) {
+  return std::ranges::find(handle->owed, id, &OwedAnswer::id) != handle->owed.end();
 }
 
-// Takes what has come, and waits for the answers still owed until they come or count as lost, so
-// that none of them is taken for the answer to the next question. A failed read ends the wait:
-// its report stays queued and pays later.
-void CatchUp(const BridgeHandle& handle) {
-  const auto p_clock = Platform::GetClock();
-  for (int reports = 0; reports < kInputQueueLength;) {
-    ForgetLostAnswers(handle, p_clock->Now());
-    const auto left = handle->owed.empty()
-                          ? std::chrono::microseconds(0)
-                          : handle->owed.front().asked + AnswerLifetime(handle) - p_clock->Now();
-    const auto report =
-        handle->p_device->Read(std::chrono::ceil<std::chrono::milliseconds>(std::max(left, {})));
-    if (!report) return;
-    if (report->empty()) {
-      if (handle->owed.empty()) return;
-      continue;
-    }
-    ++reports;
+// Takes what has come. A failed read ends it: its report stays queued and pays later.
+void TakeArrived(const BridgeHandle& handle) {
+  for (int reports = 0; reports < kInputQueueLength; ++reports) {
+    const auto report = handle->p_device->Read(0ms);
+    if (!report || report->empty()) return;
     Pay(handle, *report);
   }
 }
 
-// Sends a question, which owes one answer of this id.
-BridgeStatus Ask(const BridgeHandle& handle, const HidReport& question, ReportId answer) {
-  if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
-  WaitUntilQuiet(handle);
-  CatchUp(handle);
+// Sends a question, which owes one answer of this id, unless it cannot be sent.
+BridgeStatus Put(const BridgeHandle& handle, const HidReport& question, ReportId answer) {
   const BridgeStatus status = Send(handle, question);
-  handle->question_sent = status == HID_SMBUS_SUCCESS;
   ++handle->questions;
-  if (handle->question_sent) {
-    handle->owed.push_back({answer, Platform::GetClock()->Now(), handle->questions});
-  }
+  if (status == HID_SMBUS_SUCCESS) handle->owed.push_back({answer, handle->questions});
   return status;
 }
 
-// A report queued right behind an answer shows that the reports are not all answers, and then
-// the answer may be one of the others. Where reports that nobody asked for came lately, as from a
-// bridge that babbles, an answer counts only once the reports have been quiet for a while.
-bool StrayFollows(const BridgeHandle& handle) {
+// A transfer status and data sent by force leave the chip as it was; each answers a question of
+// the other kind.
+BridgeStatus AskTheOtherKind(const BridgeHandle& handle, ReportId id) {
+  return id == kReadResponse ? Put(handle, {kStatusRequest, kConfirm}, kStatusResponse)
+                             : Put(handle, {kForceRead, 0, 1}, kReadResponse);
+}
+
+// Waits until no question of this kind is owed. Since answers keep their order, once a question
+// of the other kind asked after the last of them is answered, the earlier ones have come or never
+// will. An answer of that kind pays the oldest question of its kind, so as many more are asked as
+// there are before, and one more whenever none comes for a while, twice as long each time. Gives
+// up after a response time-out.
+bool SettleAnswersOfKind(const BridgeHandle& handle, ReportId id) {
   const auto p_clock = Platform::GetClock();
-  const bool lately = p_clock->Now() - handle->stray_at < AnswerLifetime(handle);
-  const auto report = handle->p_device->Read(lately ? kQuietAfterStrays : 0ms);
+  const auto until = p_clock->Now() + handle->response_timeout;
+  std::chrono::microseconds patience = kQuietInDoubt;
+  const ReportId other = id == kReadResponse ? kStatusResponse : kReadResponse;
+  const auto is_other = [&](const OwedAnswer& owed) { return owed.id == other; };
+  while (Owes(handle, id)) {
+    const auto last =
+        std::ranges::find(handle->owed.rbegin(), handle->owed.rend(), id, &OwedAnswer::id);
+    for (auto after = std::count_if(handle->owed.rbegin(), last, is_other),
+              before = std::count_if(last, handle->owed.rend(), is_other);
+         after <= before; ++after) {
+      if (AskTheOtherKind(handle, id) != HID_SMBUS_SUCCESS) return false;
+    }
+    const auto report =
+        handle->p_device->Read(LeftMs(handle, std::min(until, p_clock->Now() + patience)));
+    if (!report) return false;
+    if (!report->empty()) {
+      Pay(handle, *report);
+    } else if (Left(handle, until).count() <= 0 ||
+               AskTheOtherKind(handle, id) != HID_SMBUS_SUCCESS) {
+      return false;
+    } else {
+      patience *= 2;
+    }
+  }
+  return true;
+}
+
+// Sends a question, which owes one answer of this id: even one that cannot be sent is the
+// newest, so that no earlier answer is taken for its own.
+BridgeStatus Ask(const BridgeHandle& handle, const HidReport& question, ReportId answer) {
+  if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
+  if (WaitUntilQuiet(handle)) {
+    TakeArrived(handle);
+    if (!SettleAnswersOfKind(handle, answer)) {
+      ++handle->questions;
+      return HID_SMBUS_WRITE_TIMED_OUT;
+    }
+  }
+  return Put(handle, question, answer);
+}
+
+// A report right behind an answer shows that the reports are not all answers, and then the
+// answer may be one of the others. While answers are in doubt, as from a bridge that babbles, an
+// answer counts only once the reports have been quiet for a while.
+bool ReportFollows(const BridgeHandle& handle) {
+  const auto quiet =
+      InDoubt(handle) ? LeftMs(handle, Platform::GetClock()->Now() + kQuietInDoubt) : 0ms;
+  const auto report = handle->p_device->Read(quiet);
   if (!report || report->empty()) return false;
+  Doubt(handle);
   Pay(handle, *report);
   return true;
 }
@@ -158,36 +208,37 @@ bool StrayFollows(const BridgeHandle& handle) {
 // questions, and reports that answer nothing are passed over.
 BridgeStatus AwaitAnswer(const BridgeHandle& handle, ReportId id, HidReport& answer) {
   if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
-  WaitUntilQuiet(handle);
-  const auto p_clock = Platform::GetClock();
-  const auto deadline = p_clock->Now() + handle->response_timeout;
+  if (!WaitUntilQuiet(handle)) return HID_SMBUS_READ_TIMED_OUT;
+  const auto deadline = Platform::GetClock()->Now() + handle->response_timeout;
   const auto owes_newest = [&] {
-    return handle->question_sent && !handle->owed.empty() &&
-           handle->owed.back().number == handle->questions && handle->owed.back().id == id;
+    return !handle->owed.empty() && handle->owed.back().number == handle->questions &&
+           handle->owed.back().id == id;
   };
   while (owes_newest()) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - p_clock->Now());
-    if (left.count() <= 0) return HID_SMBUS_READ_TIMED_OUT;
+    const auto left = LeftMs(handle, deadline);
+    if (left.count() <= 0) break;
     const auto report = handle->p_device->Read(left);
     if (!report) return HID_SMBUS_READ_ERROR;
-    if (report->empty() || Pay(handle, *report) != Paid::kNewest) continue;
-    if (StrayFollows(handle)) return HID_SMBUS_READ_ERROR;
+    if (report->empty() || !Pay(handle, *report)) continue;
+    if (ReportFollows(handle)) return HID_SMBUS_READ_ERROR;
     answer = *report;
     return HID_SMBUS_SUCCESS;
   }
+  // The answer may still come, and pays its own question then.
+  if (owes_newest()) Doubt(handle);
   return HID_SMBUS_READ_TIMED_OUT;
 }
 
 BridgeStatus SetFeature(const BridgeHandle& handle, const HidReport& report) {
   if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
-  WaitUntilQuiet(handle);
+  if (!WaitUntilQuiet(handle)) return HID_SMBUS_DEVICE_IO_FAILED;
   return handle->p_device->SetFeature(report) ? HID_SMBUS_SUCCESS : HID_SMBUS_DEVICE_IO_FAILED;
 }
 
 BridgeStatus GetFeature(const BridgeHandle& handle, ReportId id, std::size_t least_size,
                         HidReport& report) {
   if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
-  WaitUntilQuiet(handle);
+  if (!WaitUntilQuiet(handle)) return HID_SMBUS_DEVICE_IO_FAILED;
   report = handle->p_device->GetFeature(id).value_or(HidReport());
   return report.size() >= least_size && report[0] == id ? HID_SMBUS_SUCCESS
                                                         : HID_SMBUS_DEVICE_IO_FAILED;
@@ -241,6 +292,14 @@ std::wstring_view GetStatusName(BridgeStatus status) {
   return L"Not in map";
 }
 
+bool SendsReadDataByItself(const BridgeHandle& handle) {
+  return handle && handle->auto_send_read.value_or(false);
+}
+
+void TakeArrivedReports(const BridgeHandle& handle) {
+  if (handle) TakeArrived(handle);
+}
+
 void PauseBridge(const BridgeHandle& handle, std::chrono::microseconds duration) {
   if (duration.count() <= 0) return;
   const auto p_clock = Platform::GetClock();
@@ -281,8 +340,9 @@ BridgeStatus HidSmbus_Close(BridgeHandle& handle) {
 
 BridgeStatus HidSmbus_Reset(const BridgeHandle& handle) {
   const BridgeStatus status = SetFeature(handle, {kReset, kConfirm});
-  // The chip starts again with its power-on configuration.
-  if (status == HID_SMBUS_SUCCESS) handle->auto_send_read = false;
+  // The chip starts again with its power-on configuration, or may have.
+  if (handle)
+    handle->auto_send_read = status == HID_SMBUS_SUCCESS ? std::optional(false) : std::nullopt;
   return status;
 }
 
@@ -309,8 +369,14 @@ BridgeStatus HidSmbus_AddressReadRequest(const BridgeHandle& handle, uint8_t sla
     return HID_SMBUS_INVALID_REQUEST_LENGTH;
   const HidReport request =
       Joined({kAddressRead, slave, High(count), Low(count), Low(target.size())}, target);
-  return handle && handle->auto_send_read ? Ask(handle, request, kReadResponse)
-                                          : Send(handle, request);
+  if (handle && !handle->auto_send_read) {
+    SmbusConfig config;
+    if (const BridgeStatus status = HidSmbus_GetSmbusConfig(handle, config);
+        status != HID_SMBUS_SUCCESS)
+      return status;
+  }
+  return SendsReadDataByItself(handle) ? Ask(handle, request, kReadResponse)
+                                       : Send(handle, request);
 }
 
 BridgeStatus HidSmbus_ForceReadResponse(const BridgeHandle& handle, uint16_t count) {
@@ -375,7 +441,11 @@ BridgeStatus HidSmbus_SetSmbusConfig(const BridgeHandle& handle, const SmbusConf
                           Low(config.write_timeout_ms), High(config.read_timeout_ms),
                           Low(config.read_timeout_ms), config.scl_low_timeout, High(config.retries),
                           Low(config.retries)});
-  if (status == HID_SMBUS_SUCCESS) handle->auto_send_read = config.auto_read_respond;
+  // A set that failed may still have been taken.
+  if (handle) {
+    handle->auto_send_read =
+        status == HID_SMBUS_SUCCESS ? std::optional(config.auto_read_respond) : std::nullopt;
+  }
   return status;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,24 +47,32 @@ constexpr std::size_t kLongestTransfer = 61;
 
 // A question to the bridge whose answer has not come yet.
 struct OwedAnswer {
-  uint8_t id;                       // of the report that answers it
-  std::chrono::microseconds asked;  // on the clock seam
+  uint8_t id;  // of the report that answers it
   uint64_t number;
 };
 
-// Answers come in the order of their questions but do not name them. So each question owes one
-// answer, an answer pays the oldest question of its kind, and a report that pays none was asked
-// for by nobody. An answer that has not come within twice the response time-out is taken as lost.
+// Answers come in the order of their questions but do not name them, and one may be lost, come
+// late, or be sent when nobody asked. So an answer pays the oldest question of its kind, and the
+// questions before that one lost theirs. No question is asked while one of its kind is still owed:
+// a question of the other kind is asked first, and its answer shows that the earlier ones have
+// come or never will. So no answer pays the wrong question however late it comes, unless it was
+// sent in place of one that was lost, which no host can tell.
 struct OpenBridge {
   std::unique_ptr<Platform::HidDevice> p_device;
   std::chrono::milliseconds response_timeout{1000};
-  bool auto_send_read = false;  // as the chip is configured: read data comes without a forced read
+  // As the chip is configured: read data comes without a forced read. Nothing while it is not
+  // known, as after a failed get or set of the configuration; the next read learns it.
+  std::optional<bool> auto_send_read;
   std::deque<OwedAnswer> owed;
-  uint64_t questions = 0;      // asked so far; the last one is the newest question
-  bool question_sent = false;  // whether the newest question reached the bridge
-  int strays = 0;              // reports that answered no question
-  std::chrono::microseconds stray_at{-1'000'000'000'000};  // the latest, on the clock seam
-  std::chrono::microseconds quiet_until{0};                // on the clock seam
+  uint64_t questions = 0;  // asked so far; the last one is the newest question
+  // When a report last answered no question, or an answer went missing or came with a report right
+  // behind it, on the clock seam: an answer taken since may be one that nobody asked for. For a
+  // while after it, an answer counts only once the reports have been quiet.
+  std::chrono::microseconds doubted_at = std::chrono::microseconds::min();
+  std::chrono::microseconds quiet_until{0};  // on the clock seam
+  // Every wait for the bridge ends by this time on the clock seam: the end of the call that is
+  // running, far in the future while none runs.
+  std::chrono::microseconds call_deadline = std::chrono::microseconds::max();
 };
 
 // Null while closed; every call then gives HID_SMBUS_INVALID_DEVICE_OBJECT.
@@ -98,6 +107,10 @@ struct UsbConfig {
 // Pauses with nothing between them thus end in one wait, and a caller's own work counts towards
 // them. Without an open bridge it waits at once.
 void PauseBridge(const BridgeHandle& handle, std::chrono::microseconds duration);
+// Whether the chip sends read data without a forced read, as far as it is known.
+bool SendsReadDataByItself(const BridgeHandle& handle);
+// Takes the input reports that have come, without waiting for more.
+void TakeArrivedReports(const BridgeHandle& handle);
 
 BridgeStatus HidSmbus_GetNumDevices(uint32_t& count, uint16_t vid, uint16_t pid);
 // The serial string of a bridge that need not be open.

@@ -71,10 +71,10 @@ void MailboxDoubt::SetBridge(uint8_t pointer, uint8_t address, uint8_t content) 
 // Between calls the sensor may lose its power, or another program may bring its mailbox back, so
 // an ended write that left it out of step may also have left it idle.
 void MailboxDoubt::End() {
+  ended_ = write_.has_value();
   if (IsInStep()) {
-    Forget();
+    if (!Repair()) Forget();
   } else {
-    ended_ = true;
     AddOnce(ways_, Way{});
     // What a register that the sensor's power-on sets held is no longer known for sure then, so
     // such a bridge is not opened any more. One already open is still closed with its content,
@@ -88,12 +88,38 @@ void MailboxDoubt::End() {
   }
 }
 
+void MailboxDoubt::Resume(uint8_t value) {
+  write_->repair = value;
+  ended_ = false;
+}
+
+bool MailboxDoubt::IsDone() const {
+  if (!write_) return true;
+  if (write_->repair) return IsInStep() && !MayHoldFiller();
+  return Result() == Outcome::kStored;
+}
+
+bool MailboxDoubt::MayHoldFiller() const {
+  return write_ && IsInStep() && (lost_track_ || std::ranges::any_of(ways_, [&](const Way& way) {
+                                    return way.held && !Holds(way, write_->value) &&
+                                           !Holds(way, write_->original);
+                                  }));
+}
+
 void MailboxDoubt::Forget() {
   write_.reset();
   lost_track_ = false;
   bridge_.reset();
   ways_ = {Way{}};
   ended_ = false;
+}
+
+bool MailboxDoubt::IsContentKnown() const {
+  if (lost_track_) return false;
+  return std::ranges::all_of(ways_, [&](const Way& way) {
+    return way.held.has_value() == ways_.front().held.has_value() &&
+           (!way.held || Holds(way, ways_.front().held));
+  });
 }
 
 std::optional<uint8_t> MailboxDoubt::Restorer() const {
@@ -131,7 +157,7 @@ MailboxDoubt::Outcome MailboxDoubt::Result() const {
 // its caller has been told that it was kept or that its outcome is unknown.
 uint8_t MailboxDoubt::ReadPointerFiller() const {
   Write write = *write_;
-  write.value = Significant(write.address, write.value);
+  write.value = Significant(write.address, Value());
   const std::optional<uint8_t> restorer = Restorer();
   if (ended_) {
     if (restorer) return *restorer;
@@ -187,6 +213,10 @@ MailboxDoubt::Way MailboxDoubt::Arrive(Way way, uint8_t byte) const {
 }
 
 void MailboxDoubt::Sent(uint8_t byte, Delivery delivery) {
+  // A value that every way waited for and the sensor took is what the register holds.
+  if (delivery == Delivery::kTaken && std::ranges::all_of(ways_, &Way::awaiting_value)) {
+    lost_track_ = false;
+  }
   std::vector<Way> next;
   for (const Way& way : ways_) {
     if (delivery != Delivery::kTaken) AddOnce(next, way);
@@ -217,7 +247,12 @@ bool MailboxDoubt::Seen(bool data_waiting) {
 // The configuration reads back its settings; its reset and data-ready bits are the sensor's own.
 void MailboxDoubt::Learn(uint8_t content) {
   if (!write_) return;
-  lost_track_ = false;
+  // A reset leaves no bit to read back, and the configuration as it was, or at power-on.
+  lost_track_ = StartsReset(write_->address, write_->value);
+  if (lost_track_) {
+    ways_ = {Way{.held = content}};
+    return;
+  }
   const auto same = [&](std::optional<uint8_t> value) {
     if (!value) return false;
     if (write_->address == Register::kConfiguration)
@@ -233,23 +268,19 @@ void MailboxDoubt::Learn(uint8_t content) {
   }
 }
 
+// A filler went in where the mailbox waited for the value, and the register then held its old
+// value: that is given back, so that the register ends as it was, where it starts nothing. Else
+// the new value, which may still arrive, unless it starts a reset, or a second measurement.
 std::optional<uint8_t> MailboxDoubt::Repair() const {
-  if (!write_ || !ended_ || !IsInStep() || IsScratch(write_->address)) return std::nullopt;
-  const bool other =
-      lost_track_ || std::ranges::any_of(ways_, [&](const Way& way) {
-        return way.held && !Holds(way, write_->value) && !Holds(way, write_->original);
-      });
-  if (!other) return std::nullopt;
-  // The new value may still arrive, so it may be written where the register may already hold it,
-  // unless it starts a reset, or a second measurement. The old value only where no way holds the
-  // new one.
+  if (!write_ || !ended_ || IsScratch(write_->address) || !MayHoldFiller()) return std::nullopt;
+  // After a reset that the write may have started, nothing of the old state is to be given back.
+  if (StartsReset(write_->address, write_->value)) return std::nullopt;
+  if (write_->original && IsQuiet(write_->address, *write_->original)) return write_->original;
   const bool new_held = lost_track_ || std::ranges::any_of(ways_, [&](const Way& way) {
                           return Holds(way, write_->value);
                         });
   const bool one_shot = !IsQuiet(write_->address, write_->value);
   if (!StartsReset(write_->address, write_->value) && !(one_shot && new_held)) return write_->value;
-  if (!new_held && write_->original && IsQuiet(write_->address, *write_->original))
-    return write_->original;
   return std::nullopt;
 }
 

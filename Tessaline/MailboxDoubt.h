@@ -30,9 +30,17 @@ class MailboxDoubt {
   // without changing it. So the two frames bring the ways together and leave the register holding
   // its old or its new value.
   void SetBridge(uint8_t pointer, uint8_t address, uint8_t content);
-  // The write's call is over and its outcome taken; a mailbox in step forgets it, and one out of
-  // step is brought back with the old value where it can be.
+  // The write's call is over and its outcome taken; a mailbox in step forgets it unless its
+  // register needs a repair, and one out of step is brought back with the old value where it can
+  // be. A mailbox out of step may also have become idle by then: the sensor may lose its power.
   void End();
+  // In step after an ended write, a call writes `value` (the Repair()) to its register, which may
+  // hold the filler: the write goes on with the ways as they are.
+  void Resume(uint8_t value);
+  // The write has reached its end: its value is stored, or, for a repair, no filler stands.
+  bool IsDone() const;
+  // In step, some way may hold a filler that is neither the old value nor the new one.
+  bool MayHoldFiller() const;
   // The sensor lost its power, or the host learnt that its ways were wrong: the mailbox is idle.
   void Forget();
 
@@ -40,11 +48,14 @@ class MailboxDoubt {
   // The write's call is over, and the mailbox was left out of step.
   bool HasEnded() const { return ended_; }
   uint8_t Address() const { return write_ ? write_->address : 0; }
-  uint8_t Value() const { return write_ ? write_->value : 0; }
+  // The value that the frames carry: the write's own, or that of its repair.
+  uint8_t Value() const { return write_ ? write_->repair.value_or(write_->value) : 0; }
   // Idle in every way: the next frame is taken for a new request.
   bool IsInStep() const;
   // Out of step, kept where every way holds the old value and the old value will be given back.
   Outcome Result() const;
+  // Every way holds the same content in the register.
+  bool IsContentKnown() const;
 
   // The frames of the write itself.
   uint8_t Pointer() const { return Address() | kWriteFlag; }
@@ -81,6 +92,7 @@ class MailboxDoubt {
     uint8_t address;
     uint8_t value;
     std::optional<uint8_t> original;
+    std::optional<uint8_t> repair = std::nullopt;
   };
 
   struct Bridge {

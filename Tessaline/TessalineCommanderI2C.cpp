@@ -28,24 +28,12 @@ constexpr int kClearAttempts = 3;
 // Closing a bridge whose mailbox is out of step tries this long to bring it back.
 constexpr std::chrono::milliseconds kLastTryAtClosing{2000};
 
-// What the host knows of each sensor's mailbox, by serial, for the life of the process. A sensor
-// that was seen unplugged has lost its power, and its mailbox stands idle when it comes back.
-struct KnownSensor {
-  std::shared_ptr<MailboxDoubt> p_mailbox = std::make_shared<MailboxDoubt>();
-  bool seen_unplugged = false;
-};
-
+// The sensors by serial, for the life of the process. A serial that goes missing from a listing
+// tells nothing new: a mailbox that an ended call left out of step may already have lost its power.
 std::mutex known_sensors_mutex;
-std::map<std::string, KnownSensor>& KnownSensors() {
-  static std::map<std::string, KnownSensor> sensors;
+std::map<std::string, std::shared_ptr<TessalineCommanderI2C::Sensor>>& KnownSensors() {
+  static std::map<std::string, std::shared_ptr<TessalineCommanderI2C::Sensor>> sensors;
   return sensors;
-}
-
-std::shared_ptr<MailboxDoubt> SensorMailbox(const std::string& serial) {
-  const std::lock_guard lock(known_sensors_mutex);
-  KnownSensor& sensor = KnownSensors()[serial];
-  if (std::exchange(sensor.seen_unplugged, false)) sensor.p_mailbox->Forget();
-  return sensor.p_mailbox;
 }
 
 // The serials by device index; nothing for a bridge that has gone since it was counted.
@@ -56,10 +44,6 @@ std::vector<std::optional<std::string>> ListSerials(uint16_t vid, uint16_t pid) 
   for (uint32_t index = 0; index < count; ++index) {
     std::string serial;
     if (HidSmbus_GetString(index, vid, pid, serial) == HID_SMBUS_SUCCESS) serials[index] = serial;
-  }
-  const std::lock_guard lock(known_sensors_mutex);
-  for (auto& [serial, sensor] : KnownSensors()) {
-    if (std::ranges::find(serials, serial) == serials.end()) sensor.seen_unplugged = true;
   }
   return serials;
 }
@@ -83,7 +67,41 @@ void TessalineCommanderI2C::Pause(uint32_t microseconds) {
   PauseBridge(device_, std::chrono::microseconds(static_cast<int32_t>(microseconds)));
 }
 
-TessalineCommanderI2C::~TessalineCommanderI2C() { CloseQuietly(); }
+TessalineCommanderI2C::CallScope::CallScope(TessalineCommanderI2C& commander,
+                                            std::chrono::microseconds longest)
+    : commander_(commander),
+      p_sensor_(commander.p_sensor_),
+      lock_(p_sensor_->calls),
+      outer_deadline_(commander.call_deadline_) {
+  const auto now = Platform::GetClock()->Now();
+  commander.SetCallDeadline(std::min(outer_deadline_, now + longest));
+}
+
+TessalineCommanderI2C::CallScope::~CallScope() { commander_.SetCallDeadline(outer_deadline_); }
+
+void TessalineCommanderI2C::SetCallDeadline(std::chrono::microseconds deadline) {
+  call_deadline_ = deadline;
+  if (device_) device_->call_deadline = deadline;
+}
+
+std::chrono::microseconds TessalineCommanderI2C::Until(std::chrono::microseconds duration) const {
+  const auto now = Platform::GetClock()->Now();
+  return call_deadline_ - now < duration ? call_deadline_ : now + duration;
+}
+
+bool TessalineCommanderI2C::CallEnded() const {
+  return Platform::GetClock()->Now() >= call_deadline_;
+}
+
+uint32_t TessalineCommanderI2C::Attempts() const {
+  return std::max<uint32_t>(timeout_setting_.write_attempts, 1) +
+         std::max<uint32_t>(timeout_setting_.read_attempts, 1);
+}
+
+TessalineCommanderI2C::~TessalineCommanderI2C() {
+  const CallScope scope(*this);
+  CloseQuietly();
+}
 
 void TessalineCommanderI2C::AppendSerials(std::vector<std::string>& serials, uint16_t vid,
                                           uint16_t pid) {
@@ -95,14 +113,22 @@ void TessalineCommanderI2C::AppendSerials(std::vector<std::string>& serials, uin
 bool TessalineCommanderI2C::OpenDevice(const std::string& serial, uint16_t vid, uint16_t pid,
                                        BridgeStatus& status) {
   const LogScope scope("OpenDevice()");
-  if (IsOpen()) CloseQuietly();
+  if (IsOpen()) {
+    const CallScope closing(*this);
+    CloseQuietly();
+  }
   if (const auto index = EnumDevice(serial, vid, pid))
     status = HidSmbus_Open(device_, *index, vid, pid);
   ids_ = {vid, pid};
   if (IsOpen()) {
-    p_mailbox_ = SensorMailbox(serial);
+    {
+      const std::lock_guard lock(known_sensors_mutex);
+      auto& p_sensor = KnownSensors()[serial];
+      if (!p_sensor) p_sensor = std::make_shared<Sensor>();
+      p_sensor_ = p_sensor;
+    }
+    const CallScope opening(*this);
     chip_ = Chip::kUnknown;
-    LearnBridgeConfiguration();
     InstallResponseTimeout();
     ProbeDataByte();
   }
@@ -114,9 +140,8 @@ bool TessalineCommanderI2C::OpenDevice(const std::string& serial, uint16_t vid, 
 // open the sensor, which cannot know how it stands, finds it idle.
 void TessalineCommanderI2C::CloseQuietly() {
   if (!IsOpen()) return;
-  if (!p_mailbox_->IsInStep()) {
-    const auto p_clock = Platform::GetClock();
-    const auto deadline = p_clock->Now() + kLastTryAtClosing;
+  if (!Doubt().IsInStep()) {
+    const CallScope last_try(*this, kLastTryAtClosing);
     const auto saved = timeout_setting_;
     const auto limit_us = static_cast<uint32_t>(
         std::chrono::duration_cast<std::chrono::microseconds>(kLastTryAtClosing).count() / 8);
@@ -124,12 +149,11 @@ void TessalineCommanderI2C::CloseQuietly() {
     timeout_setting_.response_timeout_us = std::min(timeout_setting_.response_timeout_us, limit_us);
     HidSmbus_SetTimeouts(device_,
                          timeout_setting_.response_timeout_us / kMicrosecondsPerMillisecond);
-    Budget budget = CallBudget();
-    while (!p_mailbox_->IsInStep() && p_clock->Now() < deadline && BringInStep(budget)) {
+    while (!Doubt().IsInStep() && !CallEnded() && BringInStep()) {
     }
     timeout_setting_ = saved;
-    if (!p_mailbox_->IsInStep()) {
-      Log("The mailbox stays out of step: ", p_mailbox_->Describe());
+    if (!Doubt().IsInStep()) {
+      Log("The mailbox stays out of step: ", Doubt().Describe());
     }
   }
   HidSmbus_Close(device_);
@@ -137,6 +161,7 @@ void TessalineCommanderI2C::CloseQuietly() {
 
 BridgeStatus TessalineCommanderI2C::CloseDevice() {
   const LogScope scope("CloseDevice()");
+  const CallScope call(*this);
   const bool was_open = IsOpen();
   CloseQuietly();
   const BridgeStatus status = was_open ? HID_SMBUS_SUCCESS : HidSmbus_Close(device_);
@@ -147,17 +172,16 @@ BridgeStatus TessalineCommanderI2C::CloseDevice() {
 // The chip comes back with its power-on configuration, as a new device to be opened again.
 BridgeStatus TessalineCommanderI2C::ResetDevice() {
   Log("Enter ResetDevice()");
+  const CallScope call(*this);
   const BridgeStatus status = HidSmbus_Reset(device_);
-  if (status == HID_SMBUS_SUCCESS) {
-    is_auto_read_response_ = false;
-    chip_ = Chip::kUnknown;
-  }
+  if (status == HID_SMBUS_SUCCESS) chip_ = Chip::kUnknown;
   Log("ResetDevice status = ", status);
   return status;
 }
 
 bool TessalineCommanderI2C::SetTimeoutSetting(const TimeoutSetting& setting) {
   Log("Enter SetTimeoutSetting()");
+  const CallScope call(*this);
   if (!IsOpen()) return false;
   timeout_setting_ = setting;
   uint32_t timeout_ms = setting.response_timeout_us / kMicrosecondsPerMillisecond;
@@ -169,6 +193,7 @@ bool TessalineCommanderI2C::SetTimeoutSetting(const TimeoutSetting& setting) {
 
 bool TessalineCommanderI2C::GetTimeoutSetting(TimeoutSetting& setting) {
   const LogScope scope("GetTimeoutSetting()");
+  const CallScope call(*this);
   if (!IsOpen()) return false;
   uint32_t timeout_ms = 0;
   Log("HidSmbus_GetTimeouts returns ", GetStatusName(HidSmbus_GetTimeouts(device_, timeout_ms)));
@@ -179,27 +204,19 @@ bool TessalineCommanderI2C::GetTimeoutSetting(TimeoutSetting& setting) {
 }
 
 bool TessalineCommanderI2C::SetAutoReadResponse(bool enable) {
+  const CallScope call(*this);
   SmbusConfig config;
   if (HidSmbus_GetSmbusConfig(device_, config) != HID_SMBUS_SUCCESS) return false;
   Pause(kSettleUs);
   config.auto_read_respond = enable;
   const bool accepted = HidSmbus_SetSmbusConfig(device_, config) == HID_SMBUS_SUCCESS;
   Pause(kSettleUs);
-  if (accepted) is_auto_read_response_ = enable;
   return accepted;
 }
 
 bool TessalineCommanderI2C::IsOpen() const {
   bool opened = false;
   return HidSmbus_IsOpened(device_, opened) == HID_SMBUS_SUCCESS && opened;
-}
-
-// Whether the chip sends read data by itself is its own setting, which outlives a program.
-void TessalineCommanderI2C::LearnBridgeConfiguration() {
-  SmbusConfig config;
-  if (HidSmbus_GetSmbusConfig(device_, config) == HID_SMBUS_SUCCESS) {
-    is_auto_read_response_ = config.auto_read_respond;
-  }
 }
 
 void TessalineCommanderI2C::InstallResponseTimeout() {
@@ -234,20 +251,12 @@ BridgeStatus TessalineCommanderI2C::AddressReadRequest(uint8_t command) {
       std::max(timeout_setting_.address_read_delay_us, kOneByteReadUs));
 }
 
-BridgeStatus TessalineCommanderI2C::CancelTransfer() {
-  return NoteIfUnplugged(HidSmbus_CancelTransfer(device_));
-}
-
-// A request that the bridge did not take may mean that it is gone with the sensor's power.
-BridgeStatus TessalineCommanderI2C::NoteIfUnplugged(BridgeStatus status) {
-  if (status == HID_SMBUS_WRITE_ERROR) ListSerials(ids_.first, ids_.second);
-  return status;
-}
+BridgeStatus TessalineCommanderI2C::CancelTransfer() { return HidSmbus_CancelTransfer(device_); }
 
 // Cancels whatever the chip may still hold and sees it idle. A cancel that is lost is sent again;
 // a bridge that does not answer is not asked again.
 TessalineCommanderI2C::ReadFailure TessalineCommanderI2C::ClearTheChip() {
-  for (int attempt = 0; attempt < kClearAttempts; ++attempt) {
+  for (int attempt = 0; attempt < kClearAttempts && !CallEnded(); ++attempt) {
     if (CancelTransfer() != HID_SMBUS_SUCCESS ||
         HidSmbus_TransferStatusRequest(device_) != HID_SMBUS_SUCCESS) {
       Pause(kSettleUs);
@@ -267,7 +276,7 @@ TessalineCommanderI2C::ReadFailure TessalineCommanderI2C::ClearTheChip() {
 
 BridgeStatus TessalineCommanderI2C::ForceReadResponse() {
   Log("Enter ForceReadResponse");
-  if (is_auto_read_response_) {
+  if (SendsReadDataByItself(device_)) {
     Log("End ForceReadResponse() due to is_auto_read_response_ is true");
     return HID_SMBUS_SUCCESS;
   }
@@ -293,12 +302,12 @@ BridgeStatus TessalineCommanderI2C::GetReadResponse(ReadResponse& response) {
 BridgeStatus TessalineCommanderI2C::FetchAnswer(ReadResponse& response) {
   BridgeStatus status = GetReadResponse(response);
   const auto p_clock = Platform::GetClock();
-  const auto deadline =
-      p_clock->Now() + std::chrono::microseconds(timeout_setting_.response_timeout_us);
+  const auto deadline = Until(std::chrono::microseconds(timeout_setting_.response_timeout_us));
   // The pause after each fetch spaces the questions.
   while (status == HID_SMBUS_SUCCESS && response.status0 == kTransferBusy &&
          p_clock->Now() < deadline) {
-    if (!is_auto_read_response_ && (status = ForceReadResponse()) != HID_SMBUS_SUCCESS) break;
+    if (!SendsReadDataByItself(device_) && (status = ForceReadResponse()) != HID_SMBUS_SUCCESS)
+      break;
     status = GetReadResponse(response);
   }
   return status;
@@ -326,18 +335,36 @@ TessalineCommanderI2C::ReadFailure TessalineCommanderI2C::ReadOneByte(uint8_t co
 
 // One write of a frame. A chip whose last transfer was a write, or is not known, is cleared first,
 // so that the status that follows belongs to this frame.
+// A frame of the write under way that was called refused by an answer which, as the reports that
+// came since show, may have been one that nobody asked for, may have arrived after all: the
+// mailbox is told so before anything else goes out, and the new frame is not sent.
 TessalineCommanderI2C::Delivery TessalineCommanderI2C::WriteFrame(uint8_t byte) {
   Log("Before HidSmbus_WriteRequest2()");
+  const auto refused = std::exchange(refused_, std::nullopt);
+  if (refused && Doubted(refused->sent) && Doubt().IsWriting() && !Doubt().HasEnded()) {
+    Log("A frame taken for refused may have arrived");
+    Doubt().Sent(refused->byte, Delivery::kUnsure);
+    return Delivery::kRefused;
+  }
   if (chip_ != Chip::kIdle && chip_ != Chip::kReadEnded && ClearTheChip() != ReadFailure::kNone)
     return Delivery::kRefused;
   const std::array<uint8_t, 2> frame = {Mailbox::kFrameCommand, byte};
-  if (NoteIfUnplugged(HidSmbus_WriteRequest(device_, Mailbox::kSlaveAddress, frame)) !=
-      HID_SMBUS_SUCCESS) {
+  const auto sent = Platform::GetClock()->Now();
+  if (HidSmbus_WriteRequest(device_, Mailbox::kSlaveAddress, frame) != HID_SMBUS_SUCCESS) {
     Pause(kSettleUs);
     return Delivery::kRefused;
   }
   const Chip before = std::exchange(chip_, Chip::kUnknown);
-  return AwaitTransfer(before);
+  const Delivery delivery = AwaitTransfer(before);
+  if (delivery != Delivery::kRefused) return delivery;
+  TakeArrivedReports(device_);
+  if (Doubted(sent)) return Delivery::kUnsure;
+  refused_ = RefusedFrame{byte, sent};
+  return delivery;
+}
+
+bool TessalineCommanderI2C::Doubted(std::chrono::microseconds since) const {
+  return device_ && device_->doubted_at >= since;
 }
 
 // Busy is asked about again until the response time-out has passed since it was first seen; an
@@ -348,7 +375,7 @@ TessalineCommanderI2C::Delivery TessalineCommanderI2C::AwaitTransfer(Chip before
   const auto timeout = std::chrono::microseconds(timeout_setting_.response_timeout_us);
   Pause(kSettleUs);
   bool busy_seen = false;
-  for (auto deadline = p_clock->Now() + timeout; p_clock->Now() < deadline;) {
+  for (auto deadline = Until(timeout); p_clock->Now() < deadline;) {
     TransferStatus transfer;
     if (HidSmbus_TransferStatusRequest(device_) != HID_SMBUS_SUCCESS ||
         HidSmbus_GetTransferStatusResponse(device_, transfer) != HID_SMBUS_SUCCESS) {
@@ -361,7 +388,7 @@ TessalineCommanderI2C::Delivery TessalineCommanderI2C::AwaitTransfer(Chip before
         Log("The write request never reached the bridge");
         return Delivery::kRefused;
       case kTransferComplete:
-        if (transfer.bytes_read != 0 || before == Chip::kWriteEnded) {
+        if (transfer.bytes_read != 0) {
           chip_ = before;
           Log("The write request never reached the bridge");
           return Delivery::kRefused;
@@ -373,7 +400,7 @@ TessalineCommanderI2C::Delivery TessalineCommanderI2C::AwaitTransfer(Chip before
         return transfer.status1 == kAddressNotAcknowledged ? Delivery::kRefused : Delivery::kUnsure;
       default:
         // A slow answer does not shorten the time that the transfer is given.
-        if (!std::exchange(busy_seen, true)) deadline = p_clock->Now() + timeout;
+        if (!std::exchange(busy_seen, true)) deadline = Until(timeout);
         Pause(kBusyPollUs);
     }
   }

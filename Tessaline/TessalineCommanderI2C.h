@@ -5,8 +5,10 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -83,8 +85,22 @@ class TessalineCommanderI2C {
   bool WriteCoefficient(uint8_t number, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4);
 
   // True after a write that returned false without knowing whether the sensor took it, until the
-  // next write.
+  // next write; also after a call that could not put back a filler, until one does.
   bool IsLastOutcomeUnknown() const { return last_outcome_unknown_; }
+
+  // One sensor, as every object of the process that opens its serial shares it: what the host
+  // knows of its mailbox, and the lock that makes each call on it exclusive.
+  struct Sensor {
+    std::recursive_mutex calls;
+    MailboxDoubt mailbox;
+  };
+
+  // Outside a call: every call ends by `deadline`, or kLongestCall after it began.
+  void EndCallsBy(std::chrono::microseconds deadline) { SetCallDeadline(deadline); }
+
+  // The longest that one call may take, whatever the faults: 20 s, less a little for the last
+  // wait for the bridge, which counts in whole milliseconds.
+  static constexpr std::chrono::milliseconds kLongestCall{19'980};
 
  private:
   using Delivery = MailboxDoubt::Delivery;
@@ -101,27 +117,31 @@ class TessalineCommanderI2C {
   // What the chip's last transfer is known to be. A new request is trusted to have started a
   // transfer of its own only when the status it leaves cannot be that of the one before: after a
   // read whose data came, a write's status differs in the bytes read; after a cancel, the chip is
-  // idle.
+  // idle. After a write, a read's status differs in the bytes read.
   enum class Chip { kUnknown, kIdle, kReadEnded, kWriteEnded };
 
   // Why a read of one byte failed; it gives the step of the error code.
   enum class ReadFailure { kNone, kAddressRead, kForceRead, kNoAnswer, kNoData };
 
-  // What one call may still spend on frames that did not arrive and answers that did not come.
-  class Budget {
+  // Each public call holds one: the sensor is its own while it runs, and every wait ends by the
+  // call's deadline. A call made inside another keeps the outer one's deadline, or a nearer one.
+  class CallScope {
    public:
-    Budget(uint32_t rounds, std::chrono::microseconds time);
-    // Whether another round may begin.
-    bool Spend();
+    explicit CallScope(TessalineCommanderI2C& commander,
+                       std::chrono::microseconds longest = kLongestCall);
+    ~CallScope();
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
 
    private:
-    uint32_t rounds_left_;
-    std::chrono::microseconds deadline_;
+    TessalineCommanderI2C& commander_;
+    std::shared_ptr<Sensor> p_sensor_;
+    std::unique_lock<std::recursive_mutex> lock_;
+    std::chrono::microseconds outer_deadline_;
   };
 
   bool IsOpen() const;
   void InstallResponseTimeout();
-  void LearnBridgeConfiguration();
   void ProbeDataByte();
   void CloseQuietly();
 
@@ -131,7 +151,6 @@ class TessalineCommanderI2C {
   BridgeStatus GetReadResponse(ReadResponse& response);
   BridgeStatus FetchAnswer(ReadResponse& response);
   BridgeStatus CancelTransfer();
-  BridgeStatus NoteIfUnplugged(BridgeStatus status);
   ReadFailure ClearTheChip();
   ReadFailure ReadOneByte(uint8_t command, uint8_t& byte);
   Delivery WriteFrame(uint8_t byte);
@@ -139,12 +158,23 @@ class TessalineCommanderI2C {
   BridgeStatus ConcludeRequest(std::string_view call, BridgeStatus status, uint32_t pause_us);
   // The protocol's pauses, joined where nothing comes between them.
   void Pause(uint32_t microseconds);
+  void SetCallDeadline(std::chrono::microseconds deadline);
+  // The end of a wait of this length, or of the call when that comes first.
+  std::chrono::microseconds Until(std::chrono::microseconds duration) const;
+  bool CallEnded() const;
+  // How many frames or fetches one transaction may try.
+  uint32_t Attempts() const;
+  MailboxDoubt& Doubt() { return p_sensor_->mailbox; }
 
   // Mailbox transactions.
   bool WaitForReady(Readiness rw, uint32_t& wait_step);
   std::optional<uint8_t> WaitFor(Readiness rw, uint32_t& wait_step);
-  bool DrainDataByte(uint32_t& wait_step);
+  std::optional<bool> DrainDataByte(uint32_t& wait_step, std::optional<uint8_t>& byte);
+  // Since `since`, an answer that nobody asked for may have been taken for one that was lost.
+  bool Doubted(std::chrono::microseconds since) const;
+  bool ReadAgreeing(const std::function<bool(uint8_t&)>& read, uint8_t& value);
   bool ReadByte(uint8_t address, uint8_t& value, StepStatus& status);
+  bool ReadOnce(uint8_t address, uint8_t& value, StepStatus& status);
   Outcome WriteByte(uint8_t address, uint8_t value, StepStatus& status,
                     std::optional<uint8_t> original = std::nullopt);
   struct Bridge {
@@ -154,11 +184,17 @@ class TessalineCommanderI2C {
   };
   std::optional<uint8_t> ReadOriginal(uint8_t address);
   std::optional<Bridge> FindBridge(uint8_t address, uint8_t value, std::optional<uint8_t> original);
+  Outcome Pursue(StepStatus& status);
   bool SendWriteFrames(StepStatus& status);
-  bool SendFiller(uint32_t& wait_step);
-  bool BringInStep(Budget& budget);
-  Budget CallBudget() const;
+  // A write that is about to begin.
+  struct NextWrite {
+    uint8_t address;
+    uint8_t value;
+  };
+  bool SendFiller(uint32_t& wait_step, std::optional<NextWrite> next = std::nullopt);
+  bool BringInStep(std::optional<NextWrite> next = std::nullopt);
   bool ReadCoefDataByte(uint8_t index, uint8_t address, uint8_t& value);
+  bool ReadCoefDataOnce(uint8_t index, uint8_t address, uint8_t& value);
   bool WriteCoefDataByte(uint8_t index, uint8_t value);
   bool WriteCoefData4Byte(uint8_t index, const std::array<uint8_t, 4>& bytes);
   bool WriteStaged(uint8_t index, std::span<const uint8_t> bytes, std::string_view operation);
@@ -167,13 +203,18 @@ class TessalineCommanderI2C {
   bool ReadLogged(std::string_view operation, uint8_t address, OutBytes bytes);
 
   TimeoutSetting timeout_setting_;
-  bool is_auto_read_response_ = false;
   BridgeHandle device_;
   std::pair<uint16_t, uint16_t> ids_;  // vendor and product of the bridge opened last
   Chip chip_ = Chip::kUnknown;
-  // What the host knows of the open sensor's mailbox; it belongs to the sensor, so every bridge
-  // object of the process that opens the same serial shares it.
-  std::shared_ptr<MailboxDoubt> p_mailbox_ = std::make_shared<MailboxDoubt>();
+  // The last frame that the bridge said did not arrive, and when it was sent.
+  struct RefusedFrame {
+    uint8_t byte;
+    std::chrono::microseconds sent;
+  };
+  std::optional<RefusedFrame> refused_;
+  // The sensor last opened.
+  std::shared_ptr<Sensor> p_sensor_ = std::make_shared<Sensor>();
+  std::chrono::microseconds call_deadline_ = std::chrono::microseconds::max();
   bool last_outcome_unknown_ = false;
 };
 

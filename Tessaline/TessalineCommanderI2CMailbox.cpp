@@ -9,6 +9,7 @@
 // A write then reports what the sensor holds, and no later transaction stores a value that a write
 // reported as not stored.
 #include <algorithm>
+#include <functional>
 
 #include "Platform/Core/Clock.h"
 #include "Tessaline/LogObject.h"
@@ -24,13 +25,13 @@ constexpr bool IsWritePointer(uint8_t byte) { return (byte & Mailbox::kWriteFlag
 
 void LogFrame(uint8_t byte) { Log("Write request:", Hex(FrameOf(byte))); }
 
+// How many reads of one register may be taken to find two that agree.
+constexpr int kDoubtedReads = 4;
+
 bool FailAt(StepStatus& status, uint32_t step) {
   status.step = step;
   return false;
 }
-
-// How many of its longest waits one call may take in all.
-constexpr int kWaitsPerCall = 6;
 
 // The steps of a read in the order in which it reaches them; a failed read names the furthest.
 constexpr uint32_t kReadProgress[] = {ReadStep::kWaitWritable, ReadStep::kPointerWrite,
@@ -74,6 +75,7 @@ bool IsReady(uint8_t status, uint8_t rw) {
 
 bool TessalineCommanderI2C::ObtainStatus(uint8_t& status, TransactionStatus& record) {
   Log("ObtainStatus");
+  const CallScope call(*this);
   uint8_t byte = 0;
   if (ReadOneByte(Mailbox::kStatusCommand, byte) != ReadFailure::kNone) {
     return record.Fail(Stage::kStatusRead);
@@ -83,6 +85,7 @@ bool TessalineCommanderI2C::ObtainStatus(uint8_t& status, TransactionStatus& rec
 }
 
 bool TessalineCommanderI2C::ReadFromAddress(uint8_t address, uint8_t& value) {
+  const CallScope call(*this);
   StepStatus status;
   return IsOpen() && !IsWritePointer(address) && ReadByte(address, value, status);
 }
@@ -114,8 +117,7 @@ std::optional<uint8_t> TessalineCommanderI2C::WaitFor(Readiness rw, uint32_t& wa
       ready = byte;
       break;
     }
-    if (!deadline)
-      deadline = p_clock->Now() + std::chrono::microseconds(timeout_setting_.timeout_us);
+    if (!deadline) deadline = Until(std::chrono::microseconds(timeout_setting_.timeout_us));
     if (p_clock->Now() >= *deadline) {
       wait_step = WaitStep::kTimedOut;
       break;
@@ -126,49 +128,53 @@ std::optional<uint8_t> TessalineCommanderI2C::WaitFor(Readiness rw, uint32_t& wa
   return ready;
 }
 
-// Fetches a data byte that waits, so that the next one to wait is known to be new; true when the
-// status then shows none.
-bool TessalineCommanderI2C::DrainDataByte(uint32_t& wait_step) {
-  for (int attempt = 0; attempt < 2; ++attempt) {
+// Fetches a data byte that waits, so that the next one to wait is known to be new: true when the
+// status then shows none, false when the byte stays, as with a sensor that keeps it until the next
+// read pointer; nothing when the sensor did not answer. `byte` is the byte fetched.
+std::optional<bool> TessalineCommanderI2C::DrainDataByte(uint32_t& wait_step,
+                                                         std::optional<uint8_t>& byte) {
+  uint8_t fetched = 0;
+  byte.reset();
+  if (ReadOneByte(Mailbox::kDataCommand, fetched) == ReadFailure::kNone) byte = fetched;
+  const auto status = WaitFor(WAIT_FOR_WRITE, wait_step);
+  if (!status) return std::nullopt;
+  return (*status & Mailbox::kDataWaiting) == 0;
+}
+
+// A read pointer is harmless in an idle mailbox, so it is sent again whenever it may not have
+// arrived. One that the bridge says the sensor took clears the data byte, so the byte that then
+// waits is its answer. One that may have arrived counts only where no byte waited before it, since
+// a sensor may keep its byte until the next pointer.
+// Where an answer may have been one that nobody asked for, a byte counts once two reads agree.
+bool TessalineCommanderI2C::ReadAgreeing(const std::function<bool(uint8_t&)>& read,
+                                         uint8_t& value) {
+  std::optional<uint8_t> last;
+  for (int reads = 0; reads < kDoubtedReads; ++reads) {
+    const auto start = Platform::GetClock()->Now();
     uint8_t byte = 0;
-    ReadOneByte(Mailbox::kDataCommand, byte);
-    const auto status = WaitFor(WAIT_FOR_WRITE, wait_step);
-    if (!status) return false;
-    if ((*status & Mailbox::kDataWaiting) == 0) return true;
+    if (!read(byte)) return false;
+    if (byte == last || (!last && !Doubted(start))) {
+      value = byte;
+      return true;
+    }
+    last = byte;
   }
   return false;
 }
 
-TessalineCommanderI2C::Budget::Budget(uint32_t rounds, std::chrono::microseconds time)
-    : rounds_left_(rounds), deadline_(Platform::GetClock()->Now() + time) {}
-
-bool TessalineCommanderI2C::Budget::Spend() {
-  if (rounds_left_ == 0 || Platform::GetClock()->Now() >= deadline_) return false;
-  --rounds_left_;
-  return true;
-}
-
-// Each attempt of a frame or a fetch is a round; the waits of a call are bounded together too.
-TessalineCommanderI2C::Budget TessalineCommanderI2C::CallBudget() const {
-  const uint32_t rounds = std::max<uint32_t>(timeout_setting_.write_attempts, 1) +
-                          std::max<uint32_t>(timeout_setting_.read_attempts, 1);
-  const auto longest_wait = std::chrono::microseconds(
-      std::max(timeout_setting_.timeout_us, timeout_setting_.response_timeout_us));
-  return Budget(rounds, kWaitsPerCall * longest_wait);
-}
-
-// A read pointer is harmless in an idle mailbox, so it is sent again whenever it may not have
-// arrived; the data byte counts only when it waits after the pointer, with none waiting before.
 bool TessalineCommanderI2C::ReadByte(uint8_t address, uint8_t& value, StepStatus& status) {
+  return ReadAgreeing([&](uint8_t& byte) { return ReadOnce(address, byte, status); }, value);
+}
+
+bool TessalineCommanderI2C::ReadOnce(uint8_t address, uint8_t& value, StepStatus& status) {
   Log("Enter ReadByte");
-  Budget budget = CallBudget();
-  if (!BringInStep(budget)) return FailAt(status, ReadStep::kOutOfStep);
+  if (!BringInStep()) return FailAt(status, ReadStep::kOutOfStep);
   Log("Start wait for write");
   int furthest = -1;
   uint32_t wait_step = 0;
   bool pointer_sent = false;
   bool fetched = false;
-  while (budget.Spend()) {
+  for (uint32_t attempts = Attempts(); attempts > 0 && !CallEnded(); --attempts) {
     if (!pointer_sent) {
       const auto ready = WaitFor(WAIT_FOR_WRITE, wait_step);
       if (!ready) {
@@ -177,23 +183,29 @@ bool TessalineCommanderI2C::ReadByte(uint8_t address, uint8_t& value, StepStatus
         if (wait_step == WaitStep::kTimedOut) break;
         continue;
       }
-      if ((*ready & Mailbox::kDataWaiting) != 0 && !DrainDataByte(wait_step)) continue;
+      const bool waited_before = (*ready & Mailbox::kDataWaiting) != 0;
       Pause(timeout_setting_.ready_delay_us);
       LogFrame(address);
       const Delivery delivery = WriteFrame(address);
       if (delivery == Delivery::kRefused) {
         Log("Exit ReadByte due to WriteRequest fails,", GetStatusName(HID_SMBUS_WRITE_ERROR));
         FailedAt(status, ReadStep::kPointerWrite, 0, furthest);
+        // An earlier frame that may have arrived after all leaves the mailbox to be brought back.
+        if (!Doubt().IsInStep() && !BringInStep()) return FailAt(status, ReadStep::kOutOfStep);
         continue;
       }
-      pointer_sent = true;
       if (delivery == Delivery::kUnsure) {
-        const auto settled = WaitFor(WAIT_FOR_WRITE, wait_step);
-        if (!settled || (*settled & Mailbox::kDataWaiting) == 0) {
-          pointer_sent = false;
+        // Only a byte that came where none waited shows that the pointer arrived; else a byte
+        // that waits is fetched, so that the next pointer can show it.
+        std::optional<uint8_t> byte;
+        if (waited_before) {
+          DrainDataByte(wait_step, byte);
           continue;
         }
+        const auto settled = WaitFor(WAIT_FOR_WRITE, wait_step);
+        if (!settled || (*settled & Mailbox::kDataWaiting) == 0) continue;
       }
+      pointer_sent = true;
     }
     Log("Start wait for read");
     if (!WaitForReady(WAIT_FOR_READ, wait_step)) {
@@ -229,33 +241,67 @@ bool TessalineCommanderI2C::ReadByte(uint8_t address, uint8_t& value, StepStatus
 
 // The pointer and the value are both confirmed, and each waits for a sensor ready to take it.
 // When a frame may have arrived without the bridge saying so, the mailbox is brought back in step
-// and the write is made again where the register does not hold its value.
+// and the write is made again where the register does not hold its value. An earlier write that
+// cannot be brought back leaves this one unmade, and its own outcome unknown.
 TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address, uint8_t value,
                                                                 StepStatus& status,
                                                                 std::optional<uint8_t> original) {
   Log("Enter WriteByte");
-  Budget budget = CallBudget();
-  if (!BringInStep(budget)) {
+  if (!BringInStep(NextWrite{static_cast<uint8_t>(address & ~Mailbox::kWriteFlag), value})) {
+    // The register of this write is as it was; a filler may stand in that of an earlier one.
+    if (last_outcome_unknown_) {
+      status.step = WriteStep::kOutcomeUnknown;
+      return Outcome::kUnknown;
+    }
     status.step = WriteStep::kOutOfStep;
     return Outcome::kKept;
   }
   address &= ~Mailbox::kWriteFlag;
   if (!original && NeedsOriginal(address, value)) original = ReadOriginal(address);
   const std::optional<Bridge> bridge = FindBridge(address, value, original);
-  MailboxDoubt& mailbox = *p_mailbox_;
+  MailboxDoubt& mailbox = Doubt();
   mailbox.Begin(address, value, original);
+  refused_.reset();
   if (bridge) mailbox.SetBridge(bridge->pointer, bridge->address, bridge->content);
-  while (mailbox.Result() != Outcome::kStored && budget.Spend()) {
+  const auto start = Platform::GetClock()->Now();
+  Outcome outcome = Pursue(status);
+  // A confirmation may have been an answer that nobody asked for: the register is read back.
+  if (outcome == Outcome::kStored && Doubted(start)) {
+    uint8_t content = 0;
+    StepStatus read;
+    if (!IsReadable(address) || !ReadByte(address, content, read)) {
+      outcome = Outcome::kUnknown;
+    } else {
+      mailbox.Learn(content);
+      outcome = mailbox.Result();
+    }
+    if (outcome == Outcome::kUnknown) status.step = WriteStep::kOutcomeUnknown;
+  }
+  if (outcome == Outcome::kStored) Log("Exit WriteByte");
+  mailbox.End();
+  return outcome;
+}
+
+// Drives the write under way until the register holds its value, or the attempts or the call run
+// out.
+TessalineCommanderI2C::Outcome TessalineCommanderI2C::Pursue(StepStatus& status) {
+  MailboxDoubt& mailbox = Doubt();
+  for (uint32_t attempts = Attempts(); !mailbox.IsDone() && attempts > 0 && !CallEnded();
+       --attempts) {
     // A filler that would leave the register holding neither value waits for the next call, which
     // writes the register again at once.
     if (!mailbox.IsInStep() && !mailbox.FillerKeepsOldOrNew()) break;
     // In step but not knowing whether the value arrived, the register is read rather than written
     // again, which would start a measurement a second time.
-    if (mailbox.IsInStep() && mailbox.Result() == Outcome::kUnknown && IsReadable(address) &&
-        budget.Spend()) {
+    if (mailbox.IsInStep() && !mailbox.IsContentKnown() && IsReadable(mailbox.Address()) &&
+        attempts > 1) {
+      --attempts;
       uint8_t content = 0;
       StepStatus read;
-      if (ReadByte(address, content, read)) mailbox.Learn(content);
+      if (!ReadByte(mailbox.Address(), content, read)) continue;
+      mailbox.Learn(content);
+      // A reset leaves nothing to read back.
+      if (!mailbox.IsContentKnown()) break;
       continue;
     }
     const bool went_on =
@@ -263,13 +309,11 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
     if (!went_on) break;
   }
   const Outcome outcome = mailbox.Result();
-  if (outcome == Outcome::kStored) Log("Exit WriteByte");
   if (outcome == Outcome::kUnknown) {
     status.step = WriteStep::kOutcomeUnknown;
     Log("The outcome of the write to ", Hex(mailbox.Address()),
         " is unknown: ", mailbox.Describe());
   }
-  mailbox.End();
   return outcome;
 }
 
@@ -311,7 +355,7 @@ std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
 
 // The pointer, then the value. False when the sensor stays busy for longer than it is given.
 bool TessalineCommanderI2C::SendWriteFrames(StepStatus& status) {
-  MailboxDoubt& mailbox = *p_mailbox_;
+  MailboxDoubt& mailbox = Doubt();
   if (!WaitFor(WAIT_FOR_WRITE, status.wait_step)) {
     Log("WaitForReady(WAIT_FOR_WRITE) fail");
     status.step = WriteStep::kWaitWritable;
@@ -338,54 +382,87 @@ bool TessalineCommanderI2C::SendWriteFrames(StepStatus& status) {
   return true;
 }
 
-// One frame that brings the ways of the mailbox together, and a look at the status byte after
-// it. False when the sensor stays busy for longer than it is given.
-bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step) {
-  MailboxDoubt& mailbox = *p_mailbox_;
+// One frame that brings the ways of the mailbox together, and a look at what it left. An idle
+// mailbox answers the filler with a data byte; one that waited stores it. Where a byte waited
+// before and the sensor keeps it, the status byte cannot tell the two apart, but a byte of
+// another value can. False when the sensor stays busy for longer than it is given.
+bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<NextWrite> next) {
+  MailboxDoubt& mailbox = Doubt();
   const auto ready = WaitFor(WAIT_FOR_WRITE, wait_step);
   if (!ready) return wait_step != WaitStep::kTimedOut;
-  if ((*ready & Mailbox::kDataWaiting) != 0 && !DrainDataByte(wait_step)) {
-    return wait_step != WaitStep::kTimedOut;
+  std::optional<uint8_t> byte_before;
+  bool told_by_status = true;
+  if ((*ready & Mailbox::kDataWaiting) != 0) {
+    const auto drained = DrainDataByte(wait_step, byte_before);
+    if (!drained) return wait_step != WaitStep::kTimedOut;
+    told_by_status = *drained;
   }
   mailbox.Drained();
-  const uint8_t filler = mailbox.Filler();
+  // A write of the same register that is about to begin may lend its value, where that is a read
+  // pointer which starts nothing: stored in place of the earlier value, it is no third value.
+  const bool lent = next && mailbox.HasEnded() && next->address == mailbox.Address() &&
+                    !IsWritePointer(next->value) &&
+                    (next->address != Register::kConfiguration || !StartsSomething(next->value));
+  const uint8_t filler = lent ? next->value : mailbox.Filler();
   Log("Bring the mailbox back in step with ", Hex(filler), ", ", mailbox.Describe());
   const Delivery delivery = WriteFrame(filler);
   mailbox.Sent(filler, delivery);
   if (delivery == Delivery::kRefused) return true;
   const auto seen = WaitFor(WAIT_FOR_WRITE, wait_step);
-  if (seen && !mailbox.Seen((*seen & Mailbox::kDataWaiting) != 0)) {
+  if (!seen) return true;
+  std::optional<bool> answered;
+  if (told_by_status) {
+    answered = (*seen & Mailbox::kDataWaiting) != 0;
+  } else if (uint8_t byte = 0; byte_before && (*seen & Mailbox::kDataWaiting) != 0 &&
+                               ReadOneByte(Mailbox::kDataCommand, byte) == ReadFailure::kNone &&
+                               byte != *byte_before) {
+    answered = true;
+  }
+  if (answered && !mailbox.Seen(*answered)) {
     Log("The mailbox stood otherwise than the host knew, and is taken to be idle");
   }
   return true;
 }
 
-// Before a transaction, a mailbox that an earlier write left out of step is brought back.
-bool TessalineCommanderI2C::BringInStep(Budget& budget) {
-  MailboxDoubt& mailbox = *p_mailbox_;
+// Before a transaction, a mailbox that an earlier write left out of step is brought back, and a
+// register that it left holding a filler is given its value again. Where that fails, the earlier
+// write's outcome stays unknown and the transaction does not begin.
+bool TessalineCommanderI2C::BringInStep(std::optional<NextWrite> next) {
+  MailboxDoubt& mailbox = Doubt();
   uint32_t wait_step = 0;
-  while (!mailbox.IsInStep() && budget.Spend()) {
-    if (!SendFiller(wait_step)) break;
+  for (uint32_t attempts = Attempts(); !mailbox.IsInStep() && attempts > 0 && !CallEnded();
+       --attempts) {
+    if (!SendFiller(wait_step, next)) break;
   }
   if (!mailbox.IsInStep()) {
     Log("The mailbox is out of step: ", mailbox.Describe());
+    last_outcome_unknown_ = mailbox.Result() == Outcome::kUnknown;
     return false;
   }
   // A write under way, whose register is being read back, goes on.
-  if (mailbox.IsWriting() && !mailbox.HasEnded()) return true;
+  if (!mailbox.IsWriting() || !mailbox.HasEnded()) return true;
   const std::optional<uint8_t> repair = mailbox.Repair();
-  const uint8_t address = mailbox.Address();
-  mailbox.End();
-  // A filler that the register holds in place of a value of eight bits is replaced at once.
-  if (repair) {
-    Log("The register ", Hex(address), " is given ", Hex(*repair), " again");
-    StepStatus status;
-    return WriteByte(address, *repair, status) != Outcome::kUnknown && mailbox.IsInStep();
+  if (!repair) {
+    mailbox.Forget();
+    return true;
   }
-  return true;
+  Log("The register ", Hex(mailbox.Address()), " is given ", Hex(*repair), " again");
+  mailbox.Resume(*repair);
+  refused_.reset();
+  StepStatus status;
+  Pursue(status);
+  const bool repaired = mailbox.IsDone();
+  mailbox.End();
+  last_outcome_unknown_ = !repaired;
+  return repaired;
 }
 
+// The port may have loaded another coefficient where an answer was one that nobody asked for.
 bool TessalineCommanderI2C::ReadCoefDataByte(uint8_t index, uint8_t address, uint8_t& value) {
+  return ReadAgreeing([&](uint8_t& byte) { return ReadCoefDataOnce(index, address, byte); }, value);
+}
+
+bool TessalineCommanderI2C::ReadCoefDataOnce(uint8_t index, uint8_t address, uint8_t& value) {
   Log("Enter ReadCoefDataByte");
   StepStatus status;
   LogFrame(Register::kCoefficientReadPort | Mailbox::kWriteFlag);
@@ -424,11 +501,28 @@ bool TessalineCommanderI2C::WriteStaged(uint8_t index, std::span<const uint8_t> 
   uint8_t address = Register::kCoefficientData;
   for (const uint8_t byte : bytes) {
     StepStatus status;
-    if (WriteByte(address++, byte, status) != Outcome::kStored) return NoteOutcome(Outcome::kKept);
+    const Outcome staged = WriteByte(address, byte, status);
+    // Whatever the data registers came to hold, the store is as it was; but a write that an
+    // earlier one kept from starting tells what that one left.
+    if (staged != Outcome::kStored) {
+      const bool earlier = Doubt().IsWriting() && Doubt().Address() != address;
+      return NoteOutcome(earlier ? staged : Outcome::kKept);
+    }
+    ++address;
   }
   LogFrame(Register::kCoefficientWritePort);
   StepStatus status;
-  if (!NoteOutcome(WriteByte(Register::kCoefficientWritePort, index, status))) {
+  const auto start = Platform::GetClock()->Now();
+  Outcome outcome = WriteByte(Register::kCoefficientWritePort, index, status);
+  // A store whose confirmation may have been an answer that nobody asked for is read back.
+  if (outcome == Outcome::kStored && Doubted(start)) {
+    uint8_t data = Register::kCoefficientData;
+    for (const uint8_t byte : bytes) {
+      uint8_t stored = 0;
+      if (!ReadCoefDataByte(index, data++, stored) || stored != byte) outcome = Outcome::kUnknown;
+    }
+  }
+  if (!NoteOutcome(outcome)) {
     Log("Exit ", operation, " due to WriteRequest fails,", GetStatusName(HID_SMBUS_WRITE_ERROR));
     return false;
   }

@@ -36,11 +36,13 @@ uint8_t Insert(std::span<const BitField> fields, Selector selector, uint8_t cont
 }  // namespace
 
 bool TessalineCommanderI2C::WriteToAddress(uint8_t address, uint8_t value) {
+  const CallScope call(*this);
   StepStatus status;
   return NoteOutcome(IsOpen() ? WriteByte(address, value, status) : Outcome::kKept);
 }
 
 bool TessalineCommanderI2C::ReadRegisters(uint8_t address, OutBytes bytes) {
+  const CallScope call(*this);
   bool all_read = true;
   for (uint8_t* const p_byte : bytes) all_read &= ReadFromAddress(address++, *p_byte);
   return all_read;
@@ -56,22 +58,27 @@ bool TessalineCommanderI2C::ReadLogged(std::string_view operation, uint8_t addre
 }
 
 bool TessalineCommanderI2C::ReadHWVersion(uint8_t& first, uint8_t& second) {
+  const CallScope call(*this);
   return IsOpen() && ReadLogged("ReadHWVersion", Register::kHardwareVersion, {&first, &second});
 }
 
 bool TessalineCommanderI2C::ReadCalX(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4) {
+  const CallScope call(*this);
   return ReadLogged("ReadCalX", Register::kCalX, {&b1, &b2, &b3, &b4});
 }
 
 bool TessalineCommanderI2C::ReadLUX(uint8_t& high, uint8_t& low) {
+  const CallScope call(*this);
   return ReadLogged("ReadLUX", Register::kLux, {&high, &low});
 }
 
 bool TessalineCommanderI2C::ReadCCT(uint8_t& high, uint8_t& low) {
+  const CallScope call(*this);
   return ReadLogged("ReadCCT", Register::kCct, {&high, &low});
 }
 
 bool TessalineCommanderI2C::ReadConfiguration(uint8_t& value, TransactionStatus& record) {
+  const CallScope call(*this);
   if (!IsOpen()) return record.Fail(Stage::kNotOpen);
   const LogScope scope("ReadConfiguration");
   const bool read = ReadByte(Register::kConfiguration, value, record.read);
@@ -82,6 +89,7 @@ bool TessalineCommanderI2C::ReadConfiguration(uint8_t& value, TransactionStatus&
 
 bool TessalineCommanderI2C::ReadConfigurationField(Configuration field, uint8_t& value,
                                                    TransactionStatus& record) {
+  const CallScope call(*this);
   if (!IsOpen()) return record.Fail(Stage::kNotOpen);
   const bool read = ReadConfiguration(value, record);
   if (field == Configuration::FRST) {
@@ -93,6 +101,7 @@ bool TessalineCommanderI2C::ReadConfigurationField(Configuration field, uint8_t&
 }
 
 bool TessalineCommanderI2C::WriteConfiguration(uint8_t value, TransactionStatus& record) {
+  const CallScope call(*this);
   if (!IsOpen()) return NoteOutcome(Outcome::kKept) || record.Fail(Stage::kNotOpen);
   return NoteOutcome(WriteByte(Register::kConfiguration, value, record.write)) ||
          record.Fail(Stage::kWrite);
@@ -100,6 +109,7 @@ bool TessalineCommanderI2C::WriteConfiguration(uint8_t value, TransactionStatus&
 
 bool TessalineCommanderI2C::WriteConfiguration(Configuration field, uint8_t value,
                                                TransactionStatus& record) {
+  const CallScope call(*this);
   Log("Enter WriteConfiguration");
   uint8_t content = 0;
   if (!ReadConfiguration(content, record)) return NoteOutcome(Outcome::kKept);
@@ -119,12 +129,14 @@ bool TessalineCommanderI2C::WriteConfiguration(Configuration field, uint8_t valu
 }
 
 bool TessalineCommanderI2C::ReadLEDConfigField(LEDConfig field, uint8_t& value) {
+  const CallScope call(*this);
   if (!ReadFromAddress(Register::kLedConfig, value)) return false;
   value = Extract(kLedFields, field, value);
   return true;
 }
 
 bool TessalineCommanderI2C::WriteLEDConfigField(LEDConfig field, uint8_t value) {
+  const CallScope call(*this);
   uint8_t content = 0;
   if (!ReadFromAddress(Register::kLedConfig, content)) return NoteOutcome(Outcome::kKept);
   if (field == LEDConfig::READ_ERR) {
@@ -137,6 +149,7 @@ bool TessalineCommanderI2C::WriteLEDConfigField(LEDConfig field, uint8_t value) 
 }
 
 bool TessalineCommanderI2C::ReadCoefficient(uint8_t number, OutBytes bytes) {
+  const CallScope call(*this);
   if (!IsOpen()) return false;
   bool all_read = true;
   uint8_t address = Register::kCoefficientData;
@@ -146,6 +159,7 @@ bool TessalineCommanderI2C::ReadCoefficient(uint8_t number, OutBytes bytes) {
 
 bool TessalineCommanderI2C::ReadApplicationMatrix(int column, int row, uint8_t& b1, uint8_t& b2,
                                                   uint8_t& b3, uint8_t& b4) {
+  const CallScope call(*this);
   Log("Enter ReadApplicationMatrix");
   if (!IsOpen()) return false;
   const bool read =
@@ -155,11 +169,13 @@ bool TessalineCommanderI2C::ReadApplicationMatrix(int column, int row, uint8_t& 
 }
 
 bool TessalineCommanderI2C::WriteCoefficient(uint8_t number, uint8_t value) {
+  const CallScope call(*this);
   return IsOpen() ? WriteCoefDataByte(number, value) : NoteOutcome(Outcome::kKept);
 }
 
 bool TessalineCommanderI2C::WriteCoefficient(uint8_t number, uint8_t b1, uint8_t b2, uint8_t b3,
                                              uint8_t b4) {
+  const CallScope call(*this);
   return IsOpen() ? WriteCoefData4Byte(number, {b1, b2, b3, b4}) : NoteOutcome(Outcome::kKept);
 }
 

@@ -57,6 +57,10 @@ TessalineI2C::TessalineI2C(std::shared_ptr<std::wofstream> log_file)
 
 void TessalineI2C::EnableRuntimeLog(bool enable) { LogObject::Global().SetEnabled(enable); }
 
+void TessalineI2C::EndCallsBy(std::chrono::microseconds deadline) {
+  commander_->EndCallsBy(deadline);
+}
+
 bool TessalineI2C::LastWriteOutcomeUnknown() const { return commander_->IsLastOutcomeUnknown(); }
 
 bool TessalineI2C::EnumDevice(std::vector<std::string>& serials, uint16_t vid, uint16_t pid) {

@@ -2,6 +2,7 @@
 // bridge setting.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -15,9 +16,10 @@ namespace Tessaline {
 class TessalineCommanderI2C;
 }
 
-// Every method blocks, and returns true on success. Values wider than a byte travel as separate
-// bytes, most significant first. Copies share one bridge, which closes with the last of them; they
-// are used from one thread at a time.
+// Every method blocks, and returns true on success; none takes longer than 20 s, whatever the
+// faults. Values wider than a byte travel as separate bytes, most significant first. Copies share
+// one bridge, which closes with the last of them. Objects on one sensor may be used from several
+// threads, one object per thread: each call has the sensor to itself while it runs.
 //
 // A write that returns true has left the sensor holding exactly the value asked for, and one that
 // returns false has left it holding what it held before, unless LastWriteOutcomeUnknown() then
@@ -30,16 +32,26 @@ class TessalineCommanderI2C;
 // old value is a one-shot measurement and whose new one a reset gets the gain and INT of the old
 // one without a mode. Where neither the old nor the new value is below 0x80, and neither opens a
 // register whose content is known and is, the mailbox can only be brought back through a value
-// below 0x80, which the register then holds until the same call writes it again; faults that stop
-// that second write leave the filler there until a later call succeeds. Read the value back once
-// the sensor answers to see which it holds.
+// below 0x80, a filler, which the same call then replaces by the old value, or by the new one where
+// the old one would start something. A call that cannot
+// replace it returns false, and LastWriteOutcomeUnknown() stays true, whatever the call, until a
+// call has replaced it: until then the register may hold the old value, the new one or the
+// filler. Read the value back once the sensor answers to see which it holds.
+//
+// Where an answer may have been one that the bridge sent unasked in place of one that was lost, a
+// read counts only once two reads agree, and a write only once it has been read back.
+//
+// A sensor may keep its data byte after a fetch until the next read pointer, or drop it; both
+// kinds are served alike, without being told which.
 //
 // What the host knows of a sensor's mailbox belongs to the sensor: every object of the process
 // that opens the same serial shares it, and closing or destroying an object whose mailbox is out
-// of step tries for at most 2 s to bring it back. A sensor that was unplugged has lost its power
-// and is idle. A program that starts cannot know how an earlier program left the mailbox: if that
-// one ended with a write of unknown outcome and could not bring the mailbox back when it closed,
-// the first frame of the new program may be taken for that write's value.
+// of step tries for at most 2 s to bring it back. A bridge that resets, and is away from the USB
+// bus for a while, leaves the sensor as it was: what the host knows of the mailbox stays. A sensor
+// that was unplugged has lost its power and is idle, which the host finds out when it next speaks
+// to it. A program that starts cannot know how an earlier program left the mailbox: if that one
+// ended with a write of unknown outcome and could not bring the mailbox back when it closed, the
+// first frame of the new program may be taken for that write's value.
 class TESSALINE_EXPORT TessalineI2C {
  public:
   using BitEnable = TessalineI2CEnum::BitEnable;
@@ -54,8 +66,13 @@ class TESSALINE_EXPORT TessalineI2C {
   // Switches the log of the whole library.
   void EnableRuntimeLog(bool enable);
 
+  // Every call takes at most 20 s, whatever the faults, and ends by this time on the clock seam
+  // when that comes first; microseconds::max(), as at first, sets no time. A caller bounds an
+  // operation of many calls with it.
+  void EndCallsBy(std::chrono::microseconds deadline);
+
   // Whether the last write of a register or a coefficient failed without knowing what the sensor
-  // holds.
+  // holds, or the last call could not replace a filler that it put into a register.
   bool LastWriteOutcomeUnknown() const;
 
   // Appends the serial of every attached bridge with these ids; true when `serials` is not empty.

@@ -202,6 +202,7 @@ Result TlLumidexWheelFactory::CalculateCalibrationMatrix(TlMatrix& matrix, const
 
 Result TlLumidexWheelFactory::CalculateCalibrationMatrix(TlMatrix& matrix, const TlMatrix& raw,
                                                          const TlMatrix& reference) {
+  const TlLumidexWheelImplement::CallScope scope(*GetImplementPtr());
   Exposure exposure;
   RETURN_IF_ERROR(ReadExposure(*this, exposure));
   return CalculateCalibrationMatrix(matrix, raw, reference, exposure.norm_time, exposure.norm_gain,
@@ -219,6 +220,7 @@ Result TlLumidexWheelFactory::CalculateTristimulus(Tristimulus& result, const Tl
 }
 
 Result TlLumidexWheelFactory::CalculateTristimulus(Tristimulus& result, const TlMatrix& raw) {
+  const TlLumidexWheelImplement::CallScope scope(*GetImplementPtr());
   Exposure exposure;
   TlMatrix matrix;
   RETURN_IF_ERROR(ReadExposure(*this, exposure));

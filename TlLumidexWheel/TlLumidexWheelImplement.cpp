@@ -40,6 +40,10 @@ constexpr float kResetPollPauseMs = 10.0F;
 constexpr double kResetTimeoutMs = 15000.0;
 constexpr float kFactoryResetWaitMs = 2000.0F;
 constexpr std::uint8_t kFactoryResetProbeRegister = 0x02;
+// The bridge library ends each of its calls within 20 s of bus time. A call of the SDK ends
+// within a minute: the second left over is for its own pauses after the last call of the library.
+constexpr std::chrono::seconds kLongestBridgeCall{20};
+constexpr std::chrono::seconds kLongestCall{59};
 
 // A sensor that never became ready counts as one that could not be opened.
 Result ConfigurationFailure(TessalineI2CEnum::ErrorCode error) {
@@ -49,8 +53,10 @@ Result ConfigurationFailure(TessalineI2CEnum::ErrorCode error) {
 
 // Calls probe(round) until the sensor answers it.
 template <typename Probe>
-Result WaitForRestart(const Stopwatch& since_start, Probe probe) {
+Result WaitForRestart(const TlLumidexWheelImplement& implement, const Stopwatch& since_start,
+                      Probe probe) {
   for (int round = 0;; ++round) {
+    if (!implement.HasTimeLeft()) return ResetTimeout;
     const bool answered = probe(round);
     DelayMilliseconds(kResetPollPauseMs);
     if (since_start.Milliseconds() > kResetTimeoutMs) return ResetTimeout;
@@ -59,6 +65,17 @@ Result WaitForRestart(const Stopwatch& since_start, Probe probe) {
 }
 
 }  // namespace
+
+TlLumidexWheelImplement::CallScope::CallScope(TlLumidexWheelImplement& implement)
+    : implement_(implement), outer_end_(implement.call_end_) {
+  implement.call_end_ = std::min(outer_end_, Platform::GetClock()->Now() + kLongestCall);
+}
+
+TlLumidexWheelImplement::CallScope::~CallScope() { implement_.call_end_ = outer_end_; }
+
+bool TlLumidexWheelImplement::HasTimeLeft() const {
+  return Platform::GetClock()->Now() + kLongestBridgeCall <= call_end_;
+}
 
 TlLumidexWheelImplement::TlLumidexWheelImplement() { i2c_.EnableRuntimeLog(false); }
 
@@ -81,6 +98,7 @@ bool TlLumidexWheelImplement::ListSensors(std::vector<SensorHandle>& list,
 }
 
 Result TlLumidexWheelImplement::Open(const SensorHandle& handle) {
+  const CallScope scope(*this);
   Close();
   RETURN_IF_ERROR(
       Call(OpenFailed, &TessalineI2C::OpenDevice, handle.serial, handle.VID, handle.PID));
@@ -95,24 +113,29 @@ bool TlLumidexWheelImplement::Close() {
 }
 
 Result TlLumidexWheelImplement::InitSensor() {
-  calibration_ = ReadApplicationMatrixFailed;
+  const CallScope scope(*this);
+  calibration_ = Configure();
+  if (calibration_ == Success) calibration_ = ReadCalibration();
+  return calibration_;
+}
 
+Result TlLumidexWheelImplement::Configure() {
   TessalineI2CEnum::ErrorCode error = TessalineI2CEnum::NO_ERROR;
-  if (!i2c_.WriteConfigurationINT(TessalineI2CEnum::Disable, error))
+  if (!HasTimeLeft() || !i2c_.WriteConfigurationINT(TessalineI2CEnum::Disable, error))
     return ConfigurationFailure(error);
   DelayMicroseconds(kConfigurationPauseUs);
-  if (!i2c_.WriteConfigurationMeasurementMode(TessalineI2CEnum::MODE_ONE_SHOT, error)) {
+  if (!HasTimeLeft() ||
+      !i2c_.WriteConfigurationMeasurementMode(TessalineI2CEnum::MODE_ONE_SHOT, error)) {
     return ConfigurationFailure(error);
   }
   DelayMicroseconds(kConfigurationPauseUs);
-  if (!i2c_.WriteLEDConfig(0)) return WriteFailure(OpenFailed);
+  if (!HasTimeLeft() || !i2c_.WriteLEDConfig(0)) return WriteFailure(OpenFailed);
   DelayMicroseconds(kConfigurationPauseUs);
   RETURN_IF_ERROR(WriteIntegrationTime(kUsualIntegrationTime));
   DelayMicroseconds(kConfigurationPauseUs);
   RETURN_IF_ERROR(WriteGain(Gain::X64));
   DelayMicroseconds(kConfigurationPauseUs);
-  calibration_ = ReadCalibration();
-  return calibration_;
+  return Success;
 }
 
 // Into locals first, so that a read that breaks off leaves the cached calibration whole.
@@ -129,10 +152,16 @@ Result TlLumidexWheelImplement::ReadCalibration() {
   return Success;
 }
 
+Result TlLumidexWheelImplement::DistrustIfUnknown(Result reset) {
+  if (reset == SensorStateUnknown) calibration_ = reset;
+  return reset;
+}
+
 Result TlLumidexWheelImplement::SoftwareReset() {
-  RETURN_IF_ERROR(CallWrite(WriteSoftwareResetFailed, &TessalineI2C::WriteConfigurationSRST,
-                            TessalineI2CEnum::Enable));
-  calibration_ = ReadApplicationMatrixFailed;
+  const CallScope scope(*this);
+  RETURN_IF_ERROR(DistrustIfUnknown(CallWrite(
+      WriteSoftwareResetFailed, &TessalineI2C::WriteConfigurationSRST, TessalineI2CEnum::Enable)));
+  calibration_ = ResetTimeout;
 
   const Stopwatch polling;
   const auto probe = [this](int round) {
@@ -143,13 +172,14 @@ Result TlLumidexWheelImplement::SoftwareReset() {
                 reading.Milliseconds());
     return answered;
   };
-  RETURN_IF_ERROR(WaitForRestart(polling, probe));
+  RETURN_IF_ERROR(WaitForRestart(*this, polling, probe));
   std::printf("[TlLumidexWheel] SoftwareReset took %f ms.\n", polling.Milliseconds());
   DelayMicroseconds(kConfigurationPauseUs);
   return InitSensor();
 }
 
 Result TlLumidexWheelImplement::FactoryReset(std::uint32_t guard) {
+  const CallScope scope(*this);
   const Stopwatch writing;
   Result result = WrongFactoryResetGuard;
   if (guard == TlLumidexWheelFactory::kFactoryResetGuard) {
@@ -161,8 +191,8 @@ Result TlLumidexWheelImplement::FactoryReset(std::uint32_t guard) {
     std::printf("[TlLumidexWheel] FactoryReset fail, key is incorrect.\n");
   }
   std::printf("[TlLumidexWheel] FactoryReset took %f ms.\n", writing.Milliseconds());
-  RETURN_IF_ERROR(result);
-  calibration_ = ReadApplicationMatrixFailed;
+  RETURN_IF_ERROR(DistrustIfUnknown(result));
+  calibration_ = ResetTimeout;
 
   const Stopwatch waiting;
   DelayMilliseconds(kFactoryResetWaitMs);
@@ -177,7 +207,7 @@ Result TlLumidexWheelImplement::FactoryReset(std::uint32_t guard) {
                 reading.Milliseconds(), value);
     return answered;
   };
-  RETURN_IF_ERROR(WaitForRestart(polling, probe));
+  RETURN_IF_ERROR(WaitForRestart(*this, polling, probe));
   std::printf("[TlLumidexWheel] FactoryReset Ready took %f ms.\n", polling.Milliseconds());
   DelayMilliseconds(kResetPollPauseMs);
 
@@ -207,6 +237,7 @@ Result TlLumidexWheelImplement::WriteGain(Gain gain) {
 }
 
 Result TlLumidexWheelImplement::WriteIntegrationTime(std::uint8_t time) {
+  if (!HasTimeLeft()) return WriteIntegrationTimeFailed;
   if (!i2c_.WriteIntegrationTime(time)) return WriteFailure(WriteIntegrationTimeFailed);
   integration_time_ = time;
   time_left_raised_ = false;
@@ -215,25 +246,29 @@ Result TlLumidexWheelImplement::WriteIntegrationTime(std::uint8_t time) {
 
 Result TlLumidexWheelImplement::ReadNormGain(Gain& gain) {
   std::uint8_t code = 0;
-  if (!i2c_.ReadNormGain(code)) return ReadGainFailed;
+  if (!HasTimeLeft() || !i2c_.ReadNormGain(code)) return ReadGainFailed;
   gain = static_cast<Gain>(code);
   return Success;
 }
 
 Result TlLumidexWheelImplement::WriteNormGain(Gain gain) {
   if (!GainFactor(static_cast<int>(gain))) return WriteNormGainFailed;
+  if (!HasTimeLeft()) return WriteNormGainFailed;
   if (!i2c_.WriteNormGain(static_cast<std::uint8_t>(gain)))
-    return WriteFailure(WriteNormGainFailed);
+    return DistrustIfUnknown(WriteFailure(WriteNormGainFailed));
   norm_gain_ = gain;
   return Success;
 }
 
 Result TlLumidexWheelImplement::ReadNormIntegrationTime(std::uint8_t& time) {
-  return SuccessOr(i2c_.ReadNormIntegrationTime(time), ReadNormIntegrationTimeFailed);
+  return SuccessOr(HasTimeLeft() && i2c_.ReadNormIntegrationTime(time),
+                   ReadNormIntegrationTimeFailed);
 }
 
 Result TlLumidexWheelImplement::WriteNormIntegrationTime(std::uint8_t time) {
-  if (!i2c_.WriteNormIntegrationTime(time)) return WriteFailure(WriteNormIntegrationTimeFailed);
+  if (!HasTimeLeft()) return WriteNormIntegrationTimeFailed;
+  if (!i2c_.WriteNormIntegrationTime(time))
+    return DistrustIfUnknown(WriteFailure(WriteNormIntegrationTimeFailed));
   norm_integration_time_ = time;
   return Success;
 }

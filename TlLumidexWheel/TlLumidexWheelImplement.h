@@ -3,6 +3,7 @@
 // fails puts back the cells it wrote.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -45,17 +46,34 @@ class TlLumidexWheelImplement {
 
   TessalineI2C& I2C() { return i2c_; }
 
+  // While one lives, the call of the SDK that made it ends within a minute of bus time: no call of
+  // the bridge library begins that could end later. One made inside another keeps the outer end.
+  class CallScope {
+   public:
+    explicit CallScope(TlLumidexWheelImplement& implement);
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+    ~CallScope();
+
+   private:
+    TlLumidexWheelImplement& implement_;
+    std::chrono::microseconds outer_end_;
+  };
+  // Whether one more call of the bridge library still ends within the running call of the SDK.
+  [[nodiscard]] bool HasTimeLeft() const;
+
   // Calls an operation of the bridge library whose last argument is its error code, for callers
   // that go by the result alone.
   template <typename Operation, typename... Arguments>
   [[nodiscard]] Result Call(Result failure, Operation operation, Arguments&&... arguments) {
     TessalineI2CEnum::ErrorCode ignored = TessalineI2CEnum::NO_ERROR;
-    return SuccessOr((i2c_.*operation)(arguments..., ignored), failure);
+    return SuccessOr(HasTimeLeft() && (i2c_.*operation)(arguments..., ignored), failure);
   }
   // The same for a write of the sensor, which may fail without knowing what the sensor holds.
   template <typename Operation, typename... Arguments>
   [[nodiscard]] Result CallWrite(Result failure, Operation operation, Arguments&&... arguments) {
     TessalineI2CEnum::ErrorCode ignored = TessalineI2CEnum::NO_ERROR;
+    if (!HasTimeLeft()) return failure;
     return (i2c_.*operation)(arguments..., ignored) ? Result::Success : WriteFailure(failure);
   }
   // `failure`, or SensorStateUnknown when the last write failed where the sensor may have taken it.
@@ -110,7 +128,11 @@ class TlLumidexWheelImplement {
   template <typename Register>
   [[nodiscard]] Result TimedReadUInt16(const Register& word, std::uint16_t& value);
   [[nodiscard]] Result TimedReadFloat(const Registers::CalFloat& number, float& value);
+  [[nodiscard]] Result Configure();
   [[nodiscard]] Result ReadCalibration();
+  // After a reset or a write of the calibration that failed: one that may have been taken leaves
+  // the calibration untrusted until an initialisation reads it again.
+  [[nodiscard]] Result DistrustIfUnknown(Result reset);
   [[nodiscard]] Result RestoreSettings();
   [[nodiscard]] Result ReadCounts(RawData& counts);
   [[nodiscard]] Result ReadCountsFor(std::uint8_t time, RawData& counts);
@@ -128,6 +150,8 @@ class TlLumidexWheelImplement {
   RawData cached_raw_;
   TlMatrix calibration_matrix_{3, 3};
   // Success once an initialisation has read the whole calibration (matrix, norm time and gain);
-  // until then the code with which Measure fails.
+  // else the code with which Measure fails: that of the step that failed, or SensorStateUnknown
+  // after a reset or a write of the calibration that may have been taken.
   Result calibration_ = Result::ReadApplicationMatrixFailed;
+  std::chrono::microseconds call_end_ = std::chrono::microseconds::max();
 };

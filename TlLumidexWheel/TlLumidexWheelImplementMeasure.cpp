@@ -33,7 +33,14 @@ void TraceExposure(const Exposure& exposure) {
 
 }  // namespace
 
+// Nothing is measured while a register may hold a value that nobody asked for; a read brings the
+// sensor back first where it can.
 Result TlLumidexWheelImplement::Trigger() {
+  std::uint8_t time = 0;
+  if (i2c_.LastWriteOutcomeUnknown() &&
+      (!HasTimeLeft() || !i2c_.ReadIntegrationTime(time) || i2c_.LastWriteOutcomeUnknown())) {
+    return SensorStateUnknown;
+  }
   const Result result = CallWrite(TriggerFailed, &TessalineI2C::WriteConfigurationMeasurementMode,
                                   TessalineI2CEnum::MODE_ONE_SHOT);
   DelayMilliseconds(kPollPauseMs);
@@ -41,6 +48,7 @@ Result TlLumidexWheelImplement::Trigger() {
 }
 
 Result TlLumidexWheelImplement::WaitDataReady(double timeout_us) {
+  const CallScope scope(*this);
   const double limit_us = timeout_us == 0.0 ? kDataReadyTimeoutUs : timeout_us;
   const Stopwatch waiting;
   Platform::GetClock()->Sleep(integration_time_ * kIntegrationUnit);
@@ -80,7 +88,8 @@ Result TlLumidexWheelImplement::RestoreSettings() {
   if (time_left_raised_) RETURN_IF_ERROR(WriteIntegrationTime(kUsualIntegrationTime));
   std::uint8_t time = 0;
   Gain gain{};
-  if (!i2c_.ReadIntegrationTime(time) || ReadGain(gain) != Success) return TriggerFailed;
+  if (!HasTimeLeft() || !i2c_.ReadIntegrationTime(time) || ReadGain(gain) != Success)
+    return TriggerFailed;
   if (time != integration_time_) RETURN_IF_ERROR(WriteIntegrationTime(integration_time_));
   return gain == gain_ ? Success : WriteGain(gain_);
 }
@@ -91,6 +100,7 @@ Exposure TlLumidexWheelImplement::ExposureFor(std::uint8_t time) const {
 }
 
 Result TlLumidexWheelImplement::Measure(TlLumidexWheel::Tristimulus& result) {
+  const CallScope scope(*this);
   RETURN_IF_ERROR(RestoreSettings());
   RETURN_IF_ERROR(calibration_);
 

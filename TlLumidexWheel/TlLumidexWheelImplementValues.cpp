@@ -39,7 +39,7 @@ Result TlLumidexWheelImplement::TimedReadUInt16(const Register& word, std::uint1
   const Stopwatch reading;
   std::uint8_t high = 0;
   std::uint8_t low = 0;
-  if (!(i2c_.*word.read)(high, low)) return word.id;
+  if (!HasTimeLeft() || !(i2c_.*word.read)(high, low)) return word.id;
   value = static_cast<std::uint16_t>(high * 256 + low);
   std::printf("[MSG] %-13s took %8.3f ms to complete with hex 0x%04X\n", word.name,
               reading.Milliseconds(), value);
@@ -48,6 +48,7 @@ Result TlLumidexWheelImplement::TimedReadUInt16(const Register& word, std::uint1
 
 Result TlLumidexWheelImplement::TimedReadFloat(const Registers::CalFloat& number, float& value) {
   const Stopwatch reading;
+  if (!HasTimeLeft()) return number.id;
   const std::optional<float> read = ReadFloat(i2c_, number.read);
   if (!read) return number.id;
   value = *read;
@@ -58,6 +59,7 @@ Result TlLumidexWheelImplement::TimedReadFloat(const Registers::CalFloat& number
 
 Result TlLumidexWheelImplement::ReadRaw(std::span<const Registers::RawChannel> channels,
                                         RawData& data) {
+  const CallScope scope(*this);
   for (const Registers::RawChannel& channel : channels) {
     RETURN_IF_ERROR(TimedReadUInt16(channel, cached_raw_.*channel.field));
     data.*channel.field = cached_raw_.*channel.field;
@@ -66,6 +68,7 @@ Result TlLumidexWheelImplement::ReadRaw(std::span<const Registers::RawChannel> c
 }
 
 Result TlLumidexWheelImplement::ReadCal(CalData& data) {
+  const CallScope scope(*this);
   CalData read;
   for (const Registers::CalFloat& number : Registers::kCalFloats) {
     RETURN_IF_ERROR(TimedReadFloat(number, read.*number.field));
@@ -79,8 +82,10 @@ Result TlLumidexWheelImplement::ReadCal(CalData& data) {
 
 Result TlLumidexWheelImplement::ReadMatrix(const Registers::StoredMatrix& stored,
                                            TlMatrix& matrix) {
+  const CallScope scope(*this);
   matrix = TlMatrix(3, 3);
   for (int i = 0; i < kCellCount; ++i) {
+    if (!HasTimeLeft()) return stored.read_failure;
     const std::optional<float> cell = ReadFloat(i2c_, stored.read, i % 3, i / 3);
     if (!cell) return stored.read_failure;
     matrix[i] = *cell;
@@ -93,10 +98,11 @@ Result TlLumidexWheelImplement::WriteAllOrNone(std::span<const double> values,
                                                std::span<const double> old,
                                                std::span<const Result> failures, Write write) {
   for (std::size_t i = 0; i < values.size(); ++i) {
-    if (write(i, values[i])) continue;
+    if (!HasTimeLeft() && i == 0) return failures[i];
+    if (HasTimeLeft() && write(i, values[i])) continue;
     const std::size_t touched = i2c_.LastWriteOutcomeUnknown() ? i + 1 : i;
     for (std::size_t j = 0; j < touched; ++j) {
-      if (!write(j, old[j])) return SensorStateUnknown;
+      if (!HasTimeLeft() || !write(j, old[j])) return SensorStateUnknown;
     }
     return failures[i];
   }
@@ -106,6 +112,7 @@ Result TlLumidexWheelImplement::WriteAllOrNone(std::span<const double> values,
 // The old cells are read first, so that a write that fails half-way can put them back.
 Result TlLumidexWheelImplement::WriteMatrix(const Registers::StoredMatrix& stored,
                                             const TlMatrix& matrix) {
+  const CallScope scope(*this);
   TlMatrix old;
   if (ReadMatrix(stored, old) != Success) return stored.write_failure;
   std::array<double, kCellCount> values{};
@@ -128,15 +135,17 @@ Result TlLumidexWheelImplement::ReadApplicationMatrix(TlMatrix& matrix) {
 Result TlLumidexWheelImplement::WriteApplicationMatrix(const TlMatrix& matrix) {
   if (matrix.ElementNum() != kCellCount) return WrongApplicationMatrixSize;
   if (!(matrix[0] >= 0.0 && matrix[4] >= 0.0 && matrix[8] >= 0.0)) return NegativeDiagonal;
-  RETURN_IF_ERROR(WriteMatrix(Registers::kApplicationMatrix, matrix));
+  RETURN_IF_ERROR(DistrustIfUnknown(WriteMatrix(Registers::kApplicationMatrix, matrix)));
   // Cell by cell, since the nine values may come as one row or one column.
   for (int i = 0; i < kCellCount; ++i) calibration_matrix_[i] = matrix[i];
   return Success;
 }
 
 Result TlLumidexWheelImplement::ReadNIRScale(TlMatrix& scales) {
+  const CallScope scope(*this);
   scales = TlMatrix(3, 1);
   for (int i = 0; const Registers::NirScale& scale : Registers::kNirScales) {
+    if (!HasTimeLeft()) return scale.read_failure;
     const std::optional<float> value = ReadFloat(i2c_, scale.read);
     if (!value) return scale.read_failure;
     scales[i++] = *value;
@@ -147,6 +156,7 @@ Result TlLumidexWheelImplement::ReadNIRScale(TlMatrix& scales) {
 Result TlLumidexWheelImplement::WriteNIRScale(const TlMatrix& scales) {
   constexpr std::size_t kCount = Registers::kNirScales.size();
   if (scales.ElementNum() != static_cast<int>(kCount)) return WrongNIRScaleSize;
+  const CallScope scope(*this);
   TlMatrix old;
   if (ReadNIRScale(old) != Success) return Registers::kNirScales[0].write_failure;
   std::array<double, kCount> values{};

@@ -3,10 +3,12 @@
 
 namespace Bench {
 
-// `skip` events pass, the next `count` fail, and all later ones pass.
+// `skip` events pass, the next `count` fail, and all later ones pass. `struck` counts those that
+// failed.
 struct FaultWindow {
   int skip = 0;
   int count = 0;
+  int struck = 0;
 
   bool NextFails() {
     if (count <= 0) return false;
@@ -15,6 +17,7 @@ struct FaultWindow {
       return false;
     }
     --count;
+    ++struck;
     return true;
   }
 };

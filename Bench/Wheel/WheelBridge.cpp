@@ -33,21 +33,26 @@ constexpr uint8_t kBusy = 1;
 constexpr uint8_t kComplete = 2;
 constexpr uint8_t kError = 3;
 // Status 1 while busy, and once a transfer has ended.
+constexpr uint8_t kAddressRefused = 1;
 constexpr uint8_t kReading = 2;
 constexpr uint8_t kWriting = 3;
 constexpr uint8_t kNotAcknowledged = 0;
 constexpr uint8_t kBusTimedOut = 1;
+constexpr uint8_t kArbitrationLost = 2;
 constexpr uint8_t kReadIncomplete = 3;
 constexpr uint8_t kWriteIncomplete = 4;
 constexpr uint8_t kSucceeded = 5;
 
 constexpr uint8_t kSensorAddress = 0x92;
 constexpr std::size_t kAutoSendOffset = 6;
+constexpr std::size_t kWriteTimeoutOffset = 7;
+constexpr std::size_t kReadTimeoutOffset = 9;
+constexpr std::size_t kRetriesOffset = 12;
 constexpr std::size_t kLongestReport = 64;
 constexpr std::size_t kLongestText = 30;
 constexpr std::chrono::milliseconds kUsbFrame{1};
 // As many input reports as the host keeps for a device that nobody reads.
-constexpr int kHostQueueLength = 64;
+constexpr std::size_t kHostQueueLength = 64;
 constexpr std::size_t kClockOffset = 1;
 constexpr uint32_t kSlowestClock = 10'000;
 
@@ -63,10 +68,24 @@ const HidReport kPowerOnBusConfig = {kBusConfig, 0x00, 0x01, 0x86, 0xA0, 0x02, 0
 
 constexpr std::array kOutputIds = {kWriteThenRead, kForceSend, kWriteData, kAskStatus, kCancel};
 constexpr std::array kInputIds = {kData, kStatus};
+constexpr std::array kFeatureIds = {kResetDevice,      kBusConfig,   kLockByte,  kUsbIds,
+                                    kManufacturerText, kProductText, kSerialText};
 
 bool CanStrike(UsbFault fault, uint8_t id) {
   const auto among = [id](const auto& ids) { return std::ranges::find(ids, id) != ids.end(); };
-  return fault == UsbFault::kOutputLost ? among(kOutputIds) : among(kInputIds);
+  switch (fault) {
+    case UsbFault::kOutputLost:
+    case UsbFault::kChipResets:
+      return among(kOutputIds);
+    case UsbFault::kFeatureFails:
+      return among(kFeatureIds);
+    case UsbFault::kReadFails:
+    case UsbFault::kInputLate:
+    case UsbFault::kInputRepeated:
+    case UsbFault::kInputUnasked:
+      return among(kInputIds);
+  }
+  return false;
 }
 
 constexpr uint8_t High(unsigned word) { return static_cast<uint8_t>(word >> 8); }
@@ -119,12 +138,12 @@ HidReport UsbIdsReport(uint16_t vendor_id, uint16_t product_id) {
 
 class WheelBridge::Connection final : public Platform::HidDevice {
  public:
-  Connection(std::shared_ptr<WheelBridge> p_bridge, int enumeration)
-      : p_bridge_(std::move(p_bridge)), enumeration_(enumeration) {}
+  Connection(std::shared_ptr<WheelBridge> p_bridge, int enumeration, std::shared_ptr<Inbox> p_inbox)
+      : p_bridge_(std::move(p_bridge)), enumeration_(enumeration), p_inbox_(std::move(p_inbox)) {}
 
   ~Connection() override {
     const Lock lock(p_bridge_->mutex_);
-    if (IsAlive()) --p_bridge_->connections_;
+    if (IsAlive()) p_bridge_->Close(p_inbox_);
   }
 
   bool Write(const HidReport& report) override {
@@ -135,19 +154,18 @@ class WheelBridge::Connection final : public Platform::HidDevice {
   std::optional<HidReport> Read(std::chrono::milliseconds timeout) override {
     Lock lock(p_bridge_->mutex_);
     if (!IsAlive()) return std::nullopt;
-    return p_bridge_->NextInput(timeout, lock);
+    return p_bridge_->NextInput(*p_inbox_, timeout, lock);
   }
 
   bool SetFeature(const HidReport& report) override {
     const Lock lock(p_bridge_->mutex_);
-    return IsAlive() && p_bridge_->Accepts(report) && p_bridge_->HandleFeature(report);
+    return IsAlive() && p_bridge_->SetFeature(report);
   }
 
   std::optional<HidReport> GetFeature(uint8_t id) override {
     const Lock lock(p_bridge_->mutex_);
-    if (!IsAlive() || p_bridge_->Fails(id) || !p_bridge_->features_.contains(id))
-      return std::nullopt;
-    return p_bridge_->features_[id];
+    if (!IsAlive()) return std::nullopt;
+    return p_bridge_->GetFeature(id);
   }
 
  private:
@@ -155,9 +173,11 @@ class WheelBridge::Connection final : public Platform::HidDevice {
 
   const std::shared_ptr<WheelBridge> p_bridge_;
   const int enumeration_;
+  const std::shared_ptr<Inbox> p_inbox_;
 };
 
-WheelBridge::WheelBridge(const WheelSettings& settings) : sensor_(settings) {
+WheelBridge::WheelBridge(const WheelSettings& settings)
+    : sensor_(settings), refused_addresses_(settings.refused_addresses) {
   for (const HidReport& report : {kPowerOnBusConfig, HidReport{kLockByte, 0xFF},
                                   UsbIdsReport(settings.vendor_id, settings.product_id),
                                   TextReport(kManufacturerText, "Pellucor bench"),
@@ -167,9 +187,11 @@ WheelBridge::WheelBridge(const WheelSettings& settings) : sensor_(settings) {
   }
 }
 
-void WheelBridge::Plug() {
+void WheelBridge::Plug(std::chrono::milliseconds enumeration) {
   const Lock lock(mutex_);
-  if (!std::exchange(plugged_, true)) sensor_.PowerOn();
+  if (std::exchange(plugged_, true)) return;
+  sensor_.PowerOn();
+  listed_from_ = Platform::GetClock()->Now() + enumeration;
 }
 
 void WheelBridge::Unplug() {
@@ -183,9 +205,19 @@ bool WheelBridge::IsPlugged() const {
   return plugged_;
 }
 
+bool WheelBridge::IsListed() const {
+  const Lock lock(mutex_);
+  return plugged_ && Platform::GetClock()->Now() >= listed_from_;
+}
+
+void WheelBridge::ResetItself() {
+  const Lock lock(mutex_);
+  Reset();
+}
+
 bool WheelBridge::IsOpen() const {
   const Lock lock(mutex_);
-  return connections_ > 0;
+  return !inboxes_.empty();
 }
 
 void WheelBridge::FailReports(uint8_t id, int skip, int count) {
@@ -201,6 +233,19 @@ void WheelBridge::FailTransfers(TransferFault fault, int skip, int count, int ex
   fault_extent_ = extent;
 }
 
+WheelBridge::FaultCounts WheelBridge::Struck() const {
+  const Lock lock(mutex_);
+  FaultCounts strikes{faults_.struck, transfer_faults_.struck};
+  for (std::size_t i = 0; i < kUsbFaultKinds; ++i)
+    strikes.usb.at(i) = usb_faults_.at(i).window.struck;
+  return strikes;
+}
+
+void WheelBridge::SetKind(RefusedAddresses refused_addresses) {
+  const Lock lock(mutex_);
+  refused_addresses_ = refused_addresses;
+}
+
 void WheelBridge::SetLatency(std::chrono::milliseconds latency) {
   const Lock lock(mutex_);
   least_latency_ = latency;
@@ -210,6 +255,7 @@ void WheelBridge::SetLatency(std::chrono::milliseconds latency) {
 void WheelBridge::FailUsb(UsbFault fault, uint8_t id, int skip, int count, int extent) {
   const Lock lock(mutex_);
   usb_faults_.at(static_cast<std::size_t>(fault)) = {id, {skip, count}, extent};
+  if (fault == UsbFault::kInputUnasked) babble_random_.seed(static_cast<uint32_t>(extent));
 }
 
 void WheelBridge::SetLatency(std::chrono::milliseconds least, std::chrono::milliseconds most,
@@ -229,7 +275,8 @@ void WheelBridge::SetBabbling(Babble babble) {
   babble_ = babble;
   babble_random_.seed(std::mt19937::default_seed);
   babble_due_ = Platform::GetClock()->Now() + kUsbFrame;
-  input_.clear();
+  for (const auto& p_inbox : inboxes_) p_inbox->clear();
+  unclaimed_.clear();
 }
 
 void WheelBridge::SetFeatureReport(const HidReport& report) {
@@ -260,9 +307,11 @@ std::string WheelBridge::Serial() const {
 
 std::unique_ptr<Platform::HidDevice> WheelBridge::Open() {
   const Lock lock(mutex_);
-  if (!plugged_) return nullptr;
-  ++connections_;
-  return std::make_unique<Connection>(shared_from_this(), enumeration_);
+  if (!plugged_ || Platform::GetClock()->Now() < listed_from_) return nullptr;
+  // What was on its way while nothing was open comes to the first connection.
+  auto p_inbox = std::make_shared<Inbox>(std::exchange(unclaimed_, {}));
+  inboxes_.push_back(p_inbox);
+  return std::make_unique<Connection>(shared_from_this(), enumeration_, std::move(p_inbox));
 }
 
 bool WheelBridge::Fails(uint8_t id) {
@@ -287,11 +336,33 @@ bool WheelBridge::Strikes(UsbFault fault, uint8_t id) {
 
 // A lost output report left the host, so the write succeeded, but the chip never got it.
 bool WheelBridge::Write(const HidReport& report, Lock& lock) {
+  RetryRefused(lock);
   if (Refuses(report)) return false;
   if (Strikes(UsbFault::kOutputLost, report[0])) return true;
+  if (Strikes(UsbFault::kChipResets, report[0])) {
+    Reset();
+    return true;
+  }
   reports_.Add(report);
   HandleOutput(report, lock);
   return true;
+}
+
+// A set that fails after the chip took it leaves the host unsure of it.
+bool WheelBridge::SetFeature(const HidReport& report) {
+  if (!Accepts(report)) return false;
+  if (!Strikes(UsbFault::kFeatureFails, report[0])) return HandleFeature(report);
+  if (usb_faults_.at(static_cast<std::size_t>(UsbFault::kFeatureFails)).extent != 0) {
+    HandleFeature(report);
+  }
+  return false;
+}
+
+std::optional<HidReport> WheelBridge::GetFeature(uint8_t id) {
+  if (Fails(id) || Strikes(UsbFault::kFeatureFails, id) || !features_.contains(id)) {
+    return std::nullopt;
+  }
+  return features_[id];
 }
 
 void WheelBridge::HandleOutput(const HidReport& report, Lock& lock) {
@@ -308,12 +379,18 @@ void WheelBridge::HandleOutput(const HidReport& report, Lock& lock) {
         transfer = RunTransfer(report, bus_time);
         lock.lock();
       }
-      transfer.ends_at += Platform::GetClock()->Now() + bus_time;
-      if (spoiled) Spoil(transfer, bus_time);
-      transfer.bytes_read = static_cast<uint16_t>(transfer.data.size());
-      transfer_ = std::move(transfer);
-      if (report[0] == kWriteThenRead && features_[kBusConfig].at(kAutoSendOffset) != 0) {
-        SendReadData(transfer_.ends_at);
+      if (spoiled) {
+        transfer.ends_at += Platform::GetClock()->Now() + bus_time;
+        Spoil(transfer, bus_time);
+        Finish(std::move(transfer), report);
+      } else if (IsRefused(transfer) && refused_addresses_ == RefusedAddresses::kRetried) {
+        transfer_ = {kBusy, kAddressRefused, {}, report[0] == kWriteThenRead};
+        transfer_.retried = report;
+        transfer_.attempts = 1;
+        transfer_.ends_at = Platform::GetClock()->Now();
+      } else {
+        transfer.ends_at += Platform::GetClock()->Now() + bus_time;
+        Finish(std::move(transfer), report);
       }
       break;
     }
@@ -328,9 +405,11 @@ void WheelBridge::HandleOutput(const HidReport& report, Lock& lock) {
       // The bytes received count once the read is over, and stay until the next transfer.
       const bool busy = IsBusy(true);
       const unsigned bytes = busy ? 0 : transfer_.bytes_read;
-      SendInput({kStatus, busy ? kBusy : transfer_.status0,
-                 busy ? (transfer_.reads ? kReading : kWriting) : transfer_.status1, 0, 0,
-                 High(bytes), Low(bytes)});
+      const uint8_t busy_with = transfer_.retried ? kAddressRefused
+                                : transfer_.reads ? kReading
+                                                  : kWriting;
+      SendInput({kStatus, busy ? kBusy : transfer_.status0, busy ? busy_with : transfer_.status1, 0,
+                 0, High(bytes), Low(bytes)});
       break;
     }
     case kCancel:
@@ -340,6 +419,58 @@ void WheelBridge::HandleOutput(const HidReport& report, Lock& lock) {
     default:
       break;
   }
+}
+
+void WheelBridge::Finish(Transfer transfer, const HidReport& report) {
+  transfer.bytes_read = static_cast<uint16_t>(transfer.data.size());
+  transfer_ = std::move(transfer);
+  if (report[0] == kWriteThenRead && features_[kBusConfig].at(kAutoSendOffset) != 0) {
+    SendReadData(transfer_.ends_at);
+  }
+}
+
+bool WheelBridge::IsRefused(const Transfer& transfer) {
+  return transfer.status0 == kError && transfer.status1 == kNotAcknowledged;
+}
+
+// The chip tries a refused address again after the time of its bits, until the sensor takes
+// it, or the retry limit or the time-out of the bus configuration ends the transfer. The sensor is
+// asked when the host looks, which it does often enough for the moment to matter little.
+void WheelBridge::RetryRefused(Lock& lock) {
+  if (!transfer_.retried) return;
+  const HidReport report = *transfer_.retried;
+  const HidReport& config = features_.at(kBusConfig);
+  const auto now = Platform::GetClock()->Now();
+  const auto started = transfer_.ends_at;
+  const std::size_t timeout_offset =
+      report[0] == kWriteData ? kWriteTimeoutOffset : kReadTimeoutOffset;
+  const auto timeout =
+      std::chrono::milliseconds(config.at(timeout_offset) << 8 | config.at(timeout_offset + 1));
+  const int retries = config.at(kRetriesOffset) << 8 | config.at(kRetriesOffset + 1);
+  const auto interval = RetryInterval();
+  const auto tried = 1 + (now - started) / interval;
+  if (retries != 0 && tried > retries) {
+    transfer_ = {kError, kNotAcknowledged, {}, transfer_.reads, started + retries * interval};
+    return;
+  }
+  if (timeout.count() != 0 && now - started >= timeout) {
+    transfer_ = {kError, kNotAcknowledged, {}, transfer_.reads, started + timeout};
+    return;
+  }
+  const int attempt = ++transfer_.attempts;
+  const auto bus_time = BusTime(report);
+  lock.unlock();
+  Transfer taken = RunTransfer(report, bus_time);
+  lock.lock();
+  // A cancel or a reset may have come meanwhile.
+  if (!transfer_.retried || transfer_.attempts != attempt || IsRefused(taken)) return;
+  taken.ends_at += Platform::GetClock()->Now() + bus_time;
+  Finish(std::move(taken), report);
+}
+
+// The address byte with its start and stop.
+std::chrono::microseconds WheelBridge::RetryInterval() const {
+  return std::chrono::microseconds((kBitsPerByte + kWriteFraming) * 1'000'000LL / ClockRate());
 }
 
 // Runs at once what the bus would carry over the transfer's time; `ends_at` holds the time for
@@ -371,11 +502,17 @@ void WheelBridge::Spoil(Transfer& transfer, std::chrono::microseconds bus_time) 
     case TransferFault::kCompletesLate:
       transfer.ends_at += std::chrono::milliseconds(fault_extent_);
       break;
-    case TransferFault::kArrivesButFails:
+    case TransferFault::kArrivesButFails: {
+      // The status may blame the bus or a lost arbitration as well as the data.
+      constexpr std::array kBlamed = {kBusTimedOut, kArbitrationLost};
       transfer.data.clear();
       transfer.status0 = kError;
-      transfer.status1 = transfer.reads ? kReadIncomplete : kWriteIncomplete;
+      transfer.status1 = fault_extent_ > 0 && fault_extent_ <= 2
+                             ? kBlamed.at(static_cast<std::size_t>(fault_extent_ - 1))
+                         : transfer.reads ? kReadIncomplete
+                                          : kWriteIncomplete;
       break;
+    }
     case TransferFault::kLost:
       transfer.status0 = kError;
       transfer.status1 = kBusTimedOut;
@@ -387,17 +524,22 @@ void WheelBridge::Spoil(Transfer& transfer, std::chrono::microseconds bus_time) 
 // A question about a transfer that the sensor holds busy after its time uses up one of its answers.
 bool WheelBridge::IsBusy(bool question) {
   if (transfer_.status0 == 0) return false;
+  if (transfer_.retried) return true;
   if (Platform::GetClock()->Now() < transfer_.ends_at) return true;
   if (transfer_.busy_questions == 0) return false;
   if (question) --transfer_.busy_questions;
   return true;
 }
 
-std::chrono::microseconds WheelBridge::BusTime(const HidReport& report) const {
+uint32_t WheelBridge::ClockRate() const {
   const HidReport& config = features_.at(kBusConfig);
   uint32_t clock = 0;
   for (std::size_t i = 0; i < 4; ++i) clock = clock << 8 | config.at(kClockOffset + i);
-  clock = std::max(clock, kSlowestClock);
+  return std::max(clock, kSlowestClock);
+}
+
+std::chrono::microseconds WheelBridge::BusTime(const HidReport& report) const {
+  const uint32_t clock = ClockRate();
   int bits = 0;
   if (report[0] == kWriteData && report.size() >= 3) {
     bits = kBitsPerByte * (1 + report[2]) + kWriteFraming;
@@ -446,17 +588,34 @@ void WheelBridge::SendReadData(std::chrono::microseconds due) {
   SendInput(std::move(report), due);
 }
 
-// Reports leave in order; `due` holds back a report and those after it.
+// Reports leave in order; `due` holds back a report and those after it. Every open connection
+// gets each report, as a file of the host does, and keeps a queue of 64 that nobody has read: a
+// report that finds it full is lost. While none is open, they wait for the next.
 void WheelBridge::SendInput(HidReport report, std::chrono::microseconds due) {
   if (babble_ != Babble::kQuiet || Fails(report[0])) return;
-  due = std::max(due, Platform::GetClock()->Now()) + DrawLatency();
+  const auto now = Platform::GetClock()->Now();
+  std::vector<PendingInput> sent;
+  // An answer that nobody asked for leaves as the question comes, however late the answer is.
+  if (Strikes(UsbFault::kInputUnasked, report[0])) {
+    last_due_ = std::max(now + DrawLatency(), last_due_);
+    sent.push_back({last_due_, BabbledAnswer(babble_random_)});
+  }
+  due = std::max(due, now) + DrawLatency();
   if (Strikes(UsbFault::kInputLate, report[0])) {
     due += std::chrono::milliseconds(
         usb_faults_.at(static_cast<std::size_t>(UsbFault::kInputLate)).extent);
   }
-  if (!input_.empty()) due = std::max(due, input_.back().due);
-  if (Strikes(UsbFault::kInputRepeated, report[0])) input_.push_back({due, report});
-  input_.push_back({due, std::move(report)});
+  due = std::max(due, last_due_);
+  last_due_ = due;
+  if (Strikes(UsbFault::kInputRepeated, report[0])) sent.push_back({due, report});
+  sent.push_back({due, std::move(report)});
+  const auto deliver = [&](Inbox& inbox) {
+    for (const PendingInput& one : sent) {
+      if (inbox.size() < kHostQueueLength) inbox.push_back(one);
+    }
+  };
+  if (inboxes_.empty()) deliver(unclaimed_);
+  for (const auto& p_inbox : inboxes_) deliver(*p_inbox);
 }
 
 std::chrono::microseconds WheelBridge::DrawLatency() {
@@ -466,13 +625,26 @@ std::chrono::microseconds WheelBridge::DrawLatency() {
   return std::chrono::microseconds(draw(latency_random_));
 }
 
+// What the host had received goes with the connection; when it was the last, what is still on
+// its way comes to the next.
+void WheelBridge::Close(const std::shared_ptr<Inbox>& p_inbox) {
+  std::erase(inboxes_, p_inbox);
+  if (!inboxes_.empty()) return;
+  const auto now = Platform::GetClock()->Now();
+  for (PendingInput& pending : *p_inbox) {
+    if (pending.due > now) unclaimed_.push_back(std::move(pending));
+  }
+}
+
 // Empty when nothing came in time; nothing when the read failed.
-std::optional<HidReport> WheelBridge::NextInput(std::chrono::milliseconds timeout, Lock& lock) {
+std::optional<HidReport> WheelBridge::NextInput(Inbox& inbox, std::chrono::milliseconds timeout,
+                                                Lock& lock) {
+  RetryRefused(lock);
   std::chrono::microseconds wait = timeout;
   std::optional<HidReport> report;
   switch (babble_) {
     case Babble::kQuiet:
-      report = NextQueuedInput(wait);
+      report = NextQueuedInput(inbox, wait);
       break;
     case Babble::kGarbage:
       report = HidReport(1 + babble_random_() % kLongestReport);
@@ -489,20 +661,21 @@ std::optional<HidReport> WheelBridge::NextInput(std::chrono::milliseconds timeou
 }
 
 // `wait` comes as the time-out and leaves as the time until the read returns.
-std::optional<HidReport> WheelBridge::NextQueuedInput(std::chrono::microseconds& wait) {
+std::optional<HidReport> WheelBridge::NextQueuedInput(Inbox& inbox,
+                                                      std::chrono::microseconds& wait) {
   const auto now = Platform::GetClock()->Now();
-  if (input_.empty() || input_.front().due - now > wait) return HidReport();
-  wait = input_.front().due - now;
-  if (Strikes(UsbFault::kReadFails, input_.front().report[0])) return std::nullopt;
-  HidReport report = std::move(input_.front().report);
-  input_.pop_front();
+  if (inbox.empty() || inbox.front().due - now > wait) return HidReport();
+  wait = inbox.front().due - now;
+  if (Strikes(UsbFault::kReadFails, inbox.front().report[0])) return std::nullopt;
+  HidReport report = std::move(inbox.front().report);
+  inbox.pop_front();
   return report;
 }
 
 // One answer per USB frame, of which the host keeps the latest.
 HidReport WheelBridge::NextBabble(std::chrono::microseconds& wait) {
   const auto now = Platform::GetClock()->Now();
-  const auto oldest_kept = now - (kHostQueueLength - 1) * kUsbFrame;
+  const auto oldest_kept = now - (static_cast<int>(kHostQueueLength) - 1) * kUsbFrame;
   if (babble_due_ < oldest_kept) {
     babble_due_ += std::chrono::ceil<std::chrono::milliseconds>(oldest_kept - babble_due_);
   }
@@ -512,13 +685,15 @@ HidReport WheelBridge::NextBabble(std::chrono::microseconds& wait) {
   return BabbledAnswer(babble_random_);
 }
 
-// The chip leaves the USB bus and, if it still has power, comes back as a new device.
+// The chip leaves the USB bus and, if it still has power, comes back as a new device once the
+// host has enumerated it again.
 void WheelBridge::Reset() {
   ++enumeration_;
-  connections_ = 0;
+  listed_from_ = Platform::GetClock()->Now() + kReenumeration;
+  inboxes_.clear();
+  unclaimed_.clear();
   features_[kBusConfig] = kPowerOnBusConfig;
   transfer_ = {};
-  input_.clear();
 }
 
 }  // namespace Bench

@@ -24,7 +24,8 @@ namespace Bench {
 enum class TransferFault {
   kStaysBusy,        // the frame arrives, and the status still says busy for `extent` questions
   kCompletesLate,    // the frame arrives, and the transfer ends `extent` ms late
-  kArrivesButFails,  // the frame arrives, but the status says that the transfer failed half-way
+  kArrivesButFails,  // the frame arrives, but the status says that the transfer failed half-way,
+                     // or with `extent` 1 that the bus timed out, with 2 that arbitration was lost
   kLost,             // the frame never arrives, and the status says that the bus timed out
 };
 
@@ -34,6 +35,10 @@ enum class UsbFault {
   kReadFails,      // a read of an input report fails, and the report stays queued for the next
   kInputLate,      // an input report comes `extent` ms later than it would, and those after it too
   kInputRepeated,  // an input report comes twice: nothing asked for the second copy
+  kChipResets,     // the chip resets itself as an output report comes, which is lost
+  kFeatureFails,   // a get or set of a feature report fails; with `extent` 1 the set took effect
+  kInputUnasked,   // a well-formed answer that nobody asked for comes before an input report, as
+                   // its question reached the chip; `extent` seeds what the answers say
 };
 
 // What a babbling bridge sends in place of its answers.
@@ -42,6 +47,8 @@ enum class Babble {
   kGarbage,  // random bytes of random length
   kAnswers,  // well-formed transfer statuses and read data that nobody asked for
 };
+
+inline constexpr std::size_t kUsbFaultKinds = static_cast<std::size_t>(UsbFault::kInputUnasked) + 1;
 
 // Made by WheelBus::Add, plugged in. Safe to use from several threads.
 //
@@ -57,11 +64,20 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
 
   WheelSensor& Sensor() { return sensor_; }
 
-  // Unplugging kills the open connection for good; plugging in powers the sensor on afresh.
-  void Plug();
+  // Unplugging kills the open connection for good; plugging in powers the sensor on afresh, and
+  // the host lists the bridge after `enumeration`, as it does a real one after a second or two.
+  void Plug(std::chrono::milliseconds enumeration = {});
   void Unplug();
   bool IsPlugged() const;
+  // Plugged in and on the USB bus: a reset leaves the bus for kReenumeration, while the sensor
+  // keeps its power and its mailbox.
+  bool IsListed() const;
   bool IsOpen() const;
+  // The chip resets by itself, as after a brown-out or its watchdog: the same as a reset that
+  // the host asks for.
+  void ResetItself();
+
+  static constexpr std::chrono::milliseconds kReenumeration{1500};
 
   // Of the reports with this id, lets `skip` through and fails the next `count`. An output or
   // feature report is refused and has no effect; an input report is lost.
@@ -72,7 +88,17 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   // and spoils the next `count`. Each fault keeps its own window. The output faults strike reports
   // 0x11, 0x12, 0x14, 0x15 and 0x17 that are not refused; the input faults strike the bridge's
   // answers 0x13 and 0x16 that are not lost, and kReadFails counts reads, not reports.
+  // kChipResets strikes the output reports as kOutputLost does, kFeatureFails the feature reports.
   void FailUsb(UsbFault fault, uint8_t id, int skip, int count = 1, int extent = 0);
+  // As WheelSettings gives it at construction.
+  void SetKind(RefusedAddresses refused_addresses);
+  // How many events each fault has spoiled since it was last set.
+  struct FaultCounts {
+    int reports = 0;
+    int transfers = 0;
+    std::array<int, kUsbFaultKinds> usb{};
+  };
+  FaultCounts Struck() const;
   // Input reports arrive this much later.
   void SetLatency(std::chrono::milliseconds latency);
   // Each input report arrives after a latency drawn anew from `least` to `most`, seeded; reports
@@ -101,6 +127,7 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
     std::chrono::microseconds due;
     Platform::HidReport report;
   };
+  using Inbox = std::deque<PendingInput>;
 
   // The last SMBus transfer, with the status it ends with.
   struct Transfer {
@@ -110,7 +137,9 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
     bool reads = false;
     std::chrono::microseconds ends_at{0};
     int busy_questions = 0;
-    uint16_t bytes_read = 0;  // kept when the data has been sent
+    uint16_t bytes_read = 0;                                    // kept when the data has been sent
+    std::optional<Platform::HidReport> retried = std::nullopt;  // whose address was refused
+    int attempts = 0;
   };
 
   struct UsbFaultWindow {
@@ -124,8 +153,15 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   bool Accepts(const Platform::HidReport& report);
   bool Strikes(UsbFault fault, uint8_t id);
   bool Write(const Platform::HidReport& report, Lock& lock);
+  bool SetFeature(const Platform::HidReport& report);
+  std::optional<Platform::HidReport> GetFeature(uint8_t id);
   void HandleOutput(const Platform::HidReport& report, Lock& lock);
   Transfer RunTransfer(const Platform::HidReport& report, std::chrono::microseconds bus_time);
+  void Finish(Transfer transfer, const Platform::HidReport& report);
+  static bool IsRefused(const Transfer& transfer);
+  void RetryRefused(Lock& lock);
+  std::chrono::microseconds RetryInterval() const;
+  uint32_t ClockRate() const;
   void Spoil(Transfer& transfer, std::chrono::microseconds bus_time);
   bool IsBusy(bool question = false);
   std::chrono::microseconds BusTime(const Platform::HidReport& report) const;
@@ -134,26 +170,31 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   void SendReadData(std::chrono::microseconds due = {});
   void SendInput(Platform::HidReport report, std::chrono::microseconds due = {});
   std::chrono::microseconds DrawLatency();
-  std::optional<Platform::HidReport> NextInput(std::chrono::milliseconds timeout, Lock& lock);
-  std::optional<Platform::HidReport> NextQueuedInput(std::chrono::microseconds& wait);
+  void Close(const std::shared_ptr<Inbox>& p_inbox);
+  std::optional<Platform::HidReport> NextInput(Inbox& inbox, std::chrono::milliseconds timeout,
+                                               Lock& lock);
+  std::optional<Platform::HidReport> NextQueuedInput(Inbox& inbox, std::chrono::microseconds& wait);
   Platform::HidReport NextBabble(std::chrono::microseconds& wait);
   void Reset();
 
   WheelSensor sensor_;
 
   mutable std::mutex mutex_;
+  RefusedAddresses refused_addresses_;
   bool plugged_ = true;
+  std::chrono::microseconds listed_from_{0};
   int enumeration_ = 0;  // connections made before the last unplugging or reset are dead
-  int connections_ = 0;
+  std::vector<std::shared_ptr<Inbox>> inboxes_;  // of the connections open
+  Inbox unclaimed_;                              // on its way while none is open
+  std::chrono::microseconds last_due_{0};
   std::map<uint8_t, Platform::HidReport> features_;
   Transfer transfer_;
-  std::deque<PendingInput> input_;
   uint8_t failing_id_ = kAnyReport;
   FaultWindow faults_;
   FaultWindow transfer_faults_;
   TransferFault transfer_fault_ = TransferFault::kLost;
   int fault_extent_ = 0;
-  std::array<UsbFaultWindow, 4> usb_faults_;
+  std::array<UsbFaultWindow, kUsbFaultKinds> usb_faults_;
   std::chrono::microseconds least_latency_{0};
   std::chrono::microseconds most_latency_{0};
   std::mt19937 latency_random_;

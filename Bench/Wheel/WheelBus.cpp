@@ -16,7 +16,7 @@ std::vector<Platform::HidDeviceInfo> WheelBus::List(uint16_t vendor_id, uint16_t
   const std::lock_guard lock(mutex_);
   std::vector<Platform::HidDeviceInfo> devices;
   for (std::size_t i = 0; i < bridges_.size(); ++i) {
-    if (bridges_[i]->IsPlugged() && bridges_[i]->HasIds(vendor_id, product_id)) {
+    if (bridges_[i]->IsListed() && bridges_[i]->HasIds(vendor_id, product_id)) {
       devices.push_back({PathOf(i), bridges_[i]->Serial()});
     }
   }

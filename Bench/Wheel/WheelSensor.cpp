@@ -128,8 +128,10 @@ std::chrono::microseconds Now() { return Platform::GetClock()->Now(); }
 WheelSensor::WheelSensor(const WheelSettings& settings)
     : physics_(FindFactoryCalibration(settings.serial).value_or(TypicalFactoryCalibration())),
       dither_(settings.dither),
+      shows_protection_(settings.shows_protection),
       busy_frames_(settings.busy_frames),
       foreign_values_(settings.foreign_values),
+      fetched_bytes_(settings.fetched_bytes),
       frame_time_(kFrameTime),
       store_time_(kStoreTime),
       light_(settings.light),
@@ -157,18 +159,20 @@ std::optional<std::chrono::microseconds> WheelSensor::Write(std::span<const uint
   const bool stores = AcceptFrame(bytes[1], lock);
   const auto hold = stores ? kStoreHold : kFrameHold;
   busy_until_ = bits_end + hold + (stores ? store_time_ : frame_time_);
+  if (next_byte_) next_byte_->ready_at = busy_until_;
   return hold;
 }
 
 std::optional<uint8_t> WheelSensor::Read(uint8_t command) {
   const Lock lock(mutex_);
   if (!Answers()) return std::nullopt;
+  PublishNextByte();
   if (command == kReadStatus) {
     return static_cast<uint8_t>((byte_waiting_ ? kReadReady : 0) |
                                 (IsBusy() ? kNotReadyForFrame : 0));
   }
   if (command != kFetchByte) return std::nullopt;
-  byte_waiting_ = false;
+  if (fetched_bytes_ == FetchedBytes::kCleared) byte_waiting_ = false;
   return outgoing_byte_;
 }
 
@@ -188,10 +192,12 @@ void WheelSensor::SetFrameTime(std::chrono::microseconds frame, std::chrono::mic
   store_time_ = store;
 }
 
-void WheelSensor::SetKind(BusyFrames busy_frames, ForeignValues foreign_values) {
+void WheelSensor::SetKind(BusyFrames busy_frames, ForeignValues foreign_values,
+                          FetchedBytes fetched_bytes) {
   const Lock lock(mutex_);
   busy_frames_ = busy_frames;
   foreign_values_ = foreign_values;
+  fetched_bytes_ = fetched_bytes;
 }
 
 void WheelSensor::SetSilent(bool silent) {
@@ -207,6 +213,11 @@ void WheelSensor::FailFrames(int skip, int count) {
 void WheelSensor::FailMeasurements(int skip, int count) {
   const Lock lock(mutex_);
   measurement_faults_ = {skip, count};
+}
+
+WheelSensor::FaultCounts WheelSensor::Struck() const {
+  const Lock lock(mutex_);
+  return {frame_faults_.struck, measurement_faults_.struck};
 }
 
 void WheelSensor::EraseCalibration() {
@@ -228,6 +239,12 @@ uint8_t WheelSensor::Register(uint8_t address) {
   const Lock lock(mutex_);
   PublishFinishedMeasurement();
   return registers_.at(address);
+}
+
+uint8_t WheelSensor::MailboxByte(uint8_t address) {
+  const Lock lock(mutex_);
+  PublishFinishedMeasurement();
+  return Shown(address);
 }
 
 void WheelSensor::SetRegister(uint8_t address, uint8_t value) {
@@ -258,6 +275,20 @@ bool WheelSensor::Answers() const {
 
 bool WheelSensor::IsBusy() const { return Now() < busy_until_; }
 
+uint8_t WheelSensor::Shown(uint8_t address) const {
+  const uint8_t protect = address == kConfiguration && shows_protection_ ? kFactoryReset : 0;
+  return registers_.at(address) | protect;
+}
+
+// The firmware puts the register's byte in place while it works on the read pointer; a fetch
+// before then gives the byte before.
+void WheelSensor::PublishNextByte() {
+  if (!next_byte_ || Now() < next_byte_->ready_at) return;
+  outgoing_byte_ = next_byte_->byte;
+  byte_waiting_ = true;
+  next_byte_.reset();
+}
+
 // True when the frame stores a coefficient.
 bool WheelSensor::AcceptFrame(uint8_t byte, Lock& lock) {
   if (write_address_) {
@@ -268,8 +299,8 @@ bool WheelSensor::AcceptFrame(uint8_t byte, Lock& lock) {
   if ((byte & kWriteFlag) != 0) {
     write_address_ = byte & ~kWriteFlag;
   } else {
-    outgoing_byte_ = registers_[byte];
-    byte_waiting_ = true;
+    next_byte_ = {Shown(byte), {}};
+    byte_waiting_ = false;
   }
   return false;
 }
@@ -316,6 +347,7 @@ void WheelSensor::Restart(std::chrono::microseconds duration) {
   registers_[kTemperature] = 25;
   write_address_.reset();
   byte_waiting_ = false;
+  next_byte_.reset();
   busy_until_ = 0us;
   measurement_.reset();
   // Power-on leaves the clock alone: it may be replaced after the sensor was made.

@@ -36,6 +36,19 @@ enum class ForeignValues {
   kStored,
 };
 
+// What a fetch (command 0x02) leaves of the waiting byte.
+enum class FetchedBytes {
+  kCleared,  // status bit 0 clears: nothing waits until the next read pointer
+  kKept,     // the byte and bit 0 stay until the next read pointer, and each fetch gives it again
+};
+
+// What the bridge's chip does when the sensor does not acknowledge its address.
+enum class RefusedAddresses {
+  kEnd,      // the transfer ends at once with an error, status 1 = 0
+  kRetried,  // it tries again until the sensor acknowledges, the retry limit or the time-out of
+             // the bus configuration passes, or the host cancels; meanwhile busy, status 1 = 1
+};
+
 struct WheelSettings {
   // Chooses the physical matrix; a serial that we have none for gets the typical one.
   std::string serial = "KZR214600043";
@@ -46,6 +59,10 @@ struct WheelSettings {
   uint16_t product_id = 0xEA90;
   BusyFrames busy_frames = BusyFrames::kRefused;
   ForeignValues foreign_values = ForeignValues::kIgnored;
+  FetchedBytes fetched_bytes = FetchedBytes::kCleared;
+  RefusedAddresses refused_addresses = RefusedAddresses::kEnd;
+  // The configuration register then reads with its factory-reset bit set, the protect indication.
+  bool shows_protection = false;
 };
 
 // Safe to use from several threads.
@@ -63,7 +80,8 @@ class WheelSensor {
   // frame when its transfer starts.
   std::optional<std::chrono::microseconds> Write(std::span<const uint8_t> bytes,
                                                  std::chrono::microseconds bits_end);
-  // The status byte and the data byte are answered also while the sensor is busy.
+  // The status byte and the data byte are answered also while the sensor is busy. A read pointer
+  // clears status bit 0, and its register's byte waits only once the sensor has worked on it.
   std::optional<uint8_t> Read(uint8_t command);
   // Registers and mailbox as after power-on; the coefficient store is kept.
   void PowerOn();
@@ -74,7 +92,8 @@ class WheelSensor {
   // stores a coefficient. By default 300 µs and 5 ms.
   void SetFrameTime(std::chrono::microseconds frame, std::chrono::microseconds store);
   // As WheelSettings gives them at construction.
-  void SetKind(BusyFrames busy_frames, ForeignValues foreign_values);
+  void SetKind(BusyFrames busy_frames, ForeignValues foreign_values,
+               FetchedBytes fetched_bytes = FetchedBytes::kCleared);
 
   // A silent sensor acknowledges nothing.
   void SetSilent(bool silent);
@@ -82,6 +101,12 @@ class WheelSensor {
   void FailFrames(int skip, int count = 1);
   // Lets `skip` measurements through; the `count` after them never become ready.
   void FailMeasurements(int skip, int count = 1);
+  // How many frames and measurements the faults have spoiled since they were last set.
+  struct FaultCounts {
+    int frames = 0;
+    int measurements = 0;
+  };
+  FaultCounts Struck() const;
   // Leaves the store as a factory reset does: identity matrices and IR scalars of 0.
   void EraseCalibration();
 
@@ -93,6 +118,9 @@ class WheelSensor {
 
   // Direct access, past the mailbox and without side effects.
   uint8_t Register(uint8_t address);
+  // What a read of the register through the mailbox gives, as Register with the protect
+  // indication.
+  uint8_t MailboxByte(uint8_t address);
   void SetRegister(uint8_t address, uint8_t value);
   CoefficientBytes Coefficient(uint8_t number) const;
   void SetCoefficient(uint8_t number, const CoefficientBytes& bytes);
@@ -103,6 +131,11 @@ class WheelSensor {
   using Lock = std::unique_lock<std::mutex>;
   using Counts = std::array<uint16_t, 3>;
 
+  struct NextByte {
+    uint8_t byte;
+    std::chrono::microseconds ready_at;
+  };
+
   struct Measurement {
     std::chrono::microseconds ready_at;
     Counts counts;
@@ -111,6 +144,8 @@ class WheelSensor {
 
   bool Answers() const;
   bool IsBusy() const;
+  uint8_t Shown(uint8_t address) const;
+  void PublishNextByte();
   bool AcceptFrame(uint8_t byte, Lock& lock);
   bool StoreRegister(uint8_t address, uint8_t value, Lock& lock);
   void Configure(uint8_t value, Lock& lock);
@@ -123,10 +158,12 @@ class WheelSensor {
 
   const FactoryCalibration physics_;
   const bool dither_;
+  const bool shows_protection_;
 
   mutable std::mutex mutex_;
   BusyFrames busy_frames_;
   ForeignValues foreign_values_;
+  FetchedBytes fetched_bytes_;
   std::chrono::microseconds frame_time_;
   std::chrono::microseconds store_time_;
   std::chrono::microseconds busy_until_{0};  // status bit 1 until then
@@ -137,6 +174,7 @@ class WheelSensor {
   std::optional<uint8_t> write_address_;
   uint8_t outgoing_byte_ = 0;  // stays after it was fetched
   bool byte_waiting_ = false;
+  std::optional<NextByte> next_byte_;  // of the last read pointer, until it is in place
   std::optional<Measurement> measurement_;
   std::optional<std::chrono::microseconds> restarting_until_;
   bool silent_ = false;

@@ -1,3 +1,4 @@
+#include "Tessaline/HidSmbus.h"
 #include "tests/Tessaline/OpenWheel.h"
 
 namespace {
@@ -140,6 +141,7 @@ TEST_F(Bridge, ChangesOnlyTheAutoReadFlagOfAConfigurationItCouldRead) {
 TEST_F(Bridge, KnowsWhetherTheChipAnswersByItselfAfterAResetAndAtOpening) {
   ASSERT_TRUE(i2c.SetAutoReadResponse(true));
   ASSERT_TRUE(i2c.ResetDevice(ec));
+  Platform::GetClock()->Sleep(Bench::WheelBridge::kReenumeration);
   ASSERT_TRUE(i2c.OpenDevice(kSerial, kVid, kPid, ec));
   ASSERT_TRUE(i2c.SetTimeoutSetting(kTimeouts));
   uint8_t byte = 0;
@@ -204,3 +206,86 @@ TEST_F(Bridge, TakesStringsOfUpTo29CharactersAndGivesAtMost30) {
 }
 
 }  // namespace
+
+// A chip left answering by itself is known as such even when its configuration cannot be read as
+// the bridge opens: the next read learns it, and no call waits for an answer that never comes.
+TEST_F(Bridge, LearnsHowTheChipAnswersWhenItsConfigurationCouldNotBeReadAtOpening) {
+  ASSERT_TRUE(i2c.SetAutoReadResponse(true));
+  ASSERT_TRUE(i2c.CloseDevice(ec));
+  bridge.FailUsb(Bench::UsbFault::kFeatureFails, 0x06, 0, 1);
+  ASSERT_TRUE(i2c.OpenDevice(kSerial, kVid, kPid, ec));
+  ASSERT_TRUE(i2c.SetTimeoutSetting(kTimeouts));
+  for (const uint8_t time : {0x21, 0x5C, 0x07}) {
+    const auto start = Now();
+    ASSERT_TRUE(i2c.WriteIntegrationTime(time));
+    uint8_t read = 0;
+    ASSERT_TRUE(i2c.ReadIntegrationTime(read));
+    EXPECT_EQ(read, time);
+    EXPECT_EQ(sensor.Register(0x05), time);
+    EXPECT_LT(Now() - start, 100ms);
+  }
+}
+
+// However late an answer comes, it pays only its own question, even where the answer to the next
+// question of its kind is lost: each read that succeeds gives what the register holds, and once
+// the answers come in time again, the reads succeed.
+TEST(BridgeAnswers, ComeLaterThanTwiceTheResponseTimeOutAndPayOnlyTheirOwnQuestions) {
+  for (const uint8_t id : {0x13, 0x16}) {
+    for (const int skip : {0, 2, 5}) {
+      for (const int late_ms : {6500, 9000}) {
+        SCOPED_TRACE(testing::Message()
+                     << "answer " << int{id} << " after " << skip << ", " << late_ms << " ms late");
+        OpenWheel wheel;
+        wheel.sensor.SetRegister(0x05, 0x42);
+        wheel.sensor.SetRegister(0x06, 0x17);
+        wheel.bridge.FailUsb(Bench::UsbFault::kInputLate, id, skip, 1, late_ms);
+        wheel.bridge.FailReports(id, skip + 1, 1);
+        int succeeded = 0;
+        for (int call = 0; call < 8; ++call) {
+          uint8_t value = 0;
+          const bool time = call % 2 == 0;
+          if (!(time ? wheel.i2c.ReadIntegrationTime(value) : wheel.i2c.ReadTemperature(value)))
+            continue;
+          EXPECT_EQ(value, time ? 0x42 : 0x17) << "call " << call;
+          ++succeeded;
+        }
+        EXPECT_GE(succeeded, 4);
+      }
+    }
+  }
+}
+
+// The answer to a forced read comes later than twice the response time-out, and the answer to the
+// next forced read is lost: the late one, which says that there was no data, is not taken for the
+// next answer, which would have brought the byte read.
+TEST_F(Bridge, TakesNoLateAnswerForTheAnswerToALaterQuestion) {
+  ASSERT_TRUE(i2c.CloseDevice(ec));
+  Tessaline::BridgeHandle handle;
+  ASSERT_EQ(Tessaline::HidSmbus_Open(handle, 0, kVid, kPid), Tessaline::HID_SMBUS_SUCCESS);
+  ASSERT_EQ(Tessaline::HidSmbus_SetTimeouts(handle, 1000), Tessaline::HID_SMBUS_SUCCESS);
+  Tessaline::SmbusConfig config;
+  ASSERT_EQ(Tessaline::HidSmbus_GetSmbusConfig(handle, config), Tessaline::HID_SMBUS_SUCCESS);
+  bridge.FailUsb(Bench::UsbFault::kInputLate, 0x13, 0, 1, 2500);
+  bridge.FailReports(0x13, 1, 1);
+  uint8_t status0 = 0;
+  uint8_t count = 0;
+  std::array<uint8_t, Tessaline::kLongestTransfer> data{};
+  ASSERT_EQ(Tessaline::HidSmbus_ForceReadResponse(handle, 1), Tessaline::HID_SMBUS_SUCCESS);
+  EXPECT_EQ(Tessaline::HidSmbus_GetReadResponse(handle, status0, data, count),
+            Tessaline::HID_SMBUS_READ_TIMED_OUT);
+
+  const uint8_t status_command = 0x00;
+  for (int question = 0; question < 3; ++question) {
+    SCOPED_TRACE(question);
+    ASSERT_EQ(Tessaline::HidSmbus_AddressReadRequest(handle, 0x92, 1, {&status_command, 1}),
+              Tessaline::HID_SMBUS_SUCCESS);
+    Platform::GetClock()->Sleep(1ms);
+    if (Tessaline::HidSmbus_ForceReadResponse(handle, 1) != Tessaline::HID_SMBUS_SUCCESS ||
+        Tessaline::HidSmbus_GetReadResponse(handle, status0, data, count) !=
+            Tessaline::HID_SMBUS_SUCCESS) {
+      EXPECT_LT(question, 2) << "the answers come again";
+      continue;
+    }
+    EXPECT_EQ(std::pair(status0, count), std::pair(Tessaline::kTransferComplete, uint8_t{1}));
+  }
+}

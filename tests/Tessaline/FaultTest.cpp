@@ -1,4 +1,5 @@
 #include <functional>
+#include <thread>
 
 #include "tests/Tessaline/OpenWheel.h"
 
@@ -107,7 +108,9 @@ TEST(Faults, AValueGoesOutOnlyAfterItsWaitSucceeded) {
     uint8_t time = 0;
     EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
     EXPECT_EQ(time, 0xFF);
-    EXPECT_EQ(wheel.sensor.TakeFrames(), (Bytes{0x10, 0x05}));
+    // Answers that went missing leave the next ones in doubt, so the read is taken twice.
+    EXPECT_EQ(wheel.sensor.TakeFrames(),
+              (report == kData ? Bytes{0x10, 0x05, 0x05} : Bytes{0x10, 0x05}));
     EXPECT_EQ(wheel.sensor.Register(0x04), 0x10);
   }
 }
@@ -122,8 +125,8 @@ TEST(Faults, PassingOnesAreRiddenOut) {
   EXPECT_TRUE(wheel.i2c.WriteConfiguration(0x30, wheel.ec));
   // Without its confirmation the pointer may not have arrived: the value goes out as a read
   // pointer, which a mailbox that waits for a value stores and an idle one answers with a data
-  // byte.
-  EXPECT_EQ(wheel.sensor.TakeFrames(), (Bytes{0x84, 0x10, 0x84, 0x20, 0x84, 0x30}));
+  // byte. A lost answer leaves the next ones in doubt, so the register is read back.
+  EXPECT_EQ(wheel.sensor.TakeFrames(), (Bytes{0x84, 0x10, 0x84, 0x20, 0x84, 0x30, 0x04}));
 
   uint8_t byte = 0;
   wheel.bridge.FailReports(kData, 2, 1);
@@ -397,3 +400,248 @@ TEST(Faults, AWriteOfUnknownOutcomeLocksNothing) {
   }
   EXPECT_GT(unknown, 0) << "no write of unknown outcome was tried";
 }
+
+namespace {
+
+using Bench::BusyFrames;
+using Bench::FetchedBytes;
+using Bench::ForeignValues;
+
+// With a sensor that keeps its byte after a fetch, status bit 0 stays set from the first read on
+// and says nothing of the next one. Every call still works and tells the truth, also after a
+// write whose value frame arrived while its transfer failed.
+TEST(Faults, EitherKindOfFetchServesEveryCall) {
+  for (const FetchedBytes fetch : {FetchedBytes::kCleared, FetchedBytes::kKept}) {
+    for (const uint8_t value : {0x19, 0x85, 0x87}) {
+      SCOPED_TRACE(std::to_string(int(fetch)) + ", value " + std::to_string(value));
+      OpenWheel wheel;
+      wheel.sensor.SetKind(BusyFrames::kRefused, ForeignValues::kIgnored, fetch);
+      wheel.sensor.SetRegister(0x06, 0x2E);
+      uint8_t time = 0;
+      uint8_t temperature = 0;
+      ASSERT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+      EXPECT_EQ(time, 0xFF);
+      ASSERT_TRUE(wheel.i2c.ReadTemperature(temperature));
+      EXPECT_EQ(temperature, 0x2E);
+      ASSERT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+      EXPECT_EQ(time, 0xFF);
+
+      // The value frame is the pointer's second transfer: the read of the old value comes first
+      // where the new one is a write pointer.
+      wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, value < 0x80 ? 1 : 3, 1);
+      const bool written = wheel.i2c.WriteIntegrationTime(value);
+      const bool known = !wheel.i2c.LastWriteOutcomeUnknown();
+      wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
+      const uint8_t held = wheel.sensor.Register(0x05);
+      if (written) {
+        EXPECT_EQ(held, value);
+      } else if (known) {
+        EXPECT_EQ(held, 0xFF);
+      }
+      const auto start = wheel.Now();
+      ASSERT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+      EXPECT_EQ(time, wheel.sensor.Register(0x05));
+      EXPECT_TRUE(time == value || time == 0xFF) << int{time};
+      ASSERT_TRUE(wheel.i2c.ReadTemperature(temperature));
+      EXPECT_EQ(temperature, 0x2E);
+      EXPECT_TRUE(wheel.i2c.WriteLEDConfig(0x15));
+      EXPECT_EQ(wheel.sensor.Register(0x07), 0x15);
+      ASSERT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+      EXPECT_EQ(time, wheel.sensor.Register(0x05));
+      EXPECT_LT(wheel.Now() - start, 2s);
+    }
+  }
+}
+
+// A reset of the bridge, asked for or its own, takes it off the USB bus for a while, but the sensor
+// keeps its power and its mailbox still waits for the value of a half-done write. The serial that
+// goes missing meanwhile does not make the host forget that.
+TEST(Faults, ABridgeResetKeepsWhatTheHostKnowsOfTheMailbox) {
+  for (const bool asked : {true, false}) {
+    SCOPED_TRACE(asked ? "ResetDevice" : "the chip resets itself");
+    OpenWheel wheel;
+    wheel.sensor.SetRegister(0x07, 0x2A);
+    // The pointer 0x85 arrives; its value never goes.
+    wheel.bridge.FailReports(kWrite, 1, kForEver);
+    EXPECT_FALSE(wheel.i2c.WriteIntegrationTime(0x19));
+    wheel.bridge.FailReports(kWrite, 0, 0);
+    if (asked) {
+      EXPECT_TRUE(wheel.i2c.ResetDevice(wheel.ec));
+    } else {
+      wheel.bridge.ResetItself();
+    }
+    std::vector<std::string> serials;
+    EXPECT_FALSE(wheel.i2c.EnumDevice(serials, kVid, kPid)) << "still away from the USB bus";
+    EXPECT_TRUE(wheel.i2c.CloseDevice(wheel.ec));
+    Platform::GetClock()->Sleep(2s);
+    ASSERT_TRUE(wheel.i2c.EnumDevice(serials, kVid, kPid));
+    ASSERT_TRUE(wheel.i2c.OpenDevice(kSerial, kVid, kPid, wheel.ec));
+    ASSERT_TRUE(wheel.i2c.SetTimeoutSetting(kTimeouts));
+
+    EXPECT_TRUE(wheel.i2c.WriteLEDConfig(0x15));
+    EXPECT_EQ(wheel.sensor.Register(0x07), 0x15);
+    const uint8_t time = wheel.sensor.Register(0x05);
+    EXPECT_TRUE(time == 0xFF || time == 0x19) << int{time};
+  }
+}
+
+// Where neither value of a write of unknown outcome is a read pointer, the next call may have to
+// put a filler in its register for a moment. A call never returns true while a register that it
+// does not write holds one; where it cannot put the register back, the earlier write's outcome
+// stays unknown, and the next call without faults repairs it.
+TEST(Faults, NoCallSucceedsWhileARegisterItDoesNotWriteHoldsAFiller) {
+  const auto is_old_or_new = [](uint8_t time) { return time == 0xA7 || time == 0x85; };
+  int fillers_seen = 0;
+  for (int skip = 0; skip < 40; ++skip) {
+    for (const bool frames : {true, false}) {
+      SCOPED_TRACE((frames ? "frames from " : "reports from ") + std::to_string(skip));
+      OpenWheel wheel;
+      wheel.i2c.EnableRuntimeLog(false);
+      // The old value is read, then the pointer 0x85 arrives; the transfer of the value fails
+      // after the value may have arrived.
+      bool unknown = false;
+      for (int transfer = 0; transfer < 20 && !unknown; ++transfer) {
+        wheel.sensor.SetRegister(0x05, 0xA7);
+        wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, transfer, 1);
+        unknown = !wheel.i2c.WriteIntegrationTime(0x85) && wheel.i2c.LastWriteOutcomeUnknown();
+        wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
+        uint8_t time = 0;
+        if (!unknown) {
+          ASSERT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+        }
+      }
+      ASSERT_TRUE(unknown);
+
+      if (frames) {
+        wheel.sensor.FailFrames(skip, kForEver);
+      } else {
+        wheel.bridge.FailReports(Bench::WheelBridge::kAnyReport, skip, kForEver);
+      }
+      uint8_t temperature = 0;
+      const bool read = wheel.i2c.ReadTemperature(temperature);
+      const uint8_t time = wheel.sensor.Register(0x05);
+      if (!is_old_or_new(time)) {
+        ++fillers_seen;
+        EXPECT_FALSE(read) << "register 0x05 holds " << int{time};
+        EXPECT_TRUE(wheel.i2c.LastWriteOutcomeUnknown());
+      }
+
+      wheel.sensor.FailFrames(0, 0);
+      wheel.bridge.FailReports(Bench::WheelBridge::kAnyReport, 0, 0);
+      EXPECT_TRUE(wheel.i2c.ReadTemperature(temperature));
+      EXPECT_TRUE(is_old_or_new(wheel.sensor.Register(0x05))) << int{wheel.sensor.Register(0x05)};
+      EXPECT_TRUE(wheel.i2c.WriteIntegrationTime(0x11));
+      EXPECT_FALSE(wheel.i2c.LastWriteOutcomeUnknown());
+    }
+  }
+  EXPECT_GT(fillers_seen, 0) << "no fault kept a filler in the register";
+}
+
+// One deadline covers a whole call: a read of four registers, or of a coefficient, from a sensor
+// that stopped answering or a bridge that babbles ends within 20 s however many steps it has.
+TEST(Faults, NoCallTakesLongerThanTwentySeconds) {
+  for (const auto& spoil : std::initializer_list<std::function<void(OpenWheel&)>>{
+           [](OpenWheel& w) { w.sensor.SetSilent(true); },
+           [](OpenWheel& w) { w.bridge.SetBabbling(true); },
+           [](OpenWheel& w) { w.bridge.SetLatency(1h); }}) {
+    OpenWheel wheel;
+    spoil(wheel);
+    Four b{};
+    const std::function<bool()> calls[] = {
+        [&] { return wheel.i2c.ReadCalX(b[0], b[1], b[2], b[3]); },
+        [&] { return wheel.i2c.ReadApplicationMatrix(1, 1, b[0], b[1], b[2], b[3]); },
+        [&] { return wheel.i2c.WriteIRScalarY(1, 2, 3, 4); }};
+    for (const auto& call : calls) {
+      const auto start = wheel.Now();
+      EXPECT_FALSE(call());
+      EXPECT_LE(wheel.Now() - start, 20s);
+    }
+    // A caller may bound its calls more tightly, for an operation of many calls.
+    const auto start = wheel.Now();
+    wheel.i2c.EndCallsBy(start + 5s);
+    for (const auto& call : calls) EXPECT_FALSE(call());
+    EXPECT_LE(wheel.Now() - start, 5s);
+    wheel.i2c.EndCallsBy(std::chrono::microseconds::max());
+  }
+}
+
+// Objects on one serial share what the host knows of its mailbox; each call on the sensor is the
+// only one on its mailbox while it runs, whichever thread makes it.
+TEST(Faults, TwoThreadsOnOneSensorDoNotMixTheirFrames) {
+  OpenWheel wheel;
+  TessalineI2C other;
+  ASSERT_TRUE(other.OpenDevice(kSerial, kVid, kPid, wheel.ec));
+  ASSERT_TRUE(other.SetTimeoutSetting(kTimeouts));
+  const auto run = [](TessalineI2C& i2c, bool time, int& wrong) {
+    for (int round = 0; round < 30; ++round) {
+      const uint8_t value = static_cast<uint8_t>(time ? 0x10 + round : 0x20 + round % 16);
+      uint8_t read = 0;
+      const bool ok = time ? i2c.WriteIntegrationTime(value) && i2c.ReadIntegrationTime(read)
+                           : i2c.WriteLEDConfig(value) && i2c.ReadLEDConfig(read);
+      wrong += !ok || read != value;
+    }
+  };
+  int wrong_time = 0;
+  int wrong_led = 0;
+  std::thread first([&] { run(wheel.i2c, true, wrong_time); });
+  std::thread second([&] { run(other, false, wrong_led); });
+  first.join();
+  second.join();
+  EXPECT_EQ(wrong_time, 0);
+  EXPECT_EQ(wrong_led, 0);
+  EXPECT_EQ(wheel.sensor.Register(0x05), 0x10 + 29);
+  EXPECT_EQ(wheel.sensor.Register(0x07), 0x20 + 29 % 16);
+  ErrorCode ec = NO_ERROR;
+  EXPECT_TRUE(other.CloseDevice(ec));
+}
+
+}  // namespace
+
+namespace {
+
+// A well-formed answer that nobody asked for may come just ahead of a real one, or near one that
+// was lost, and tell of another transfer or carry another byte. No call takes it for its own
+// answer: a read that returns true gives what the sensor holds, and a write that returns true has
+// stored its value.
+TEST(Faults, AnAnswerThatNobodyAskedForPassesForNone) {
+  int struck = 0;
+  for (const uint8_t lost :
+       {uint8_t{Bench::WheelBridge::kAnyReport}, uint8_t{kData}, uint8_t{kStatus}}) {
+    for (int skip = 0; skip < 30; ++skip) {
+      for (int after = 0; after < 3; ++after) {
+        SCOPED_TRACE("lost " + std::to_string(lost) + " at " + std::to_string(skip) + ", unasked " +
+                     std::to_string(after) + " later");
+        OpenWheel wheel;
+        wheel.i2c.EnableRuntimeLog(false);
+        wheel.sensor.SetRegister(0x05, 0x40);
+        wheel.sensor.SetRegister(0x06, 0x2E);
+        const Four cell = {0x3F, 0x95, 0xF7, 0xF9};
+        wheel.sensor.SetCoefficient(16, cell);
+        if (lost != Bench::WheelBridge::kAnyReport) wheel.bridge.FailReports(lost, skip, 1);
+        wheel.bridge.FailUsb(Bench::UsbFault::kInputUnasked, lost, skip + after, 1, skip + 1);
+        const uint8_t value = skip % 2 == 0 ? 0x19 : 0x87;
+        const bool written = wheel.i2c.WriteIntegrationTime(value);
+        const uint8_t time = wheel.sensor.Register(0x05);
+        if (written) {
+          EXPECT_EQ(time, value);
+        } else if (!wheel.i2c.LastWriteOutcomeUnknown()) {
+          EXPECT_EQ(time, 0x40);
+        }
+        uint8_t read = 0;
+        if (wheel.i2c.ReadTemperature(read)) {
+          EXPECT_EQ(read, 0x2E);
+        }
+        Four b{};
+        if (wheel.i2c.ReadApplicationMatrix(0, 0, b[0], b[1], b[2], b[3])) {
+          EXPECT_EQ(b, cell);
+        }
+        EXPECT_EQ(wheel.sensor.Register(0x06), 0x2E);
+        EXPECT_EQ(wheel.sensor.Coefficient(16), cell);
+        struck += wheel.bridge.Struck().usb[static_cast<int>(Bench::UsbFault::kInputUnasked)] > 0;
+      }
+    }
+  }
+  EXPECT_GT(struck, 100);
+}
+
+}  // namespace

@@ -182,3 +182,152 @@ TEST(MailboxDoubt, ForgetsWaysThatTheStatusByteContradicts) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the end of a call does with the ways: a write in step whose register holds its old or new
+// value is forgotten; one in step whose register may hold a filler is kept for its repair; one out
+// of step is kept, and the mailbox may also have become idle since.
+TEST(MailboxDoubt, EndsACallByWhatItsWaysLeave) {
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    bool kept;
+    bool in_step;
+    std::optional<uint8_t> filler_after;  // the next frame, where the mailbox is out of step
+  };
+  constexpr uint8_t kPointer = 0x85;
+  const Case cases[] = {
+      {"stored", {{kPointer}, {0x85}}, false, true, {}},
+      {"refused value: waits, and is given the old value",
+       {{kPointer}, {0x85, Delivery::kRefused}},
+       true,
+       false,
+       0x20},
+      {"a filler of its own value stored",
+       {{kPointer}, {0x85, Delivery::kUnsure}},
+       true,
+       false,
+       0x20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MailboxDoubt doubt;
+    doubt.Begin(0x05, 0x85, 0x20);
+    Follow(doubt, c.steps);
+    doubt.End();
+    EXPECT_EQ(doubt.IsWriting(), c.kept);
+    EXPECT_EQ(doubt.IsInStep(), c.in_step);
+    if (c.filler_after) {
+      EXPECT_EQ(doubt.Filler(), *c.filler_after);
+      // An idle mailbox is one of the ways now: its answer to the filler is believed.
+      doubt.Drained();
+      doubt.Sent(doubt.Filler(), Delivery::kTaken);
+      EXPECT_TRUE(doubt.Seen(true));
+      EXPECT_TRUE(doubt.IsInStep());
+    }
+  }
+}
+
+// Where neither the old value nor the new one is a read pointer, the filler is a third value for a
+// moment; the repair gives back the value the register held when the filler went in, where that
+// starts nothing, and the repair is done once no way can hold the filler.
+TEST(MailboxDoubt, RepairsWhatAFillerDisplaced) {
+  struct Case {
+    const char* name;
+    uint8_t address;
+    uint8_t value;
+    uint8_t original;
+    uint8_t filler;
+    bool stored;  // the status byte shows that the filler went into the register
+    std::optional<uint8_t> repair;
+  };
+  const Case cases[] = {
+      {"0x85 over 0xA7, filler stored", 0x05, 0x85, 0xA7, 0x27, true, 0xA7},
+      {"0x85 over 0xA7, filler answered", 0x05, 0x85, 0xA7, 0x27, false, std::nullopt},
+      // Giving back the one-shot mode would start a measurement, and the new value a reset.
+      {"factory reset over the one-shot mode", 0x04, 0x3D, 0x3C, 0x30, true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MailboxDoubt doubt;
+    doubt.Begin(c.address, c.value, c.original);
+    doubt.Sent(c.address | 0x80, Delivery::kTaken);
+    doubt.Sent(c.value, Delivery::kUnsure);
+    doubt.End();
+    doubt.Drained();
+    ASSERT_EQ(doubt.Filler(), c.filler);
+    doubt.Sent(c.filler, Delivery::kTaken);
+    EXPECT_TRUE(doubt.Seen(!c.stored));
+    EXPECT_TRUE(doubt.IsInStep());
+    EXPECT_EQ(doubt.MayHoldFiller(), c.stored);
+    EXPECT_EQ(doubt.Repair(), c.repair);
+    if (!c.repair) continue;
+    doubt.Resume(*c.repair);
+    EXPECT_FALSE(doubt.IsDone());
+    EXPECT_EQ(doubt.Value(), *c.repair);
+    doubt.Sent(doubt.Pointer(), Delivery::kTaken);
+    doubt.Sent(doubt.Value(), Delivery::kTaken);
+    EXPECT_TRUE(doubt.IsDone());
+    doubt.End();
+    EXPECT_FALSE(doubt.IsWriting());
+  }
+}
+
+// In step but unsure whether the value arrived, a read of the register settles it.
+TEST(MailboxDoubt, LearnsFromTheRegisterReadBack) {
+  struct Case {
+    uint8_t address;
+    uint8_t value;
+    uint8_t original;
+    uint8_t content;
+    Outcome outcome;
+    bool filler;
+    bool known = true;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {0x05, 0x19, 0x20, 0x19, Outcome::kStored, false},
+           {0x05, 0x19, 0x20, 0x20, Outcome::kKept, false},
+           {0x05, 0x19, 0x20, 0x33, Outcome::kUnknown, true},
+           // The configuration's data-ready and reset bits are the sensor's own.
+           {0x04, 0x2C, 0x1C, 0x2E, Outcome::kStored, false},
+           // The LED configuration's read-error bit cannot be written.
+           {0x07, 0x15, 0x2A, 0x95, Outcome::kStored, false},
+           // A factory reset leaves the configuration as it was, or at power-on: nothing to learn.
+           {0x04, 0x1D, 0x1C, 0x1C, Outcome::kUnknown, true, false},
+       }) {
+    SCOPED_TRACE(int{c.content});
+    MailboxDoubt doubt;
+    doubt.Begin(c.address, c.value, c.original);
+    doubt.Sent(c.address | 0x80, Delivery::kUnsure);
+    doubt.Sent(c.value, Delivery::kTaken);
+    ASSERT_TRUE(doubt.IsInStep());
+    EXPECT_FALSE(doubt.IsContentKnown());
+    doubt.Learn(c.content);
+    EXPECT_EQ(doubt.IsContentKnown(), c.known);
+    EXPECT_EQ(doubt.Result(), c.outcome);
+    EXPECT_EQ(doubt.MayHoldFiller(), c.filler);
+  }
+}
+
+// 0xFF opens register 0x7F, which holds a read pointer: the two frames bring a mailbox that may
+// wait for 0x05's value back in step, and the register holds its old or its new value.
+TEST(MailboxDoubt, BridgesThroughARegisterWhoseContentIsAReadPointer) {
+  MailboxDoubt doubt;
+  doubt.Begin(0x05, 0x99, 0xFF);
+  doubt.SetBridge(0xFF, 0x7F, 0x00);
+  doubt.Sent(0x85, Delivery::kTaken);
+  doubt.Sent(0x99, Delivery::kUnsure);
+  std::vector<uint8_t> fillers;
+  while (!doubt.IsInStep() && fillers.size() < 4) {
+    EXPECT_TRUE(doubt.FillerKeepsOldOrNew());
+    fillers.push_back(doubt.Filler());
+    doubt.Sent(fillers.back(), Delivery::kTaken);
+  }
+  EXPECT_EQ(fillers, (std::vector<uint8_t>{0xFF, 0x00}));
+  EXPECT_TRUE(doubt.IsInStep());
+  EXPECT_FALSE(doubt.MayHoldFiller());
+  EXPECT_EQ(doubt.Result(), Outcome::kUnknown) << "old or new, until it is read";
+}
+
+}  // namespace

@@ -6,17 +6,22 @@
 // application matrix holds numbers, and every register can be compared.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Platform/Core/Clock.h"
 #include "Tessaline/TessalineI2C.h"
 #include "tests/support/WheelSoak/Soak.h"
 
 namespace {
 
 using namespace TessalineI2CEnum;
+using namespace std::chrono_literals;
 using Soak::Asked;
 using Soak::Call;
 using Soak::Outcome;
@@ -31,6 +36,10 @@ constexpr _TimeoutSetting kTimeouts = {3'000'000, true, 3'000'000, 1000, 1000, 1
 constexpr uint8_t kWriteFlag = 0x80;
 constexpr int kApplicationCell = 16;
 constexpr int kIrScalar = 50;
+constexpr std::size_t kAutoSendOffset = 6;
+// A reset bridge is away for 1.5 s; the program looks for it again this often, for so long.
+constexpr auto kListingInterval = std::chrono::milliseconds(100);
+constexpr auto kLongestAbsence = std::chrono::milliseconds(3000);
 
 // Integration times that the mailbox takes for pointers to registers that count, and others that
 // have been taken for pointers or values before.
@@ -76,7 +85,9 @@ uint8_t WithField(uint8_t value, uint8_t mask, int field) {
 
 class Library final : public Soak::Subject {
  public:
-  explicit Library(Soak::SoakBench& bench) : serial_(bench.Serial()) { Open(); }
+  explicit Library(Soak::SoakBench& bench) : serial_(bench.Serial()), bridge_(bench.Bridge()) {
+    Open();
+  }
 
   void Restart() override {
     p_i2c_.reset();
@@ -90,9 +101,15 @@ class Library final : public Soak::Subject {
     Open();
   }
 
+  bool ResetBridge() override {
+    ErrorCode ec = NO_ERROR;
+    return p_i2c_->ResetDevice(ec);
+  }
+
   void Log(bool on) override { p_i2c_->EnableRuntimeLog(on); }
 
   Call NextCall(Random& random, const SensorState& model) override {
+    if (random() % 40 == 0) return AutoReadResponse(random);
     switch (random() % 9) {
       case 0:
       case 1:
@@ -114,14 +131,47 @@ class Library final : public Soak::Subject {
   }
 
  private:
+  // As a program does, waits for a bridge that is away for a moment, and takes a failure to open
+  // it for one: it opens it again before the next call.
   void Open() {
     ErrorCode ec = NO_ERROR;
-    EXPECT_TRUE(p_i2c_->OpenDevice(serial_, Soak::kVendorId, Soak::kProductId, ec));
-    EXPECT_TRUE(p_i2c_->SetTimeoutSetting(kTimeouts));
+    opened_ = false;
+    for (auto waited = 0ms; waited <= kLongestAbsence; waited += kListingInterval) {
+      std::vector<std::string> serials;
+      if (p_i2c_->EnumDevice(serials, Soak::kVendorId, Soak::kProductId) &&
+          std::ranges::find(serials, serial_) != serials.end()) {
+        opened_ = p_i2c_->OpenDevice(serial_, Soak::kVendorId, Soak::kProductId, ec) &&
+                  p_i2c_->SetTimeoutSetting(kTimeouts);
+        break;
+      }
+      Platform::GetClock()->Sleep(kListingInterval);
+    }
     p_i2c_->EnableRuntimeLog(false);
   }
 
-  TessalineI2C& I2C() { return *p_i2c_; }
+  TessalineI2C& I2C() {
+    if (!opened_) Open();
+    return *p_i2c_;
+  }
+
+  // The bridge's own setting: a success leaves the chip answering as asked.
+  Call AutoReadResponse(Random& random) {
+    const bool on = random() % 2 == 0;
+    const auto p_bridge = std::make_shared<Platform::HidReport>();
+    return {std::string("SetAutoReadResponse ") + (on ? "on" : "off"),
+            [=, this] { return Read(I2C().SetAutoReadResponse(on)); },
+            {},
+            [=, this](Sensor&) {
+              const auto p_device = bridge_.Open();
+              const auto config = p_device ? p_device->GetFeature(0x06) : std::nullopt;
+              if (config && config->size() > kAutoSendOffset &&
+                  (config->at(kAutoSendOffset) != 0) == on) {
+                return std::string();
+              }
+              return std::string("the chip does not answer as asked");
+            },
+            false};
+  }
 
   Result Written(bool succeeded, int code = -1) {
     if (succeeded) return {Outcome::kSuccess};
@@ -251,7 +301,7 @@ class Library final : public Soak::Subject {
                 [=](Sensor& sensor) {
                   // Data-ready comes when a measurement ends, also after the read.
                   const uint8_t ignored = address == Soak::kConfigurationRegister ? 0x02 : 0;
-                  return Compare(*p_byte & ~ignored, sensor.Register(address) & ~ignored);
+                  return Compare(*p_byte & ~ignored, sensor.MailboxByte(address) & ~ignored);
                 }};
       }
       default:
@@ -459,7 +509,9 @@ class Library final : public Soak::Subject {
   }
 
   const std::string serial_;
+  Bench::WheelBridge& bridge_;
   std::unique_ptr<TessalineI2C> p_i2c_ = std::make_unique<TessalineI2C>();
+  bool opened_ = false;
 };
 
 TEST(LibrarySoak, EveryCallTellsTheTruthAndTheSensorAnswersAgainOnceTheFaultsStop) {
@@ -467,6 +519,7 @@ TEST(LibrarySoak, EveryCallTellsTheTruthAndTheSensorAnswersAgainOnceTheFaultsSto
                  .seeds = 8,
                  .calls = 250,
                  .lit = false,
+                 .longest_call = std::chrono::seconds(20),
                  .make = [](Soak::SoakBench& bench) { return std::make_unique<Library>(bench); }});
 }
 

@@ -5,18 +5,23 @@
 // call did not ask for. Once the faults stop, the SDK measures again at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Platform/Core/Clock.h"
 #include "Tessaline/TessalineI2C.h"
 #include "TlLumidexWheel/TlLumidexWheelFactory.h"
 #include "tests/support/WheelSoak/Soak.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 using Soak::Asked;
 using Soak::Call;
 using Soak::Outcome;
@@ -32,6 +37,9 @@ constexpr int kApplicationCell = 16;
 constexpr int kIrScalar = 50;
 constexpr uint8_t kUsualTime = 25;
 constexpr uint8_t kComputedX = 0x14;
+// A reset bridge is away for 1.5 s; the program looks for it again this often, for so long.
+constexpr auto kListingInterval = std::chrono::milliseconds(100);
+constexpr auto kLongestAbsence = std::chrono::milliseconds(3000);
 // D65 at 100 cd/m².
 constexpr std::array<double, 3> kLight = {95.047, 100.0, 108.883};
 
@@ -123,7 +131,15 @@ class Sdk final : public Soak::Subject {
     initialized_ = false;
   }
 
-  void Replugged() override { initialized_ = false; }
+  void Replugged() override {
+    WaitForTheSensor();
+    initialized_ = false;
+  }
+
+  bool ResetBridge() override {
+    initialized_ = false;
+    return Wheel().ResetBridge() == TlLumidexWheelErrMsg{};
+  }
 
   void Log(bool on) override {
     // Made once and never destroyed, since the last object to go ends the library's log.
@@ -131,15 +147,27 @@ class Sdk final : public Soak::Subject {
     switch_log.EnableRuntimeLog(on);
   }
 
-  // The program initialises a sensor that it has not yet opened, or that failed to initialise.
+  // The program initialises a sensor that it has not yet opened, that failed to initialise, or
+  // whose state the SDK calls unknown.
   Call NextCall(Random& random, const SensorState& model) override {
-    if (!initialized_ || random() % 25 == 0) return Initialize(model);
-    if (random() % 4 == 0) return Measure(model);
-    return Setting(random, model);
+    Call call = Next(random, model);
+    call.run = [this, run = std::move(call.run)] {
+      const Result result = run();
+      if (result.code == kUnknown) initialized_ = false;
+      return result;
+    };
+    return call;
   }
 
  private:
   Factory& Wheel() { return *p_sdk_; }
+
+  Call Next(Random& random, const SensorState& model) {
+    if (!initialized_ || random() % 25 == 0) return Initialize(model);
+    if (random() % 4 == 0) return Measure(model);
+    if (random() % 40 == 0) return Reset(random, model);
+    return Setting(random, model);
+  }
 
   Call Initialize(const SensorState& model) {
     Asked asked{model};
@@ -158,7 +186,39 @@ class Sdk final : public Soak::Subject {
               const Result result = OutcomeOf(static_cast<int>(
                   Wheel().Initialize({serial_, Soak::kVendorId, Soak::kProductId})));
               initialized_ = result.outcome == Outcome::kSuccess;
-              if (initialized_) doubtful_ = false;
+              return result;
+            },
+            asked};
+  }
+
+  // A software reset brings the registers back to their power-on values, and a factory reset also
+  // the store to an erased one; then the initialisation sets them as Initialize does. A call that
+  // fails may leave the three settings at their power-on values too.
+  Call Reset(Random& random, const SensorState& model) {
+    const bool factory = random() % 3 == 0;
+    Sensor fresh({});
+    if (factory) fresh.EraseCalibration();
+    const SensorState power_on = SensorState::Of(fresh);
+    Asked asked{model};
+    asked.state.registers = power_on.registers;
+    if (factory) asked.state.store = power_on.store;
+    asked.state.SetSettings(WithField(WithField(0, 0x0C, 3), 0x30, 3));
+    asked.state.registers[Soak::kTimeRegister] = kUsualTime;
+    asked.state.registers[Soak::kLedRegister] = 0;
+    asked.least_starts = 1;
+    asked.most_starts = 3;
+    asked.partial = true;
+    for (const uint8_t address :
+         {Soak::kConfigurationRegister, Soak::kTimeRegister, Soak::kLedRegister}) {
+      asked.free_on_failure.set(address);
+    }
+    return {factory ? "FactoryReset" : "SoftwareReset",
+            [=, this] {
+              const TlLumidexWheelErrMsg code =
+                  factory ? Wheel().FactoryReset(Factory::kFactoryResetGuard, 0, 0, 0)
+                          : Wheel().SoftwareReset();
+              const Result result = OutcomeOf(static_cast<int>(code));
+              initialized_ = result.outcome == Outcome::kSuccess;
               return result;
             },
             asked};
@@ -178,9 +238,21 @@ class Sdk final : public Soak::Subject {
             [=, this](Sensor& sensor) { return CompareReading(*p_reading, sensor); }};
   }
 
-  // The sensor computes XYZ from the same counts with its own coefficient store.
+  // As the program does, looks for a sensor that is away for a moment, as a reset bridge is.
+  void WaitForTheSensor() {
+    for (auto waited = 0ms; waited <= kLongestAbsence; waited += kListingInterval) {
+      std::vector<TlLumidexWheel::SensorHandle> handles;
+      Wheel().GetSensorList(handles, Soak::kVendorId, Soak::kProductId);
+      if (std::ranges::any_of(handles,
+                              [&](const auto& handle) { return handle.serial == serial_; }))
+        return;
+      Platform::GetClock()->Sleep(kListingInterval);
+    }
+  }
+
+  // The sensor computes XYZ from the same counts with its own coefficient store: a measurement
+  // that succeeds used the calibration that the sensor holds.
   std::string CompareReading(const TlLumidexWheel::Tristimulus& reading, Sensor& sensor) const {
-    if (doubtful_) return {};
     const float read[] = {reading.X, reading.Y, reading.Z};
     std::string wrong;
     for (int i = 0; i < 3; ++i) {
@@ -332,24 +404,20 @@ class Sdk final : public Soak::Subject {
     }
   }
 
-  // After a write of the calibration of unknown outcome the SDK may measure with the calibration
-  // that it holds, which the sensor need not hold any more.
-  Result Calibrated(int code) {
-    if (code == kUnknown) doubtful_ = true;
-    return OutcomeOf(code);
-  }
+  static Result Calibrated(int code) { return OutcomeOf(code); }
 
   const std::string serial_;
   std::unique_ptr<Factory> p_sdk_ = std::make_unique<Factory>();
   bool initialized_ = false;
-  bool doubtful_ = false;
 };
 
 TEST(WheelSoak, EveryCallTellsTheTruthAndTheSdkMeasuresAgainOnceTheFaultsStop) {
-  Soak::RunSoak(
-      {.name = "SDK", .seeds = 8, .calls = 250, .lit = true, .make = [](Soak::SoakBench& bench) {
-         return std::make_unique<Sdk>(bench);
-       }});
+  Soak::RunSoak({.name = "SDK",
+                 .seeds = 8,
+                 .calls = 250,
+                 .lit = true,
+                 .longest_call = std::chrono::seconds(60),
+                 .make = [](Soak::SoakBench& bench) { return std::make_unique<Sdk>(bench); }});
 }
 
 }  // namespace

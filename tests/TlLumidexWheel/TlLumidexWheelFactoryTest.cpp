@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "tests/TlLumidexWheel/WheelRig.h"
@@ -211,6 +213,95 @@ TEST(WheelFactory, CalculatesWithoutASensorAndChecksItsArguments) {
       Code(sdk.CalculateCalibrationMatrix(matrix, TlMatrix(3, 4), TlMatrix(3, 5), 1, 1, 1, 1)), 60);
   EXPECT_EQ(Code(sdk.CalculateCalibrationMatrix(matrix, TlMatrix(2, 3), identity, 1, 1, 1, 1)), 61);
   EXPECT_EQ(Code(sdk.CalculateCalibrationMatrix(matrix, identity, identity, 0, 1, 1, 1)), 41);
+}
+
+}  // namespace
+
+namespace {
+
+// The frames that a call sends before its first frame `byte`, on a sensor that takes them all.
+int FramesBefore(const std::function<int(Sdk&)>& call, std::uint8_t byte) {
+  WheelRig rig;
+  rig.Sensor().TakeFrames();
+  EXPECT_EQ(call(rig.sdk), 0);
+  const std::vector<std::uint8_t> frames = rig.Sensor().TakeFrames();
+  return static_cast<int>(std::ranges::find(frames, byte) - frames.begin());
+}
+
+// A reset, or a write of the calibration, whose value may have reached the sensor leaves the SDK
+// not knowing the calibration that the sensor holds: nothing is measured with the one read before
+// until Initialize reads it again.
+TEST(WheelFactory, AResetOrCalibrationOfUnknownOutcomeLeavesNoCalibrationToMeasureWith) {
+  constexpr int kForEver = 1'000'000;
+  constexpr std::uint8_t kStorePointer = 0xD5;
+  const std::pair<std::function<int(Sdk&)>, std::uint8_t> calls[] = {
+      {[](Sdk& sdk) { return Code(sdk.SoftwareReset()); }, 0x84},
+      {[](Sdk& sdk) { return Code(sdk.FactoryReset(Sdk::kFactoryResetGuard, 0, 0, 0)); }, 0x84},
+      {[](Sdk& sdk) { return Code(sdk.SetNormGain(Sdk::Gain::X16)); }, kStorePointer},
+      {[](Sdk& sdk) { return Code(sdk.SetNormIntegrationTime(40)); }, kStorePointer},
+      {[](Sdk& sdk) { return Code(sdk.SetApplicationMatrix(TlMatrix::Identity(3) * 2.0)); },
+       kStorePointer}};
+  for (const auto& [call, pointer] : calls) {
+    const int frames = FramesBefore(call, pointer);
+    SCOPED_TRACE(frames);
+    WheelRig rig;
+    ASSERT_EQ(rig.Measure(), 0);
+    // The pointer arrives, and its value never does.
+    rig.Sensor().FailFrames(frames + 1, kForEver);
+    EXPECT_EQ(call(rig.sdk), Code(TlLumidexWheelErrMsg::SensorStateUnknown));
+    rig.Sensor().FailFrames(0, 0);
+    // A setting that is then written as asked does not tell what the calibration holds.
+    ASSERT_EQ(Code(rig.sdk.SetIntegrationTime(25)), 0);
+    const int measurements = rig.Sensor().MeasurementCount();
+    EXPECT_EQ(rig.Measure(), Code(TlLumidexWheelErrMsg::SensorStateUnknown));
+    EXPECT_EQ(rig.Sensor().MeasurementCount(), measurements);
+    ASSERT_EQ(rig.Initialize(), 0);
+    EXPECT_EQ(rig.Measure(), 0);
+  }
+}
+
+// Measure names the step of the initialisation that failed, not a calibration read that never
+// happened.
+TEST(WheelFactory, MeasureAfterAFailedInitializeGivesTheCodeOfTheStepThatFailed) {
+  const std::pair<Access, int> steps[] = {{WriteOf(kConfigurationRegister), 3},
+                                          {WriteOf(kLedRegister), 2},
+                                          {WriteOf(5), 48},
+                                          {LoadOf(kApplicationCell + 2), 31},
+                                          {LoadOf(kNormTimeCoefficient), 41}};
+  for (const auto& [access, code] : steps) {
+    WheelRig rig;
+    rig.Refuse(access);
+    ASSERT_EQ(rig.Initialize(), code);
+    rig.Refuse(std::nullopt);
+    EXPECT_EQ(rig.Measure(), code) << "pointer " << +access.pointer;
+  }
+}
+
+// However slow the transfers, a call of the SDK that makes many calls of the bridge library, each
+// of which may take up to 20 s, ends within a minute of bus time.
+TEST(WheelFactory, NoCallLastsLongerThanAMinute) {
+  const TlMatrix identity = TlMatrix::Identity(3);
+  const std::pair<const char*, std::function<int(WheelRig&)>> calls[] = {
+      {"Initialize", [](WheelRig& rig) { return rig.Initialize(); }},
+      {"Measure", [](WheelRig& rig) { return rig.Measure(); }},
+      {"SoftwareReset", [](WheelRig& rig) { return Code(rig.sdk.SoftwareReset()); }},
+      {"FactoryReset",
+       [](WheelRig& rig) { return Code(rig.sdk.FactoryReset(Sdk::kFactoryResetGuard, 0, 0, 0)); }},
+      {"SetApplicationMatrix",
+       [identity](WheelRig& rig) { return Code(rig.sdk.SetApplicationMatrix(identity * 2.0)); }},
+      {"CalculateTristimulus", [](WheelRig& rig) {
+         return Code(rig.sdk.CalculateTristimulus(rig.reading, TlMatrix(3, 1)));
+       }}};
+  for (const auto& [name, call] : calls) {
+    for (const int late_ms : {900, 2900}) {
+      SCOPED_TRACE(testing::Message() << name << ", each transfer " << late_ms << " ms late");
+      WheelRig rig;
+      rig.bridge.FailTransfers(Bench::TransferFault::kCompletesLate, 0, 1'000'000, late_ms);
+      const auto start = Platform::GetClock()->Now();
+      call(rig);
+      EXPECT_LE(Platform::GetClock()->Now() - start, 60s);
+    }
+  }
 }
 
 }  // namespace

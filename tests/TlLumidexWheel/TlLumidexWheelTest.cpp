@@ -138,12 +138,23 @@ TEST(WheelSdk, AMatrixThatFailsHalfWayIsPutBack) {
   EXPECT_LT(rig.ReadingError(), 0.001);
 }
 
+// Neither the matrix written in part nor the one it replaced is measured with, until the matrix
+// is written whole and read again.
 TEST(WheelSdk, AMatrixWrittenInPartThatCannotBePutBackIsNotUsed) {
   WheelRig rig;
+  TlMatrix factory;
+  ASSERT_EQ(Code(rig.sdk.GetApplicationMatrix(factory)), 0);
   rig.Refuse(WriteOf(0x50, 5));
   EXPECT_EQ(Code(rig.sdk.SetApplicationMatrix(TlMatrix(3, 3) + 7.0)), 62);
   EXPECT_EQ(rig.Sensor().FloatCoefficient(kApplicationCell + 4), 7);
   EXPECT_EQ(rig.Sensor().FloatCoefficient(kApplicationCell + 5), -0.0392116F);
+  const int measurements = rig.Sensor().MeasurementCount();
+  EXPECT_EQ(rig.Measure(), 62);
+  EXPECT_EQ(rig.Sensor().MeasurementCount(), measurements);
+
+  rig.Refuse(std::nullopt);
+  ASSERT_EQ(Code(rig.sdk.SetApplicationMatrix(factory)), 0);
+  ASSERT_EQ(rig.Initialize(), 0);
   ASSERT_EQ(rig.Measure(), 0);
   EXPECT_LT(rig.ReadingError(), 0.001);
 }

@@ -128,6 +128,8 @@ TEST_F(WheelBridge, CanSpoilATransferInEachWayOfItsFaultTable) {
   for (const Case& c : {Case{TransferFault::kStaysBusy, 4, true, 4, kComplete},
                         Case{TransferFault::kCompletesLate, 5, true, 1, kComplete},
                         Case{TransferFault::kArrivesButFails, 0, true, 0, {3, 4}},
+                        Case{TransferFault::kArrivesButFails, 1, true, 0, {3, 1}},
+                        Case{TransferFault::kArrivesButFails, 2, true, 0, {3, 2}},
                         Case{TransferFault::kLost, 0, false, 1, {3, 1}}}) {
     SCOPED_TRACE(static_cast<int>(c.fault));
     p_bridge_->FailTransfers(c.fault, 1, 1, c.extent);
@@ -197,6 +199,56 @@ TEST_F(WheelBridge, EndsAFrameForABusySensorAsItsKindDoes) {
 // One run of requests: a read pointer, the read, its data forced out, the status, a cancel and
 // the status again. Whichever output report is lost, the others go on as if it had never been
 // sent.
+// A chip that retries a refused address tries again after its 11 bits, 110 µs: a busy sensor
+// takes the frame once it is ready, a silent one never, until a cancel, the retry limit or the
+// time-out of the bus configuration ends the transfer.
+TEST_F(WheelBridge, RetriesARefusedAddressAsItsKindAndItsBusConfigurationSay) {
+  constexpr std::pair kRetrying = {1, 1};
+  constexpr std::pair kRefused = {3, 0};
+  p_bridge_->SetKind(Bench::RefusedAddresses::kRetried);
+  Send(Frame(0x85));
+  Wait(310us);
+  Send(Frame(0x33));
+  EXPECT_EQ(Status(), kRetrying) << "the sensor is busy until 610 µs";
+  Wait(300us);
+  EXPECT_EQ(Status(), kBusy) << "taken now: 290 µs of bits";
+  Wait(310us);
+  EXPECT_EQ(Status(), kComplete);
+  EXPECT_EQ(p_bridge_->Sensor().Register(0x05), 0x33);
+  EXPECT_EQ(p_bridge_->Sensor().TakeFrames(), (std::vector<uint8_t>{0x85, 0x33}));
+
+  struct Case {
+    const char* name;
+    HidReport config;
+    std::chrono::microseconds wait;
+    int questions;  // after which it still retries
+  };
+  // Three retries; a write time-out of 25 ms.
+  const HidReport three_retries = {0x06, 0x00, 0x01, 0x86, 0xA0, 0x02, 0, 0, 0, 0, 0, 0, 0, 3};
+  const HidReport write_time_out = {0x06, 0x00, 0x01, 0x86, 0xA0, 0x02, 0, 0, 25, 0, 0, 0, 0, 0};
+  for (const Case& c :
+       {Case{"no limit", kPowerOnConfig, 10s, 100}, Case{"three retries", three_retries, 320us, 2},
+        Case{"a time-out", write_time_out, 24ms, 5}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(p_device_->SetFeature(c.config));
+    p_bridge_->Sensor().SetSilent(true);
+    Wait(1ms);
+    Send(Frame(0x85));
+    for (int i = 0; i < c.questions; ++i) {
+      Wait(c.wait / c.questions);
+      ASSERT_EQ(Status(), kRetrying) << i;
+    }
+    const bool cancelled = c.config == kPowerOnConfig;
+    if (cancelled) Send(kCancel);
+    Wait(1ms);
+    const std::pair ended = cancelled ? std::pair{0, 0} : kRefused;
+    EXPECT_EQ(Status(), ended);
+    p_bridge_->Sensor().SetSilent(false);
+    EXPECT_EQ(Status(), ended);
+    EXPECT_EQ(p_bridge_->Sensor().TakeFrames(), std::vector<uint8_t>()) << "nothing arrived";
+  }
+}
+
 TEST_F(WheelBridge, LosesAnOutputReportAfterTakingIt) {
   const Reports run = {Frame(0x05), AddressRead(0x02), kForce, kAskStatus, kCancel, kAskStatus};
   const HidReport data = {0x13, 2, 1, 0x33};
@@ -291,6 +343,25 @@ TEST_F(WheelBridge, DelaysAnInputReportAndThoseBehindIt) {
   EXPECT_EQ(Now() - start, 22ms);
 }
 
+// Later than twice a response time-out of 3 s: reads of 3 s find nothing, and at 9 s the status
+// comes with the data behind it, still in order.
+TEST_F(WheelBridge, DelaysAnInputReportBeyondTwiceAResponseTimeOutInOrder) {
+  for (const int late_ms : {6001, 9000}) {
+    SCOPED_TRACE(late_ms);
+    p_bridge_->FailUsb(UsbFault::kInputLate, 0x16, 0, 1, late_ms);
+    const auto start = Now();
+    Send(kAskStatus);
+    Send(kForce);
+    Send(kAskStatus);
+    EXPECT_EQ(p_device_->Read(3000ms), HidReport());
+    EXPECT_EQ(p_device_->Read(3000ms), HidReport());
+    Reports arrived;
+    for (int i = 0; i < 3; ++i) arrived.push_back(p_device_->Read(3000ms).value_or(HidReport()));
+    EXPECT_EQ(arrived, (Reports{{0x16, 0, 0, 0, 0, 0, 0}, {0x13, 0, 0}, {0x16, 0, 0, 0, 0, 0, 0}}));
+    EXPECT_EQ(Now() - start, std::chrono::milliseconds(late_ms));
+  }
+}
+
 TEST_F(WheelBridge, RepeatsAnInputReportAtTheSameTime) {
   p_bridge_->SetLatency(3ms);
   p_bridge_->FailUsb(UsbFault::kInputRepeated, Bench::WheelBridge::kAnyReport, 1, 1);
@@ -306,6 +377,82 @@ TEST_F(WheelBridge, RepeatsAnInputReportAtTheSameTime) {
   }
   EXPECT_EQ(arrivals, (std::vector<std::pair<int, std::chrono::microseconds>>{
                           {0x16, 3ms}, {0x13, 4ms}, {0x13, 4ms}, {0x16, 5ms}}));
+}
+
+// Before each answer struck, a transfer status or read data that the chip could have sent: its
+// status 1 and its length fit its status 0, and only a completed read carries a byte.
+TEST_F(WheelBridge, SendsAWellFormedAnswerThatNobodyAskedForBeforeAnAnswer) {
+  std::set<std::pair<int, int>> kinds;
+  std::set<int> bytes;
+  for (int seed = 0; seed < 40; ++seed) {
+    p_bridge_->FailUsb(UsbFault::kInputUnasked, Bench::WheelBridge::kAnyReport, 1, 1, seed);
+    Send(kAskStatus);
+    Send(kForce);
+    const Reports arrived = Arrived();
+    ASSERT_EQ(arrived.size(), 3U);
+    EXPECT_EQ(arrived[0], (HidReport{0x16, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(arrived[2], (HidReport{0x13, 0, 0}));
+    const HidReport& unasked = arrived[1];
+    ASSERT_GE(unasked.size(), 3U);
+    const int status0 = unasked[1];
+    kinds.insert({unasked[0], status0});
+    if (unasked[0] == 0x13) {
+      ASSERT_EQ(unasked.size(), 3U + unasked[2]);
+      if (unasked[2] == 1) {
+        EXPECT_EQ(status0, 2);
+        bytes.insert(unasked[3]);
+      }
+    } else {
+      ASSERT_EQ(unasked[0], 0x16);
+      ASSERT_EQ(unasked.size(), 7U);
+      const int status1 = unasked[2];
+      EXPECT_TRUE(status0 == 0 || (status0 == 1 && status1 >= 2 && status1 <= 3) ||
+                  (status0 == 2 && status1 == 5) || (status0 == 3 && status1 <= 4))
+          << status0 << " " << status1;
+    }
+  }
+  EXPECT_EQ(kinds.size(), 8U) << "both answers, with every status 0";
+  EXPECT_GT(bytes.size(), 1U);
+
+  // It leaves as the question comes, however late the answer is.
+  p_bridge_->FailUsb(UsbFault::kInputUnasked, 0x13, 0, 1, 7);
+  p_bridge_->FailUsb(UsbFault::kInputLate, 0x13, 0, 1, 5000);
+  const auto start = Now();
+  Send(kForce);
+  ASSERT_TRUE(p_device_->Read(1h));
+  EXPECT_EQ(Now(), start);
+  EXPECT_EQ(p_device_->Read(1h), (HidReport{0x13, 0, 0}));
+  EXPECT_EQ(Now() - start, 5s);
+}
+
+// The host keeps 64 reports that nobody read for each connection, and what it had received goes
+// with the connection; a report still on its way when the last closes comes to the next.
+TEST_F(WheelBridge, KeepsSixtyFourReportsForAConnectionAndOnlyThoseOnTheirWayForTheNext) {
+  for (int i = 0; i < 70; ++i) Send(kAskStatus);
+  EXPECT_EQ(Arrived().size(), 64U);
+
+  p_bridge_->FailUsb(UsbFault::kInputLate, 0x13, 0, 1, 5);
+  const auto start = Now();
+  Send(kAskStatus);
+  Send(kForce);
+  Wait(1ms);
+  p_device_.reset();
+  p_device_ = p_bridge_->Open();
+  EXPECT_EQ(p_device_->Read(1h), (HidReport{0x13, 0, 0}));
+  EXPECT_EQ(Now() - start, 5ms);
+  EXPECT_EQ(Arrived(), Reports());
+
+  // Each connection gets every report that comes while it is open, and none from before.
+  const auto p_other = p_bridge_->Open();
+  Send(kAskStatus);
+  Wait(1ms);
+  EXPECT_EQ(ArrivedAt(*p_other), (Reports{{0x16, 0, 0, 0, 0, 0, 0}}));
+  EXPECT_EQ(Arrived(), (Reports{{0x16, 0, 0, 0, 0, 0, 0}}));
+  Send(kAskStatus);
+  Wait(1ms);
+  p_device_ = p_bridge_->Open();
+  EXPECT_EQ(Arrived(), Reports());
+  EXPECT_EQ(ArrivedAt(*p_other).size(), 1U);
 }
 
 // Every fault counts only the reports that it can strike, whatever the others do: the first
@@ -328,6 +475,12 @@ TEST_F(WheelBridge, KeepsAWindowForEachFault) {
   EXPECT_EQ(p_device_->Read(1h), (HidReport{0x13, 2, 0}));
   EXPECT_EQ(p_device_->Read(10ms), HidReport());
   EXPECT_EQ(p_bridge_->TakeReports().size(), 4U);
+  const Bench::WheelBridge::FaultCounts struck = p_bridge_->Struck();
+  EXPECT_EQ(std::pair(struck.reports, struck.transfers), std::pair(1, 1));
+  EXPECT_EQ(struck.usb, (std::array<int, Bench::kUsbFaultKinds>{1, 1, 1, 0, 0, 0, 0}))
+      << "lost, failed, late";
+  p_bridge_->FailUsb(UsbFault::kInputLate, 0x16, 0, 1, 4);
+  EXPECT_EQ(p_bridge_->Struck().usb[2], 0) << "counted since it was set";
 }
 
 TEST_F(WheelBridge, DrawsEachLatencyAnewAndKeepsTheOrder) {
@@ -511,6 +664,7 @@ TEST_F(WheelBridge, GoesBackToItsPowerOnBusConfigurationWhenReset) {
 
   ASSERT_TRUE(p_device_->SetFeature({0x01, 0x01}));
   EXPECT_FALSE(p_device_->Write(kAskStatus)) << "the chip left the bus";
+  Wait(Bench::WheelBridge::kReenumeration);
   p_device_ = p_bridge_->Open();
   EXPECT_EQ(p_device_->GetFeature(0x06), kPowerOnConfig);
   Send(AddressRead(0x00));
@@ -521,6 +675,69 @@ TEST_F(WheelBridge, GoesBackToItsPowerOnBusConfigurationWhenReset) {
   EXPECT_EQ(Arrived(), Reports()) << "the data waits to be forced out";
 }
 
+// Asked for, by itself, or as a report comes: the chip leaves the USB bus for 1.5 s, and the
+// sensor, which keeps its power, still waits for the value of register 5.
+TEST_F(WheelBridge, ComesBackAfterAResetWhileTheSensorKeepsItsMailbox) {
+  const std::pair<const char*, std::function<void()>> resets[] = {
+      {"asked for",
+       [&] {
+         ASSERT_TRUE(p_device_->SetFeature({0x01, 0x01}));
+       }},
+      {"by itself", [&] { p_bridge_->ResetItself(); }},
+      {"as a report comes",
+       [&] {
+         p_bridge_->FailUsb(UsbFault::kChipResets, Bench::WheelBridge::kAnyReport, 1);
+         Send(kAskStatus);
+         EXPECT_EQ(Arrived(), (Reports{{0x16, 2, 5, 0, 0, 0, 0}}));
+         Send(kAskStatus);
+       }},
+  };
+  for (const auto& [name, reset] : resets) {
+    SCOPED_TRACE(name);
+    p_bridge_->Sensor().SetRegister(0x05, 0x33);
+    Send(Frame(0x85));
+    Wait(1ms);
+    reset();
+    EXPECT_FALSE(p_device_->Write(kAskStatus)) << "the chip left the bus";
+    EXPECT_FALSE(p_bridge_->IsListed());
+    EXPECT_EQ(p_bridge_->Open(), nullptr);
+    Wait(Bench::WheelBridge::kReenumeration - 1us);
+    EXPECT_EQ(p_bridge_->Open(), nullptr);
+    Wait(1us);
+    EXPECT_TRUE(p_bridge_->IsListed());
+    p_device_ = p_bridge_->Open();
+    ASSERT_NE(p_device_, nullptr);
+    EXPECT_EQ(p_device_->GetFeature(0x06), kPowerOnConfig);
+    Send(Frame(0x19));
+    Wait(1ms);
+    EXPECT_EQ(p_bridge_->Sensor().Register(0x05), 0x19) << "the frame was the value";
+    EXPECT_EQ(p_bridge_->Sensor().TakeFrames(), (std::vector<uint8_t>{0x85, 0x19}));
+  }
+}
+
+// A get fails and changes nothing; a set fails, after the chip took it or before.
+TEST_F(WheelBridge, FailsAFeatureReportBeforeOrAfterTheChipTookIt) {
+  const HidReport fast = {0x06, 0x00, 0x06, 0x1A, 0x80, 0x02, 1, 0, 25, 0, 25, 1, 0, 3};
+  constexpr uint8_t kAny = Bench::WheelBridge::kAnyReport;
+  p_bridge_->FailUsb(UsbFault::kFeatureFails, kAny, 1, 1);
+  Send(kAskStatus);
+  EXPECT_EQ(p_device_->GetFeature(0x06), kPowerOnConfig) << "output reports pass";
+  EXPECT_EQ(p_device_->GetFeature(0x06), std::nullopt);
+  EXPECT_EQ(p_device_->GetFeature(0x06), kPowerOnConfig);
+
+  p_bridge_->FailUsb(UsbFault::kFeatureFails, 0x06, 0, 1, 0);
+  EXPECT_FALSE(p_device_->SetFeature(fast));
+  EXPECT_EQ(p_device_->GetFeature(0x06), kPowerOnConfig);
+  p_bridge_->FailUsb(UsbFault::kFeatureFails, 0x06, 0, 1, 1);
+  EXPECT_FALSE(p_device_->SetFeature(fast));
+  EXPECT_EQ(p_device_->GetFeature(0x06), fast);
+
+  p_bridge_->FailUsb(UsbFault::kFeatureFails, 0x01, 0, 1, 1);
+  EXPECT_FALSE(p_device_->SetFeature({0x01, 0x01}));
+  EXPECT_FALSE(p_bridge_->IsListed()) << "the reset was taken";
+  EXPECT_EQ(p_bridge_->TakeReports(), (Reports{kAskStatus, fast, fast, {0x01, 0x01}}));
+}
+
 TEST_F(WheelBridge, PowersTheSensorOnAfreshWhenPluggedIn) {
   Bench::WheelSensor& sensor = p_bridge_->Sensor();
   sensor.SetRegister(0x07, 0x15);
@@ -529,8 +746,11 @@ TEST_F(WheelBridge, PowersTheSensorOnAfreshWhenPluggedIn) {
   Wait(400us);  // the sensor is busy, and waits for the value of register 5
   p_bridge_->Unplug();
   EXPECT_FALSE(p_device_->Write(kAskStatus));
-  p_bridge_->Plug();
+  p_bridge_->Plug(2s);
+  EXPECT_FALSE(p_bridge_->IsListed());
+  Wait(2s);
   p_device_ = p_bridge_->Open();
+  ASSERT_NE(p_device_, nullptr);
   Send(Frame(0x19));
   Wait(1ms);
   EXPECT_EQ(Status(), kComplete) << "not busy";

@@ -101,7 +101,7 @@ TEST_F(WheelSensor, IsDeafDuringAResetAndOnlyTheFactoryResetErasesTheStore) {
 
 // After a frame the sensor holds the clock for 20 µs, or 3 ms while it stores a coefficient, and
 // then shows bit 1 of its status for its frame time, or its store time. Meanwhile it still
-// answers its status and its data byte.
+// answers its status and its data byte, but a read pointer's byte waits only after that time.
 TEST_F(WheelSensor, ShowsThatItIsNotReadyForAFrameUntilItsFrameTimeHasPassed) {
   struct Case {
     const char* name;
@@ -130,7 +130,7 @@ TEST_F(WheelSensor, ShowsThatItIsNotReadyForAFrameUntilItsFrameTimeHasPassed) {
       const uint8_t waiting = c.frame == 0x05 ? 0x01 : 0x00;
       if (busy > 0us) {
         Wait(busy - 1us);
-        EXPECT_EQ(sensor.Read(0x00), waiting | 0x02);
+        EXPECT_EQ(sensor.Read(0x00), 0x02);
       }
       Wait(1us);
       EXPECT_EQ(sensor.Read(0x00), waiting);
@@ -139,9 +139,11 @@ TEST_F(WheelSensor, ShowsThatItIsNotReadyForAFrameUntilItsFrameTimeHasPassed) {
 
   Bench::WheelSensor sensor({});
   ASSERT_TRUE(sensor.Write(std::array<uint8_t, 2>{0x01, 0x05}));
-  EXPECT_EQ(sensor.Read(0x00), 0x03);
+  EXPECT_EQ(sensor.Read(0x02), 0x00) << "the byte before, none since power-on";
+  Wait(320us);
+  EXPECT_EQ(sensor.Read(0x00), 0x01);
   EXPECT_EQ(sensor.Read(0x02), 0xFF) << "the integration time at power-on";
-  EXPECT_EQ(sensor.Read(0x00), 0x02);
+  EXPECT_EQ(sensor.Read(0x00), 0x00);
 }
 
 // A busy sensor either refuses a frame or takes it and forgets it; either way the mailbox stands
@@ -218,6 +220,52 @@ TEST_F(WheelSensor, StoresAValueForARegisterThatIsNotWritableOnlyIfItsKindDoes) 
       Write(sensor, 0x55, 30);
       EXPECT_EQ(sensor.FloatCoefficient(30), -1.5F);
       EXPECT_EQ(sensor.Register(0x55), 0x00);
+    }
+  }
+}
+
+// The protect indication is the sensor's own: reads through the mailbox show it, a write keeps
+// it, and the register holds only what was written.
+TEST_F(WheelSensor, ShowsTheProtectIndicationInItsConfigurationIfItsKindDoes) {
+  for (const bool shows : {false, true}) {
+    SCOPED_TRACE(shows);
+    Bench::WheelSensor sensor({.shows_protection = shows});
+    Write(sensor, 0x04, 0x30);
+    Send(sensor, 0x04);
+    EXPECT_EQ(sensor.Read(0x02), shows ? 0x31 : 0x30);
+    EXPECT_EQ(sensor.MailboxByte(0x04), shows ? 0x31 : 0x30);
+    EXPECT_EQ(sensor.Register(0x04), 0x30);
+    Send(sensor, 0x05);
+    EXPECT_EQ(sensor.Read(0x02), 0xFF) << "only the configuration";
+  }
+}
+
+// A fetch clears status bit 0, or leaves it and the byte until the next read pointer; a write
+// pointer or a value is no read pointer.
+TEST_F(WheelSensor, KeepsAFetchedByteUntilTheNextReadPointerIfItsKindDoes) {
+  using Bench::FetchedBytes;
+  for (const bool at_run_time : {false, true}) {
+    for (const FetchedBytes kind : {FetchedBytes::kCleared, FetchedBytes::kKept}) {
+      SCOPED_TRACE(std::string(kind == FetchedBytes::kKept ? "kept" : "cleared") +
+                   (at_run_time ? " set later" : ""));
+      Bench::WheelSensor sensor({.fetched_bytes = at_run_time ? FetchedBytes::kCleared : kind});
+      if (at_run_time) {
+        sensor.SetKind(Bench::BusyFrames::kRefused, Bench::ForeignValues::kIgnored, kind);
+      }
+      const uint8_t waiting = kind == FetchedBytes::kKept ? 0x01 : 0x00;
+      sensor.SetRegister(0x05, 0x33);
+      Send(sensor, 0x05);
+      EXPECT_EQ(sensor.Read(0x00), 0x01);
+      EXPECT_EQ(sensor.Read(0x02), 0x33);
+      EXPECT_EQ(sensor.Read(0x00), waiting);
+      EXPECT_EQ(sensor.Read(0x02), 0x33);
+      Write(sensor, 0x07, 0x15);
+      EXPECT_EQ(sensor.Read(0x00), waiting) << "after a write pointer and its value";
+      EXPECT_EQ(sensor.Read(0x02), 0x33);
+      Send(sensor, 0x07);
+      EXPECT_EQ(sensor.Read(0x00), 0x01);
+      EXPECT_EQ(sensor.Read(0x02), 0x15) << "the next read pointer's byte";
+      EXPECT_EQ(sensor.Read(0x00), waiting);
     }
   }
 }

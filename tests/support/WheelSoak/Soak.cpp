@@ -15,22 +15,23 @@ namespace {
 using namespace std::chrono_literals;
 using Duration = std::chrono::microseconds;
 
-// A call that takes longer than this in virtual time hangs. A matrix written while every answer
-// comes up to twice the response time-out late takes some ten minutes.
-constexpr auto kLongestCall = 1h;
 // Once the faults stop, this many calls in a row may fail, and the first success must end within
-// this much bus time: two response time-outs, and the call's own work, which for a measurement
-// may be two readings at the longest integration time, 255 × 5.6 ms.
+// this much bus time: two response time-outs, the time a reset bridge takes to come back, and the
+// call's own work, which for a measurement may be two readings at the longest integration time,
+// 255 × 5.6 ms.
 constexpr int kFailuresInARow = 5;
 constexpr Duration kLongestReading = 255 * 5600us;
-constexpr Duration kRecovery = 2 * kResponseTimeout + 2 * kLongestReading + 1s;
-constexpr Duration kLingering = 2 * kResponseTimeout;
-// Calls under faults, then calls without; and the chances of a restart or a re-plug before a call
-// under faults.
+constexpr Duration kRecovery =
+    2 * kResponseTimeout + Bench::WheelBridge::kReenumeration + 2 * kLongestReading + 1s;
+// A transfer or an answer that a fault made late has come after this.
+constexpr Duration kLingering = kLatestAnswer + 1s;
+// Calls under faults, then calls without; and the chances of a restart, a re-plug or a reset of
+// the bridge before a call under faults.
 constexpr int kLongestStorm = 6;
 constexpr int kShortestCalm = kFailuresInARow + 1;
 constexpr int kRestartOneIn = 30;
 constexpr int kReplugOneIn = 40;
+constexpr int kResetOneIn = 40;
 
 double Seconds(Duration duration) { return std::chrono::duration<double>(duration).count(); }
 
@@ -46,6 +47,7 @@ struct Tally {
   int longest_stretch_calls = 0;
   Duration longest_stretch{0};
   Duration longest_call{0};
+  std::string longest_call_name;
 };
 
 // Liveness: what the calls since the faults stopped have shown.
@@ -188,15 +190,20 @@ class SeedRun {
     const Duration start = SoakBench::Now();
     const Result result = call.run();
     const Duration end = SoakBench::Now();
-    bench_.Calm();
     const Traffic traffic = bench_.TakeTraffic();
+    bool chip_reset = false;
     for (const Armed& one : armed_) {
-      if (SoakBench::Reached(one, traffic)) ++tally_.struck[static_cast<int>(one.fault)];
+      if (!bench_.Struck(one, traffic)) continue;
+      ++tally_.struck[static_cast<int>(one.fault)];
+      chip_reset = chip_reset || one.fault == Fault::kChipResets;
     }
-    for (const Armed& one : armed) ++tally_.struck[static_cast<int>(one.fault)];
+    bench_.Calm();
     ++tally_.calls;
     tally_.faulty_calls += faulty;
-    tally_.longest_call = std::max(tally_.longest_call, end - start);
+    if (end - start > tally_.longest_call) {
+      tally_.longest_call = end - start;
+      tally_.longest_call_name = call.name;
+    }
 
     const auto fail = [&](const std::string& what) {
       ++tally_.failures;
@@ -214,7 +221,9 @@ class SeedRun {
                    seed_, call_, call.name.c_str(), result.code, Seconds(end - start),
                    described.empty() ? " no fault" : described.c_str());
     }
-    if (end - start > kLongestCall) return fail("a hang");
+    if (end - start > setting_.longest_call) {
+      return fail("took " + std::to_string(Seconds(end - start)) + " s of bus time");
+    }
     if (result.outcome == Outcome::kUnknown) {
       ++tally_.unknown;
       if (std::getenv("PELLUCOR_SOAK_SHOW_UNKNOWN")) {
@@ -236,6 +245,13 @@ class SeedRun {
         return fail("a wrong value read: " + wrong);
       }
     }
+    if (chip_reset) {
+      // The program sees the bridge go and come back, and opens it again.
+      if (const std::string wrong = Reopen(armed, described, "the chip reset itself in the call");
+          !wrong.empty()) {
+        return fail(wrong);
+      }
+    }
     const bool succeeded = result.outcome == Outcome::kSuccess;
     if (faulty) {
       liveness_.AfterStorm(succeeded);
@@ -247,13 +263,15 @@ class SeedRun {
     return true;
   }
 
-  // Now and then the program restarts, or the sensor is unplugged and plugged in again, or both:
-  // then the program restarts after the sensor came back. None of it may change what the sensor
-  // holds, but for what a call of unknown outcome left owed.
+  // Now and then the program restarts, or the sensor is unplugged and plugged in again, or the
+  // bridge is reset, asked for or by itself; then the program opens it again, maybe while a
+  // feature report fails. None of it may change what the sensor holds, but for what a call of
+  // unknown outcome left owed; a reset of the bridge leaves the sensor's mailbox as it stood.
   std::string Disturb(std::vector<Armed>& armed, std::string& described) {
     const bool restart = random_() % kRestartOneIn == 0;
     const bool replug = random_() % kReplugOneIn == 0;
-    if (!restart && !replug) return {};
+    const bool reset = !replug && random_() % kResetOneIn == 0;
+    if (!restart && !replug && !reset) return {};
     bench_.TakeTraffic();
     if (replug) {
       bench_.Replug();
@@ -261,6 +279,23 @@ class SeedRun {
       armed.push_back({Fault::kReplug});
       described += " re-plugged before;";
     }
+    if (reset) {
+      // A program whose bridge is not open cannot reset it; the chip then resets by itself.
+      const bool asked = random_() % 2 == 0 && p_subject_->ResetBridge();
+      if (!asked) bench_.Bridge().ResetItself();
+      armed.push_back({Fault::kBridgeReset});
+      described += asked ? " the bridge reset by the program before;" : " the chip reset before;";
+    }
+    if (const std::string wrong = JudgeDisturbance(); !wrong.empty()) return wrong;
+    return Reopen(armed, described, "", restart);
+  }
+
+  // The program opens the bridge again, or restarts, as a feature report may fail.
+  std::string Reopen(std::vector<Armed>& armed, std::string& described, const std::string& why,
+                     bool restart = false) {
+    if (!why.empty()) described += " " + why + ";";
+    bench_.TakeTraffic();
+    const std::vector<Armed> opening = bench_.ArmOpening(random_, described);
     if (restart) {
       p_subject_->Restart();
       armed.push_back({Fault::kRestart});
@@ -268,9 +303,20 @@ class SeedRun {
     } else {
       p_subject_->Replugged();
     }
+    const Traffic traffic = bench_.TakeTraffic();
+    for (const Armed& one : opening) {
+      if (bench_.Struck(one, traffic)) ++tally_.struck[static_cast<int>(one.fault)];
+    }
+    bench_.Calm();
+    for (const Armed& one : armed) ++tally_.struck[static_cast<int>(one.fault)];
+    armed.clear();
     liveness_.Disrupt();
+    return JudgeDisturbance(traffic.measurements);
+  }
+
+  std::string JudgeDisturbance(int measurements = 0) {
     return model_.Judge({model_.State()}, Outcome::kFailure, SensorState::Of(bench_.Sensor()),
-                        bench_.TakeTraffic().measurements);
+                        measurements + bench_.TakeTraffic().measurements);
   }
 
   const SoakSetting& setting_;
@@ -290,11 +336,12 @@ void Print(const SoakSetting& setting, const Range& range, int calls, const Tall
   std::printf(
       "[soak] %s: seeds %u to %u, %d calls each: %d calls (%d under faults) in %.1f s; %d "
       "outcomes unknown; %d failures found; %d liveness stretches, the longest %d calls and %.2f "
-      "s of bus time; %d calls without faults failed; the longest call %.1f s\n",
+      "s of bus time; %d calls without faults failed; the longest call %.1f s of bus time "
+      "(%s), where %.0f s are allowed\n",
       setting.name, range.first, range.first + range.count - 1, calls, tally.calls,
       tally.faulty_calls, wall_seconds, tally.unknown, tally.failures, tally.stretches,
       tally.longest_stretch_calls, Seconds(tally.longest_stretch), tally.calm_failures,
-      Seconds(tally.longest_call));
+      Seconds(tally.longest_call), tally.longest_call_name.c_str(), Seconds(setting.longest_call));
   std::printf("[soak] %s: faults struck:", setting.name);
   for (int kind = 0; kind < kFaultKinds; ++kind) {
     std::printf("%s %s %d", kind == 0 ? "" : ",", NameOf(static_cast<Fault>(kind)),

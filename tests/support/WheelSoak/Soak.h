@@ -1,10 +1,11 @@
 // Runs a soak: seed after seed, stretches of calls under faults drawn from every fault of the
 // bench, each followed by a stretch without faults. After every call the sensor must hold what
 // the call reported (truth); once the faults stop, no five calls in a row may fail and the first
-// success must come within a few seconds of bus time (liveness).
+// success must come within a few seconds of bus time (liveness); and no call may take longer
+// than its setting allows, whatever the faults.
 //
 // PELLUCOR_SOAK_SEEDS=first:count and PELLUCOR_SOAK_CALLS set how much runs. With the default
-// range the soak also fails when it did not reach an unknown outcome and every fault kind.
+// range the soak also fails when no fault of some kind struck, or no outcome was unknown.
 // PELLUCOR_SOAK_SHOW_UNKNOWN=1 lists the calls of unknown outcome, PELLUCOR_SOAK_VERBOSE=1 every
 // call, and PELLUCOR_SOAK_TRACE=call shows the bridge library's log of that call of each seed.
 // A soak stops after three seeds that failed, or PELLUCOR_SOAK_FAILURES of them.
@@ -47,8 +48,10 @@ class Subject {
   virtual Call NextCall(Random& random, const SensorState& model) = 0;
   // A new object on the same sensor, as after a restart of the program.
   virtual void Restart() = 0;
-  // What the program does once the sensor has been plugged in again.
+  // What the program does once the sensor has been plugged in again, or its bridge reset.
   virtual void Replugged() = 0;
+  // The program resets the bridge; false when the reset was refused.
+  virtual bool ResetBridge() = 0;
   // Switches the bridge library's log.
   virtual void Log(bool on) = 0;
 };
@@ -58,6 +61,7 @@ struct SoakSetting {
   uint32_t seeds;  // CI's default range, from seed 1
   int calls;       // per seed
   bool lit;        // whether the sensor sees light, which changes its result registers
+  std::chrono::microseconds longest_call;  // of bus time, whatever the faults
   std::function<std::unique_ptr<Subject>(SoakBench&)> make;
 };
 

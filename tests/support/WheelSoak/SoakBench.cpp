@@ -1,13 +1,12 @@
 #include "tests/support/WheelSoak/SoakBench.h"
 
-#include <numeric>
+#include <algorithm>
 #include <utility>
 
 namespace Soak {
 namespace {
 
 using namespace std::chrono_literals;
-using Bench::Babble;
 using Bench::TransferFault;
 using Bench::UsbFault;
 using Bench::WheelBridge;
@@ -16,6 +15,7 @@ constexpr int kForEver = 1'000'000;
 constexpr uint8_t kAny = WheelBridge::kAnyReport;
 constexpr uint8_t kWriteThenRead = 0x11;
 constexpr uint8_t kWriteData = 0x14;
+constexpr uint8_t kBusConfig = 0x06;
 
 constexpr const char* kNames[kFaultKinds] = {"busy",
                                              "late",
@@ -27,16 +27,33 @@ constexpr const char* kNames[kFaultKinds] = {"busy",
                                              "read fails",
                                              "input late",
                                              "input repeated",
+                                             "input unasked",
+                                             "chip resets",
+                                             "feature fails",
                                              "latency",
-                                             "babbled answers",
-                                             "babbled garbage",
                                              "silent sensor",
                                              "lost measurement",
+                                             "bridge reset",
                                              "restart",
                                              "re-plug"};
 
-// Answers later than the response time-out come within twice it.
-constexpr int kLateMs[] = {1, 20, 500, 2999, 3001, 4500, 5999};
+// Answers later than the response time-out, and later than twice it.
+constexpr int kLateMs[] = {1, 20, 500, 2999, 3001, 4500, 5999, 6001, 9000};
+static_assert(kLateMs[std::size(kLateMs) - 1] == kLatestAnswer.count());
+
+// Faults that spoil events of the same kind share one window of the bench, so one call arms at
+// most one of them.
+int WindowOf(Fault fault) {
+  switch (fault) {
+    case Fault::kStaysBusy:
+    case Fault::kCompletesLate:
+    case Fault::kArrivesButFails:
+    case Fault::kTransferLost:
+      return 0;
+    default:
+      return static_cast<int>(fault);
+  }
+}
 
 template <typename Value, std::size_t n>
 Value AnyOf(Random& random, const Value (&values)[n]) {
@@ -50,14 +67,6 @@ int AnySkip(Random& random) {
 }
 
 int AnyCount(Random& random) { return AnyOf(random, {1, 1, 2, 3, 12}); }
-
-int Sum(const std::array<int, 256>& counts) {
-  return std::accumulate(counts.begin(), counts.end(), 0);
-}
-
-int CountOf(const std::array<int, 256>& counts, uint8_t id) {
-  return id == kAny ? Sum(counts) : counts[id];
-}
 
 }  // namespace
 
@@ -108,7 +117,8 @@ SoakBench::SoakBench(uint32_t seed)
       clock_(Platform::ClockSeam(), std::make_shared<Platform::VirtualClock>()),
       p_bus_(std::make_shared<CountingBus>()),
       hid_(Platform::HidSeam(), p_bus_),
-      bridge_(p_bus_->Add({.serial = serial_, .seed = seed})),
+      // A third of the sensors show the protect indication in their configuration.
+      bridge_(p_bus_->Add({.serial = serial_, .seed = seed, .shows_protection = seed % 3 == 0})),
       latency_seed_(seed) {
   Random random(seed ^ 0x5EED5EEDU);
   const auto busy = random() % 2 == 0 ? Bench::BusyFrames::kRefused : Bench::BusyFrames::kDropped;
@@ -116,12 +126,19 @@ SoakBench::SoakBench(uint32_t seed)
       random() % 2 == 0 ? Bench::ForeignValues::kIgnored : Bench::ForeignValues::kStored;
   const auto frame = std::chrono::microseconds(AnyOf(random, {20, 200, 1000}));
   const auto store = std::chrono::microseconds(AnyOf(random, {3000, 12000}));
-  Sensor().SetKind(busy, foreign);
+  const auto fetch = random() % 2 == 0 ? Bench::FetchedBytes::kCleared : Bench::FetchedBytes::kKept;
+  const auto refused =
+      random() % 2 == 0 ? Bench::RefusedAddresses::kEnd : Bench::RefusedAddresses::kRetried;
+  Sensor().SetKind(busy, foreign, fetch);
+  bridge_.SetKind(refused);
   Sensor().SetFrameTime(frame, store);
   usual_latency_ = std::chrono::milliseconds(random() % 3);
   kind_ = std::string(busy == Bench::BusyFrames::kRefused ? "refuses" : "drops") +
           " frames while busy, " +
           (foreign == Bench::ForeignValues::kIgnored ? "ignores" : "stores") + " foreign values, " +
+          (fetch == Bench::FetchedBytes::kKept ? "keeps" : "clears") + " a fetched byte, " +
+          "behind a chip that " + (refused == Bench::RefusedAddresses::kEnd ? "ends" : "retries") +
+          " a refused transfer, " + (seed % 3 == 0 ? "shows protection, " : "") +
           std::to_string(frame.count()) + "/" + std::to_string(store.count()) +
           " µs a frame/store, latency up to " + std::to_string(usual_latency_.count()) + " ms";
   Calm();
@@ -143,18 +160,41 @@ std::vector<Armed> SoakBench::Arm(Random& random, std::string& described) {
   return armed;
 }
 
+std::vector<Armed> SoakBench::ArmOpening(Random& random, std::string& described) {
+  if (random() % 2 == 0) return {};
+  Armed one{Fault::kFeatureFails, static_cast<int>(random() % 4)};
+  std::string detail;
+  ArmFeatureFault(random, one, detail);
+  described += std::string(" ") + NameOf(one.fault) + detail + " at opening;";
+  return {one};
+}
+
+void SoakBench::ArmFeatureFault(Random& random, Armed& one, std::string& detail) {
+  // The bus configuration is what a program gets and sets; a failed set may have been taken.
+  one.id = AnyOf<uint8_t>(random, {kAny, kBusConfig, kBusConfig});
+  const int count = AnyOf(random, {1, 1, 2, kForEver});
+  const int taken = static_cast<int>(random() % 2);
+  bridge_.FailUsb(UsbFault::kFeatureFails, one.id, one.skip, count, taken);
+  detail = " at " + std::to_string(one.skip) + "+" + std::to_string(count) +
+           (taken != 0 ? ", a set taken" : "");
+  if (one.id != kAny) detail += " of id " + std::to_string(one.id);
+}
+
 void SoakBench::ArmOne(Random& random, std::vector<Armed>& armed, std::string& described) {
-  // Faults that spoil one event, and those that spoil a whole call, which are drawn less often:
-  // a babbling bridge is also the slowest to simulate.
+  // Faults that spoil one event, and those that spoil a whole call, which are drawn less often.
   static constexpr Fault kOfEvents[] = {
       Fault::kStaysBusy,     Fault::kCompletesLate, Fault::kArrivesButFails, Fault::kTransferLost,
       Fault::kRefusedReport, Fault::kRefusedFrames, Fault::kOutputLost,      Fault::kReadFails,
-      Fault::kInputLate,     Fault::kInputRepeated};
-  static constexpr Fault kOfCalls[] = {Fault::kLatency, Fault::kBabbledAnswers,
-                                       Fault::kBabbledGarbage, Fault::kSilentSensor};
+      Fault::kInputLate,     Fault::kInputRepeated, Fault::kInputUnasked,    Fault::kChipResets,
+      Fault::kFeatureFails};
+  static constexpr Fault kOfCalls[] = {Fault::kLatency, Fault::kSilentSensor};
   constexpr int kWholeCallOneIn = 16;
   const Fault drawn =
       random() % kWholeCallOneIn == 0 ? AnyOf(random, kOfCalls) : AnyOf(random, kOfEvents);
+  if (std::ranges::any_of(
+          armed, [&](const Armed& one) { return WindowOf(one.fault) == WindowOf(drawn); })) {
+    return;
+  }
   Armed one{drawn, AnySkip(random)};
   const int count = AnyCount(random);
   std::string detail = " at " + std::to_string(one.skip) + "+" + std::to_string(count);
@@ -164,8 +204,9 @@ void SoakBench::ArmOne(Random& random, std::vector<Armed>& armed, std::string& d
     case Fault::kArrivesButFails:
     case Fault::kTransferLost: {
       const auto fault = static_cast<TransferFault>(one.fault);
-      const int extent = fault == TransferFault::kStaysBusy ? 1 + static_cast<int>(random() % 60)
-                                                            : AnyOf(random, kLateMs);
+      int extent = AnyOf(random, kLateMs);
+      if (fault == TransferFault::kStaysBusy) extent = 1 + static_cast<int>(random() % 60);
+      if (fault == TransferFault::kArrivesButFails) extent = static_cast<int>(random() % 3);
       bridge_.FailTransfers(fault, one.skip, count, extent);
       detail += " of " + std::to_string(extent);
       break;
@@ -200,29 +241,39 @@ void SoakBench::ArmOne(Random& random, std::vector<Armed>& armed, std::string& d
       one.id = AnyOf<uint8_t>(random, {kAny, 0x13, 0x16});
       bridge_.FailUsb(UsbFault::kInputRepeated, one.id, one.skip, count);
       break;
+    case Fault::kInputUnasked:
+      // Mostly one, as a chip that stumbles once; or a few.
+      one.id = AnyOf<uint8_t>(random, {kAny, 0x13, 0x16});
+      bridge_.FailUsb(UsbFault::kInputUnasked, one.id, one.skip, AnyOf(random, {1, 1, 1, 3}),
+                      static_cast<int>(random()));
+      break;
+    case Fault::kChipResets:
+      bridge_.FailUsb(UsbFault::kChipResets, kAny, one.skip, 1);
+      detail = " at " + std::to_string(one.skip);
+      break;
+    case Fault::kFeatureFails:
+      one.skip %= 4;
+      ArmFeatureFault(random, one, detail);
+      break;
     case Fault::kLatency: {
-      const int most = AnyOf(random, {5, 100, 2999, 4500, 5999});
+      const int most = AnyOf(random, {5, 100, 2999, 4500, 5999, 9000});
       bridge_.SetLatency(0ms, std::chrono::milliseconds(most), static_cast<uint32_t>(random()));
       detail = " up to " + std::to_string(most) + " ms";
       break;
     }
-    case Fault::kBabbledAnswers:
-    case Fault::kBabbledGarbage:
-      bridge_.SetBabbling(one.fault == Fault::kBabbledAnswers ? Babble::kAnswers
-                                                              : Babble::kGarbage);
-      babbling_ = true;
-      detail.clear();
-      break;
     case Fault::kSilentSensor:
       Sensor().SetSilent(true);
       detail.clear();
       break;
     case Fault::kLostMeasurement:
+    case Fault::kBridgeReset:
     case Fault::kRestart:
     case Fault::kReplug:
       break;
   }
-  if (one.id != kAny) detail += " of id " + std::to_string(one.id);
+  if (one.id != kAny && one.fault != Fault::kFeatureFails) {
+    detail += " of id " + std::to_string(one.id);
+  }
   described += std::string(" ") + NameOf(one.fault) + detail + ";";
   armed.push_back(one);
 }
@@ -230,11 +281,9 @@ void SoakBench::ArmOne(Random& random, std::vector<Armed>& armed, std::string& d
 void SoakBench::Calm() {
   bridge_.FailTransfers(TransferFault::kLost, 0, 0);
   bridge_.FailReports(kAny, 0, 0);
-  for (const UsbFault fault : {UsbFault::kOutputLost, UsbFault::kReadFails, UsbFault::kInputLate,
-                               UsbFault::kInputRepeated})
-    bridge_.FailUsb(fault, kAny, 0, 0);
+  for (std::size_t fault = 0; fault < Bench::kUsbFaultKinds; ++fault)
+    bridge_.FailUsb(static_cast<UsbFault>(fault), kAny, 0, 0);
   bridge_.SetLatency(0ms, usual_latency_, ++latency_seed_);
-  if (std::exchange(babbling_, false)) bridge_.SetBabbling(Babble::kQuiet);
   Sensor().FailFrames(0, 0);
   Sensor().SetSilent(false);
   Sensor().FailMeasurements(0, 0);
@@ -242,7 +291,7 @@ void SoakBench::Calm() {
 
 void SoakBench::Replug() {
   bridge_.Unplug();
-  bridge_.Plug();
+  bridge_.Plug(Bench::WheelBridge::kReenumeration);
 }
 
 Traffic SoakBench::TakeTraffic() {
@@ -252,33 +301,41 @@ Traffic SoakBench::TakeTraffic() {
   return traffic;
 }
 
-bool SoakBench::Reached(const Armed& armed, const Traffic& traffic) {
-  const int transfers = traffic.sent[kWriteThenRead] + traffic.sent[kWriteData];
+bool SoakBench::Struck(const Armed& armed, const Traffic& traffic) const {
+  const Bench::WheelBridge::FaultCounts bridge = bridge_.Struck();
+  const Bench::WheelSensor::FaultCounts sensor = bridge_.Sensor().Struck();
+  const auto usb = [&](UsbFault fault) { return bridge.usb.at(static_cast<std::size_t>(fault)); };
   switch (armed.fault) {
     case Fault::kStaysBusy:
     case Fault::kCompletesLate:
     case Fault::kArrivesButFails:
     case Fault::kTransferLost:
-      return transfers > armed.skip;
+      return bridge.transfers > 0;
     case Fault::kRefusedReport:
-      return CountOf(traffic.sent, armed.id) + CountOf(traffic.received, armed.id) > armed.skip;
+      return bridge.reports > 0;
     case Fault::kRefusedFrames:
-      return traffic.sent[kWriteData] > armed.skip;
+      return sensor.frames > 0;
     case Fault::kOutputLost:
-      return CountOf(traffic.sent, armed.id) > armed.skip;
+      return usb(UsbFault::kOutputLost) > 0;
     case Fault::kReadFails:
-      return traffic.reads > armed.skip;
+      return usb(UsbFault::kReadFails) > 0;
     case Fault::kInputLate:
+      return usb(UsbFault::kInputLate) > 0;
     case Fault::kInputRepeated:
-      return CountOf(traffic.received, armed.id) > armed.skip;
+      return usb(UsbFault::kInputRepeated) > 0;
+    case Fault::kInputUnasked:
+      return usb(UsbFault::kInputUnasked) > 0;
+    case Fault::kChipResets:
+      return usb(UsbFault::kChipResets) > 0;
+    case Fault::kFeatureFails:
+      return usb(UsbFault::kFeatureFails) > 0;
     case Fault::kLatency:
-    case Fault::kBabbledAnswers:
-    case Fault::kBabbledGarbage:
       return traffic.reads > 0;
     case Fault::kSilentSensor:
-      return transfers > 0;
+      return traffic.sent[kWriteThenRead] + traffic.sent[kWriteData] > 0;
     case Fault::kLostMeasurement:
-      return traffic.measurements > armed.skip;
+      return sensor.measurements > 0;
+    case Fault::kBridgeReset:
     case Fault::kRestart:
     case Fault::kReplug:
       return true;

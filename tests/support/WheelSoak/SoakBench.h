@@ -1,6 +1,6 @@
 // A simulated wheel instrument for soaks: virtual time, a sensor whose kind the seed draws, and
-// every fault of the bridge and the sensor, drawn call by call. It counts what the host sends and
-// receives, so that a soak can tell which of the faults that it armed a call reached.
+// every fault of the bridge and the sensor, drawn call by call. It tells which of the faults that
+// it armed struck the call.
 #pragma once
 
 #include <array>
@@ -34,11 +34,13 @@ enum class Fault {
   kReadFails,
   kInputLate,
   kInputRepeated,
+  kInputUnasked,
+  kChipResets,
+  kFeatureFails,
   kLatency,
-  kBabbledAnswers,
-  kBabbledGarbage,
   kSilentSensor,
   kLostMeasurement,
+  kBridgeReset,
   kRestart,
   kReplug,
 };
@@ -61,6 +63,9 @@ struct Armed {
   uint8_t id = Bench::WheelBridge::kAnyReport;
 };
 
+// The longest that a report comes late: three response time-outs.
+inline constexpr std::chrono::milliseconds kLatestAnswer{9000};
+
 class SoakBench {
  public:
   // The sensor's kind and the bridge's usual latency come from the seed.
@@ -75,8 +80,11 @@ class SoakBench {
   const std::string& Kind() const { return kind_; }
   static std::chrono::microseconds Now() { return Platform::GetClock()->Now(); }
 
-  // Arms up to three faults for the next call, none of them a restart or a re-plug, and says which.
+  // Arms up to three faults for the next call, each spoiling events of its own kind, none of them
+  // a restart, a re-plug or a reset, and says which.
   std::vector<Armed> Arm(Random& random, std::string& described);
+  // Now and then arms a failing feature report for a program that opens the bridge.
+  std::vector<Armed> ArmOpening(Random& random, std::string& described);
   // Ends every fault.
   void Calm();
   // The sensor loses its power and comes back.
@@ -84,13 +92,14 @@ class SoakBench {
 
   // The traffic since the last call of this.
   Traffic TakeTraffic();
-  // Whether the call whose traffic this was came as far as the fault.
-  static bool Reached(const Armed& armed, const Traffic& traffic);
+  // Whether the fault struck the call whose traffic this was; asked before the faults calm.
+  bool Struck(const Armed& armed, const Traffic& traffic) const;
 
  private:
   class CountingBus;
 
   void ArmOne(Random& random, std::vector<Armed>& armed, std::string& described);
+  void ArmFeatureFault(Random& random, Armed& one, std::string& detail);
 
   std::string serial_;
   Platform::ScopedBackEnd<Platform::Clock> clock_;
@@ -101,8 +110,6 @@ class SoakBench {
   std::chrono::milliseconds usual_latency_{0};
   uint32_t latency_seed_ = 0;
   int measurements_ = 0;
-  // Ending a babble also drops the answers still owed, so only a babble is ended so.
-  bool babbling_ = false;
 };
 
 }  // namespace Soak
