@@ -247,7 +247,12 @@ bool MailboxDoubt::Seen(bool data_waiting) {
 // The configuration reads back its settings; its reset and data-ready bits are the sensor's own.
 void MailboxDoubt::Learn(uint8_t content) {
   if (!write_) return;
-  lost_track_ = false;
+  // A reset leaves no bit to read back, and the configuration as it was, or at power-on.
+  lost_track_ = StartsReset(write_->address, write_->value);
+  if (lost_track_) {
+    ways_ = {Way{.held = content}};
+    return;
+  }
   const auto same = [&](std::optional<uint8_t> value) {
     if (!value) return false;
     if (write_->address == Register::kConfiguration)

@@ -335,13 +335,13 @@ TessalineCommanderI2C::ReadFailure TessalineCommanderI2C::ReadOneByte(uint8_t co
 
 // One write of a frame. A chip whose last transfer was a write, or is not known, is cleared first,
 // so that the status that follows belongs to this frame.
-// A frame that was called refused by an answer which, as the reports that came since show, may
-// have been one that nobody asked for, may have arrived after all: the mailbox is told so before
-// anything else goes out, and the new frame is not sent.
+// A frame of the write under way that was called refused by an answer which, as the reports that
+// came since show, may have been one that nobody asked for, may have arrived after all: the
+// mailbox is told so before anything else goes out, and the new frame is not sent.
 TessalineCommanderI2C::Delivery TessalineCommanderI2C::WriteFrame(uint8_t byte) {
   Log("Before HidSmbus_WriteRequest2()");
-  if (const auto refused = std::exchange(refused_, std::nullopt);
-      refused && Doubted(refused->sent)) {
+  const auto refused = std::exchange(refused_, std::nullopt);
+  if (refused && Doubted(refused->sent) && Doubt().IsWriting() && !Doubt().HasEnded()) {
     Log("A frame taken for refused may have arrived");
     Doubt().Sent(refused->byte, Delivery::kUnsure);
     return Delivery::kRefused;

@@ -261,6 +261,7 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
   const std::optional<Bridge> bridge = FindBridge(address, value, original);
   MailboxDoubt& mailbox = Doubt();
   mailbox.Begin(address, value, original);
+  refused_.reset();
   if (bridge) mailbox.SetBridge(bridge->pointer, bridge->address, bridge->content);
   const auto start = Platform::GetClock()->Now();
   Outcome outcome = Pursue(status);
@@ -297,7 +298,10 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::Pursue(StepStatus& status)
       --attempts;
       uint8_t content = 0;
       StepStatus read;
-      if (ReadByte(mailbox.Address(), content, read)) mailbox.Learn(content);
+      if (!ReadByte(mailbox.Address(), content, read)) continue;
+      mailbox.Learn(content);
+      // A reset leaves nothing to read back.
+      if (!mailbox.IsContentKnown()) break;
       continue;
     }
     const bool went_on =
@@ -444,6 +448,7 @@ bool TessalineCommanderI2C::BringInStep(std::optional<NextWrite> next) {
   }
   Log("The register ", Hex(mailbox.Address()), " is given ", Hex(*repair), " again");
   mailbox.Resume(*repair);
+  refused_.reset();
   StepStatus status;
   Pursue(status);
   const bool repaired = mailbox.IsDone();

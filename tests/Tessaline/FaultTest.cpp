@@ -596,3 +596,52 @@ TEST(Faults, TwoThreadsOnOneSensorDoNotMixTheirFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+// A well-formed answer that nobody asked for may come just ahead of a real one, or near one that
+// was lost, and tell of another transfer or carry another byte. No call takes it for its own
+// answer: a read that returns true gives what the sensor holds, and a write that returns true has
+// stored its value.
+TEST(Faults, AnAnswerThatNobodyAskedForPassesForNone) {
+  int struck = 0;
+  for (const uint8_t lost :
+       {uint8_t{Bench::WheelBridge::kAnyReport}, uint8_t{kData}, uint8_t{kStatus}}) {
+    for (int skip = 0; skip < 30; ++skip) {
+      for (int after = 0; after < 3; ++after) {
+        SCOPED_TRACE("lost " + std::to_string(lost) + " at " + std::to_string(skip) + ", unasked " +
+                     std::to_string(after) + " later");
+        OpenWheel wheel;
+        wheel.i2c.EnableRuntimeLog(false);
+        wheel.sensor.SetRegister(0x05, 0x40);
+        wheel.sensor.SetRegister(0x06, 0x2E);
+        const Four cell = {0x3F, 0x95, 0xF7, 0xF9};
+        wheel.sensor.SetCoefficient(16, cell);
+        if (lost != Bench::WheelBridge::kAnyReport) wheel.bridge.FailReports(lost, skip, 1);
+        wheel.bridge.FailUsb(Bench::UsbFault::kInputUnasked, lost, skip + after, 1, skip + 1);
+        const uint8_t value = skip % 2 == 0 ? 0x19 : 0x87;
+        const bool written = wheel.i2c.WriteIntegrationTime(value);
+        const uint8_t time = wheel.sensor.Register(0x05);
+        if (written) {
+          EXPECT_EQ(time, value);
+        } else if (!wheel.i2c.LastWriteOutcomeUnknown()) {
+          EXPECT_EQ(time, 0x40);
+        }
+        uint8_t read = 0;
+        if (wheel.i2c.ReadTemperature(read)) {
+          EXPECT_EQ(read, 0x2E);
+        }
+        Four b{};
+        if (wheel.i2c.ReadApplicationMatrix(0, 0, b[0], b[1], b[2], b[3])) {
+          EXPECT_EQ(b, cell);
+        }
+        EXPECT_EQ(wheel.sensor.Register(0x06), 0x2E);
+        EXPECT_EQ(wheel.sensor.Coefficient(16), cell);
+        struck += wheel.bridge.Struck().usb[static_cast<int>(Bench::UsbFault::kInputUnasked)] > 0;
+      }
+    }
+  }
+  EXPECT_GT(struck, 100);
+}
+
+}  // namespace

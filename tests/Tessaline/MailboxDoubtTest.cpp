@@ -283,6 +283,7 @@ TEST(MailboxDoubt, LearnsFromTheRegisterReadBack) {
     uint8_t content;
     Outcome outcome;
     bool filler;
+    bool known = true;
   };
   for (const Case& c : std::initializer_list<Case>{
            {0x05, 0x19, 0x20, 0x19, Outcome::kStored, false},
@@ -292,6 +293,8 @@ TEST(MailboxDoubt, LearnsFromTheRegisterReadBack) {
            {0x04, 0x2C, 0x1C, 0x2E, Outcome::kStored, false},
            // The LED configuration's read-error bit cannot be written.
            {0x07, 0x15, 0x2A, 0x95, Outcome::kStored, false},
+           // A factory reset leaves the configuration as it was, or at power-on: nothing to learn.
+           {0x04, 0x1D, 0x1C, 0x1C, Outcome::kUnknown, true, false},
        }) {
     SCOPED_TRACE(int{c.content});
     MailboxDoubt doubt;
@@ -301,7 +304,7 @@ TEST(MailboxDoubt, LearnsFromTheRegisterReadBack) {
     ASSERT_TRUE(doubt.IsInStep());
     EXPECT_FALSE(doubt.IsContentKnown());
     doubt.Learn(c.content);
-    EXPECT_TRUE(doubt.IsContentKnown());
+    EXPECT_EQ(doubt.IsContentKnown(), c.known);
     EXPECT_EQ(doubt.Result(), c.outcome);
     EXPECT_EQ(doubt.MayHoldFiller(), c.filler);
   }
