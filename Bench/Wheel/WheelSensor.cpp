@@ -156,6 +156,7 @@ std::optional<std::chrono::microseconds> WheelSensor::Write(std::span<const uint
   }
   frames_.Add(bytes[1]);
   PublishFinishedMeasurement();
+  PublishNextByte();
   const bool stores = AcceptFrame(bytes[1], lock);
   const auto hold = stores ? kStoreHold : kFrameHold;
   busy_until_ = bits_end + hold + (stores ? store_time_ : frame_time_);

@@ -146,6 +146,18 @@ TEST_F(WheelSensor, ShowsThatItIsNotReadyForAFrameUntilItsFrameTimeHasPassed) {
   EXPECT_EQ(sensor.Read(0x00), 0x00);
 }
 
+// The byte is in place once the sensor has worked on its pointer, also when nobody asked for the
+// status meanwhile and the next frame has come.
+TEST_F(WheelSensor, PutsAPointersByteInPlaceAtTheEndOfItsFrameTime) {
+  Bench::WheelSensor sensor({});
+  sensor.SetRegister(0x05, 0x33);
+  ASSERT_TRUE(sensor.Write(std::array<uint8_t, 2>{0x01, 0x05}));
+  Wait(400us);
+  ASSERT_TRUE(sensor.Write(std::array<uint8_t, 2>{0x01, 0x87}));
+  EXPECT_EQ(sensor.Read(0x00), 0x03) << "busy with the write pointer, the byte waiting";
+  EXPECT_EQ(sensor.Read(0x02), 0x33);
+}
+
 // A busy sensor either refuses a frame or takes it and forgets it; either way the mailbox stands
 // as it stood, and the next frame after its frame time is the value.
 TEST_F(WheelSensor, RefusesOrDropsAFrameWhileBusyAsItsKindDoes) {
