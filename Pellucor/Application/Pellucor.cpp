@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QTranslator>
+#include <tuple>
 
 #include "Calibration/Tool/Logger.h"
 #include "Calibration/monitor/MonitorManager.h"
@@ -13,6 +14,7 @@
 #include "Pellucor/Architecture/Controller/PatternDialogController.h"
 #include "Pellucor/Architecture/Delegate/CalibrationDelegate.h"
 #include "Pellucor/Architecture/Delegate/InstrumentsDelegate.h"
+#include "Pellucor/Architecture/Delegate/StoreNotices.h"
 #include "Pellucor/Data/CalibrationDataCenter.h"
 #include "Pellucor/Data/Presets.h"
 #include "Pellucor/Data/VerificationDataCenter.h"
@@ -121,7 +123,12 @@ void Pellucor::Init() {
   SetProgress(100);
 }
 
-void Pellucor::ShowFirstDialog() { p_dialog_manager_->ShowStartDialog(p_form_loading_); }
+void Pellucor::ShowFirstDialog() {
+  p_dialog_manager_->ShowStartDialog(p_form_loading_);
+  // Reading the history finds a damaged index before the user relies on it.
+  std::ignore = CalibrationRecordTool().GetCalibrationRecords();
+  ShowStoreNotices(p_dialog_manager_->GetCurrentDialog(), *p_calibration_data_);
+}
 
 void Pellucor::Quit() {
   p_calibration_delegate_->Cancel();
@@ -149,6 +156,10 @@ void Pellucor::ReloadCalibrationData() {
   p_calibration_data_->SetCalibrationSupportType(type);
   p_basic_controller_->InitUi();
   p_advance_controller_->InitUi();
+  if (QWidget* p_window = p_dialog_manager_->GetCurrentDialog();
+      p_window && p_window->isVisible()) {
+    ShowCustomTargetNotice(p_window, *p_calibration_data_);
+  }
 }
 
 void SetupLanguageSupport() {
