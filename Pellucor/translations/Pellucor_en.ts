@@ -816,6 +816,16 @@ The history was rebuilt from what could still be read. Records marked &quot;Dama
 
 The history was rebuilt from what could still be read. Records marked &quot;Damaged&quot; lack some of their settings and can only be deleted; calibrations that you had deleted may be listed again.</translation>
     </message>
+    <message>
+        <source>The calibration history cannot be read, because access to it is denied:
+%1
+
+Its records are listed from their record files, without their settings, and no calibration can be added to the history or removed from it until the file can be read.</source>
+        <translation>The calibration history cannot be read, because access to it is denied:
+%1
+
+Its records are listed from their record files, without their settings, and no calibration can be added to the history or removed from it until the file can be read.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -821,6 +821,16 @@ The history was rebuilt from what could still be read. Records marked &quot;Dama
 
 履歴は読み込めた内容から再構成されました。「破損」と表示された記録は設定の一部が失われているため、削除のみ可能です。また、以前に削除したキャリブレーションが再び表示される場合があります。</translation>
     </message>
+    <message>
+        <source>The calibration history cannot be read, because access to it is denied:
+%1
+
+Its records are listed from their record files, without their settings, and no calibration can be added to the history or removed from it until the file can be read.</source>
+        <translation>キャリブレーション履歴へのアクセスが拒否されたため、読み込めません:
+%1
+
+記録は設定を除いて記録ファイルから一覧表示されます。このファイルを読み込めるようになるまで、履歴への追加や削除はできません。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <cerrno>
 
 #include "Pellucor/Data/CalibrationDataCenter.h"
 #include "Pellucor/Data/CustomTargetFile.h"
@@ -44,6 +45,17 @@ QString CustomTargetText(const CalibrationDataCenter::CustomFileNotice& notice) 
 }  // namespace
 
 QString HistoryRepairText(const CalibrationRecordTool::IndexRepair& repair) {
+  if (repair.error == EACCES || repair.error == EPERM) {
+    return Translate(
+               QT_TRANSLATE_NOOP(
+                   "StoreNotices",
+                   "The calibration history cannot be read, because access to it is denied:\n%1\n\n"
+                   "Its records are listed from their record files, without their settings, and no "
+                   "calibration can be added to the history or removed from it until the file can "
+                   "be "
+                   "read."))
+        .arg(Shown(CalibrationRecordTool::IndexPath()));
+  }
   if (!repair.is_repaired) {
     return Translate(
                QT_TRANSLATE_NOOP(
