@@ -84,7 +84,10 @@ void MakeNewerThan(const QString& path, const QDateTime& time) {
 std::optional<IniValues> ReadIniFile(const QString& path) {
   if (!QFileInfo::exists(path)) return IniValues();
   const std::optional<QByteArray> bytes = ReadWholeFile(path, kMaxFileSize);
-  if (!bytes) return std::nullopt;
+  if (!bytes) {
+    if (const QFileInfo file(path); !file.isFile()) errno = file.isDir() ? EISDIR : EINVAL;
+    return std::nullopt;
+  }
   if (HoldsValueOtherThanText(*bytes)) {
     errno = EINVAL;
     return std::nullopt;

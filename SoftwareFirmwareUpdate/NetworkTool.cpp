@@ -38,7 +38,13 @@ class Transfer : public QObject {
     connect(&reply, &QNetworkReply::downloadProgress, this, &Transfer::OnProgress);
     connect(&watchdog_, &QTimer::timeout, this, &Transfer::OnWatchdog);
     connect(&stall_timer_, &QTimer::timeout, &reply, &QNetworkReply::abort);
+    deadline_.setSingleShot(true);
+    // A coarse timer may end a transfer up to a twentieth before its time.
+    deadline_.setTimerType(Qt::PreciseTimer);
+    connect(&deadline_, &QTimer::timeout, this, &Transfer::OnDeadline);
   }
+
+  [[nodiscard]] bool HasTimedOut() const { return has_timed_out_; }
 
   // Also returns, with the reply unfinished, when the application quits.
   QByteArray Wait() {
@@ -46,6 +52,7 @@ class Transfer : public QObject {
     connect(&reply_, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     watchdog_.start(options_.watchdog_interval);
     stall_timer_.start(options_.stall_limit);
+    deadline_.start(options_.deadline);
     loop.exec();
     return body_;
   }
@@ -78,10 +85,19 @@ class Transfer : public QObject {
     }
   }
 
+  void OnDeadline() {
+    LOG_UNLESS_SILENT(
+        options_, LOG_LINE("The transfer did not end within ", options_.deadline.count(), " ms."));
+    has_timed_out_ = true;
+    reply_.abort();
+  }
+
   QNetworkReply& reply_;
   const DownloadOptions& options_;
   QTimer watchdog_;
   QTimer stall_timer_;
+  QTimer deadline_;
+  bool has_timed_out_ = false;
   QByteArray body_;
   bool downloading_ = false;
 };
@@ -89,6 +105,7 @@ class Transfer : public QObject {
 struct Response {
   QNetworkReply::NetworkError error;
   QByteArray body = {};
+  bool has_timed_out = false;
 };
 
 Response Fetch(const QUrl& url, const DownloadOptions& options) {
@@ -97,7 +114,11 @@ Response Fetch(const QUrl& url, const DownloadOptions& options) {
   }
   QNetworkAccessManager manager;
   QNetworkReply& reply = *manager.get(QNetworkRequest(url));
-  const QByteArray body = Transfer(reply, options).Wait();
+  Transfer transfer(reply, options);
+  const QByteArray body = transfer.Wait();
+  if (transfer.HasTimedOut()) {
+    return {QNetworkReply::OperationCanceledError, {}, true};
+  }
   if (reply.error() != QNetworkReply::NoError) {
     return {reply.error()};
   }
@@ -112,7 +133,8 @@ Response Fetch(const QUrl& url, const DownloadOptions& options) {
 
 }  // namespace
 
-bool DownloadFile(const QString& link, const QString& destination, const DownloadOptions& options) {
+DownloadOutcome Download(const QString& link, const QString& destination,
+                         const DownloadOptions& options) {
   LOG_UNLESS_SILENT(options, qDebug() << "Enter DownloadFile()");
   LOG_UNLESS_SILENT(options, qDebug() << "link = " << link);
   LOG_UNLESS_SILENT(options, qDebug() << "destination = " << destination);
@@ -121,20 +143,24 @@ bool DownloadFile(const QString& link, const QString& destination, const Downloa
   if (response.error != QNetworkReply::NoError) {
     LOG_UNLESS_SILENT(options, LOG_LINE("NetworkError:", response.error));
     LOG_UNLESS_SILENT(options, qDebug() << "Exit DownloadFile() with error");
-    return false;
+    return response.has_timed_out ? DownloadOutcome::TimedOut : DownloadOutcome::Failed;
   }
   QFile file(destination);
   if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
-    return false;
+    return DownloadOutcome::Failed;
   }
   if (file.write(response.body) != response.body.size() || !file.flush()) {
     LOG_UNLESS_SILENT(options, LOG_RED_LINE("Failed in: file.flush()"));
     file.close();
     QFile::remove(destination);
-    return false;
+    return DownloadOutcome::Failed;
   }
   LOG_UNLESS_SILENT(options, qDebug() << "Exit DownloadFile() with no error");
-  return true;
+  return DownloadOutcome::Done;
+}
+
+bool DownloadFile(const QString& link, const QString& destination, const DownloadOptions& options) {
+  return Download(link, destination, options) == DownloadOutcome::Done;
 }
 
 }  // namespace NetworkTool

@@ -36,8 +36,9 @@ QString LocalPath(const UpdateManifestItem& entry) {
 
 }  // namespace
 
-SoftwareUpdate::SoftwareUpdate(UpdateSettings settings, NetworkTool::DownloadOptions options)
-    : settings_(std::move(settings)), options_(options) {}
+SoftwareUpdate::SoftwareUpdate(UpdateSettings settings, Deadlines deadlines,
+                               NetworkTool::DownloadOptions options)
+    : settings_(std::move(settings)), deadlines_(deadlines), options_(options) {}
 
 QString SoftwareUpdate::GetSoftwareFolder() const {
   const QString program_folder = QCoreApplication::applicationDirPath();
@@ -61,8 +62,15 @@ bool SoftwareUpdate::IsNeedUpdate() {
   const QString local_folder = Platform::UserFolders::Data() + "/" + software_folder + "/";
   QDir().mkpath(local_folder);
 
-  if (IsUnderMaintenance(server_folder + settings_.flag_file_name,
-                         local_folder + settings_.flag_file_name)) {
+  const std::optional<bool> maintenance = IsUnderMaintenance(
+      server_folder + settings_.flag_file_name, local_folder + settings_.flag_file_name);
+  // A server that trickles the flag file would trickle the manifest too.
+  if (!maintenance) {
+    LOG_LINE("The update server is too slow.");
+    failure_ = Failure::TimedOut;
+    return false;
+  }
+  if (*maintenance) {
     LOG_LINE("Under maintenance.");
     failure_ = Failure::UnderMaintenance;
     return false;
@@ -72,9 +80,14 @@ bool SoftwareUpdate::IsNeedUpdate() {
   const QString target_path = local_folder + settings_.manifest_file_name;
   qDebug() << "source_path = " << source_path;
   qDebug() << "target_path = " << target_path;
-  if (!NetworkTool::DownloadFile(source_path, target_path, options_)) {
+  NetworkTool::DownloadOptions options = options_;
+  options.deadline = deadlines_.manifest;
+  if (const NetworkTool::DownloadOutcome outcome =
+          NetworkTool::Download(source_path, target_path, options);
+      outcome != NetworkTool::DownloadOutcome::Done) {
     LOG_LINE("Failed to download the update file.");
-    failure_ = Failure::DownloadFailed;
+    const bool has_timed_out = outcome == NetworkTool::DownloadOutcome::TimedOut;
+    failure_ = has_timed_out ? Failure::TimedOut : Failure::DownloadFailed;
     return false;
   }
   CompareWithManifest(target_path);
@@ -85,10 +98,14 @@ bool SoftwareUpdate::IsNeedUpdate() {
   return !update_files_.isEmpty();
 }
 
-bool SoftwareUpdate::IsUnderMaintenance(const QString& source_path,
-                                        const QString& target_path) const {
-  if (!NetworkTool::DownloadFile(source_path, target_path, options_)) {
-    return false;
+std::optional<bool> SoftwareUpdate::IsUnderMaintenance(const QString& source_path,
+                                                       const QString& target_path) const {
+  NetworkTool::DownloadOptions options = options_;
+  options.deadline = deadlines_.flag_file;
+  const NetworkTool::DownloadOutcome outcome =
+      NetworkTool::Download(source_path, target_path, options);
+  if (outcome != NetworkTool::DownloadOutcome::Done) {
+    return outcome == NetworkTool::DownloadOutcome::TimedOut ? std::nullopt : std::optional(false);
   }
   const bool maintenance = ReadFlag(target_path, "SoftwareUpdate/maintenance");
   QFile::remove(target_path);

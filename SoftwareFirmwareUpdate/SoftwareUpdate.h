@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <optional>
 
 #include "SoftwareFirmwareUpdate/NetworkTool.h"
 #include "SoftwareFirmwareUpdate/UpdateSettings.h"
@@ -12,7 +14,18 @@ struct UpdateManifestItem;
 
 class SoftwareUpdate {
  public:
-  explicit SoftwareUpdate(UpdateSettings settings = {}, NetworkTool::DownloadOptions options = {});
+  // How long the two downloads of a check may take each.
+  struct Deadlines {
+    std::chrono::milliseconds flag_file;
+    std::chrono::milliseconds manifest;
+  };
+  static constexpr Deadlines kOnRequest{NetworkTool::kFlagFileDeadline,
+                                        NetworkTool::kManifestDeadline};
+  static constexpr Deadlines kAtStart{NetworkTool::kFlagFileDeadlineAtStart,
+                                      NetworkTool::kManifestDeadlineAtStart};
+
+  explicit SoftwareUpdate(UpdateSettings settings = {}, Deadlines deadlines = kOnRequest,
+                          NetworkTool::DownloadOptions options = {});
 
   // True when a listed file is newer on the server or missing here. Blocks during the downloads.
   [[nodiscard]] bool IsNeedUpdate();
@@ -26,6 +39,7 @@ class SoftwareUpdate {
     NoServer,            // The build names no update server.
     UnderMaintenance,    // The server's flag file says so.
     DownloadFailed,      // The manifest could not be fetched or stored.
+    TimedOut,            // The flag file or the manifest did not come within its deadline.
     UnreadableManifest,  // The manifest lists no entry that could be compared.
   };
   [[nodiscard]] Failure GetFailure() const { return failure_; }
@@ -34,11 +48,13 @@ class SoftwareUpdate {
   [[nodiscard]] QString GetSoftwareFolder() const;
 
  private:
-  [[nodiscard]] bool IsUnderMaintenance(const QString& source_path,
-                                        const QString& target_path) const;
+  // Without a value when the flag file did not come in time.
+  [[nodiscard]] std::optional<bool> IsUnderMaintenance(const QString& source_path,
+                                                       const QString& target_path) const;
   void CompareWithManifest(const QString& target_path);
 
   UpdateSettings settings_;
+  Deadlines deadlines_;
   NetworkTool::DownloadOptions options_;
   QStringList update_files_;
   bool has_compared_versions_ = false;

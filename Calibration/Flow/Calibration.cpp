@@ -26,6 +26,43 @@ auto RunSlot(CalibrationType type) {
   return &CalibrationThread::CancelThread;
 }
 
+// What became of the slot of a run that ended early; empty when nothing was lost.
+QString RestoreText(const CalibrationThread::SlotRestore& restore) {
+  using Outcome = CalibrationThread::SlotRestore::Outcome;
+  QString text;
+  switch (restore.outcome) {
+    case Outcome::kUntouched:
+    case Outcome::kHadNoCalibration:
+      break;
+    case Outcome::kRestored:
+      text = Calibration::tr("Cal %1 holds its calibration of %2 again.");
+      break;
+    case Outcome::kProfileNotInstalled:
+      text = Calibration::tr(
+          "Cal %1 holds its calibration of %2 again, but its ICC profile could not be installed.");
+      break;
+    case Outcome::kNotInHistory:
+      text = Calibration::tr(
+          "Cal %1 no longer holds its calibration of %2, and the history has no saved copy of it "
+          "with its ICC profile. Cal %1 is now not calibrated: import a calibration from the "
+          "history or calibrate again.");
+      break;
+    case Outcome::kWriteFailed:
+      text = Calibration::tr(
+          "Cal %1 could not be given its calibration of %2 back, and is now not calibrated. "
+          "Please check the USB cable, then import the calibration from the history or "
+          "calibrate again.");
+      break;
+  }
+  if (!text.isEmpty()) text = text.arg(restore.slot).arg(restore.time);
+  if (restore.brightness && !restore.is_brightness_restored) {
+    const QString brightness =
+        Calibration::tr("The brightness could not be set back to %1.").arg(*restore.brightness);
+    text = text.isEmpty() ? brightness : text + ' ' + brightness;
+  }
+  return text;
+}
+
 }  // namespace
 
 void Calibration::SetCancelMessagePresenter(CalibrationManager::CancelMessagePresenter presenter) {
@@ -133,10 +170,14 @@ void Calibration::SlotCancel() {
   const auto p_manager = std::move(p_calibration_manager_);
   const CalibrationStatus status = p_calibration_worker_->control_.calibration_status_;
   qDebug() << "Status:" << static_cast<int>(status);
-  const QString text =
+  QString text =
       status == CalibrationStatus::kCancelled
           ? tr("Calibration is cancelled !")
           : tr("Color sensor position is not correct , please check your color sensor and retry!");
+  if (const QString restore = RestoreText(p_calibration_worker_->slot_restore_);
+      !restore.isEmpty()) {
+    text += "\n\n" + restore;
+  }
   qInfo().noquote() << text;
   if (present_cancel_message_ && !is_shutting_down_) {
     const QScopedValueRollback presenting(is_presenting_, true);

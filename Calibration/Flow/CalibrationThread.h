@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <ctime>
 #include <memory>
+#include <optional>
 
 #include "Calibration/Flow/RGBWKMeasurement.h"
 #include "Calibration/Pattern/CalibrationPatternData.h"
@@ -35,9 +38,29 @@ class CalibrationThread : public QObject {
   // Gives the on-screen display back to the user. It may be called from any thread.
   void ReleaseOsd() const;
 
+  // What a hardware run that ended early did to give its slot back what it held before: the
+  // calibration whose time the slot showed, re-applied from the history, and the brightness.
+  struct SlotRestore {
+    enum class Outcome {
+      kUntouched,         // The run never reached the slot.
+      kHadNoCalibration,  // The slot showed no time, or one that no longer belonged to it.
+      kRestored,
+      kNotInHistory,  // No saved record with its profile has the slot's time.
+      kWriteFailed,
+      kProfileNotInstalled,  // The slot holds its calibration again; the profile is not in use.
+    };
+    Outcome outcome = Outcome::kUntouched;
+    int slot = 0;
+    QString time;                   // Of the earlier calibration, as the windows show it.
+    std::optional<int> brightness;  // That of the slot before the run, where it could be read.
+    bool is_brightness_restored = true;
+  };
+
   CalibrationControl control_;
   // Complete, and no longer touched by the worker, once the status is kFinished.
   CalibrationRecordTool::CalibrationRecord calibration_record_;
+  // Filled before SignalCancel.
+  SlotRestore slot_restore_;
 
  signals:
   void SignalFinish();
@@ -85,7 +108,19 @@ class CalibrationThread : public QObject {
   MeasureContext Measure(const RGBPattern& pattern_rgb);
   void LeaveMonitor(int progress_value);
 
+  // What the slot of a hardware run held before the run initialised it.
+  struct SlotBefore {
+    bool is_initialised = false;  // The run has sent the initialisation, whatever came of it.
+    std::tm time{};
+    bool had_lost_its_calibration = false;
+    std::optional<int> brightness;
+  };
+
   [[nodiscard]] Outcome RunHardwareCalibration();
+  // False when the monitor refused to enter the slot.
+  [[nodiscard]] bool NoteSlotBefore();
+  void RestoreSlot();
+  [[nodiscard]] SlotRestore::Outcome ReapplySavedCalibration();
   void LogTarget() const;
   void ReadFirmwareVersion();
   [[nodiscard]] bool CalibrationInitialize_HW();
@@ -114,5 +149,6 @@ class CalibrationThread : public QObject {
   VcgtData* const p_vcgt_data_ = &calibration_record_.detail.vcgt_data;
   RecordMeasurementData* const p_measurement_data_ = &calibration_record_.detail.measurement_data;
   CalibrationCallbackFunctioner callback_;
+  SlotBefore slot_before_;
   Platform::StayAwake stay_awake_;
 };

@@ -20,6 +20,7 @@ void CalibrationThread::ProcessUserHardwareCalibration() {
   timer.start();
   if (const Outcome outcome = RunHardwareCalibration(); outcome != Outcome::kDone) {
     LogHardwareFailure(outcome);
+    RestoreSlot();
     CancelThread();
     LogRunBanner(HardwareCancelBanner(outcome));
     return;
@@ -32,7 +33,7 @@ void CalibrationThread::ProcessUserHardwareCalibration() {
 CalibrationThread::Outcome CalibrationThread::RunHardwareCalibration() {
   if (!HasPatchSet()) return Outcome::kStopped;
   ReadFirmwareVersion();
-  if (!CalibrationInitialize_HW()) return Outcome::kStopped;
+  if (!NoteSlotBefore() || !CalibrationInitialize_HW()) return Outcome::kStopped;
 
   PanelModel model = MakePanelModel(true);
   Matrix3x3<double> refine_matrix;
@@ -87,6 +88,7 @@ bool CalibrationThread::CalibrationInitialize_HW() {
   p_functioner->SetEnergySaving();
   SetProgress(ProgressText::kInitializeScalar, 1);
   qDebug("  Initialize calibration");
+  slot_before_.is_initialised = true;
   if (!p_functioner->GetHubApi()->CalibrationInitialize(calibration_target_.calibration_mode_)) {
     qWarning("Failed to initialize calibration");
     return false;

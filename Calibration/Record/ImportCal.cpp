@@ -1,12 +1,31 @@
 #include "Calibration/Record/ImportCal.h"
 
+#include <QDebug>
 #include <QtGlobal>
+#include <chrono>
 
 #include "Calibration/Algorithm/CalibrationAlgorithm.h"
+#include "Calibration/Record/TargetResult.h"
+#include "Calibration/Tool/Logger.h"
 #include "Calibration/monitor/MonitorManager.h"
+#include "Calibration/monitor/ProfileInstallerInterface.h"
 #include "Calibration/monitor/Timing.h"
+#include "Platform/Core/Clock.h"
 
 namespace {
+
+constexpr int kApply = 255;
+constexpr std::chrono::milliseconds kStepWait{100};
+
+struct Step {
+  std::function<bool()> write;
+  int progress;  // Once the step is done.
+  std::chrono::milliseconds wait = kStepWait;
+};
+
+bool HasUniformity(const ImportCal::Record& record) {
+  return record.target.GetUniformityMode() != CalibrationEnum::UniformityMode::Off;
+}
 
 // A damaged index or a DICOM curve without its range gives a curve that is flat or not a number.
 bool Rises(const Gamma& curve) {
@@ -15,6 +34,27 @@ bool Rises(const Gamma& curve) {
 }
 
 }  // namespace
+
+bool ImportCal::IsComplete(const Record& record) {
+  const ScalarCalibrationData& data = record.detail.scalar_data;
+  return !data.red_gamma.empty() && !data.green_gamma.empty() && !data.blue_gamma.empty() &&
+         !(HasUniformity(record) && data.uniformity_gain.empty());
+}
+
+std::tm ImportCal::CalendarTime(const QString& text) {
+  const auto number = [&](int start, int length) { return text.midRef(start, length).toInt(); };
+  std::tm time{};
+  time.tm_year = number(0, 4) - 1900;
+  time.tm_mon = number(5, 2) - 1;
+  time.tm_mday = number(8, 2);
+  time.tm_hour = number(11, 2);
+  time.tm_min = number(13, 2);
+  time.tm_sec = number(15, 2);
+  qDebug().nospace() << "import calibration time y:" << time.tm_year << " m:" << time.tm_mon
+                     << " d:" << time.tm_mday << " h:" << time.tm_hour << " m:" << time.tm_min
+                     << " s:" << time.tm_sec;
+  return time;
+}
 
 ImportCal::ImportCal(std::shared_ptr<MonitorManager> p_monitor_manager)
     : p_monitor_manager_(std::move(p_monitor_manager)) {}
@@ -95,6 +135,70 @@ bool ImportCal::WriteUniformityData(CalibrationEnum::UniformityMode mode, Slot s
 bool ImportCal::SetCalibrationTime(Slot slot, const std::tm& time) {
   const auto p_hub = Hub();
   return p_hub && p_hub->SetCalibrationTime(slot, time);
+}
+
+bool ImportCal::WriteRecord(Record record, Slot slot, bool is_compact, const std::tm& time,
+                            const Progress& progress) {
+  CalibrationTarget& target = record.target;
+  const auto curve = CreateTargetGammaInRange(target, record.max_luminance, record.min_luminance);
+  const ScalarCalibrationData& data = record.detail.scalar_data;
+  const auto write_post_gamma = [&] {
+    return WritePostGammaToScalar(data.red_gamma, data.green_gamma, data.blue_gamma, slot,
+                                  is_compact);
+  };
+  const auto write_uniformity = [&] {
+    return !HasUniformity(record) ||
+           WriteUniformityData(target.GetUniformityMode(), slot, data.uniformity_gain);
+  };
+  const Step steps[] = {
+      {[&] { return SetOSDLock(true); }, 5},
+      {[&] { return CalibrationInitialize(slot); }, 10},
+      {[&] { return SetBrightness(target.GetBrightness()); }, 12},
+      {[&] { return WritePreGammaToScalar(curve, slot, is_compact); }, 35},
+      {[&] { return WriteMatrixToScalar(data.matrix, slot, is_compact); }, 50},
+      {write_post_gamma, 85},
+      {[&] { return ApplyCalibration(kApply); }, 85},
+      {write_uniformity, 85, {}},
+      {[&] { return SetCalibrationTime(slot, time); }, 85},
+      {[&] { return SetOSDLock(false); }, 85, {}},
+  };
+  for (const Step& step : steps) {
+    if (!step.write()) {
+      LOG_IF_FAILED(SetOSDLock(false));
+      return false;
+    }
+    Platform::GetClock()->Sleep(step.wait);
+    if (progress) progress(step.progress);
+  }
+  return true;
+}
+
+bool ImportCal::InstallProfile(ProfileInstallerInterface& installer, const QString& path) const {
+  RETURN_FALSE_IF_NULL(p_monitor_manager_);
+  std::wstring device_name;
+  std::wstring device_key;
+  p_monitor_manager_->GetCurrentMonitorDeviceNameAndKey(device_name, device_key);
+  installer.SetMonitorDevice(device_name, device_key);
+
+  std::wstring current;
+  installer.GetCurrentProfile(0, current);
+  // Also without a profile: a software run that was not saved leaves its correction in the ramp,
+  // where it would act on top of the monitor's.
+  if (!installer.ResetGammaRamp() && !current.empty()) {
+    qDebug() << "Restore gamma ramp failed; Uninstall ICC Profile: "
+             << QString::fromStdWString(current);
+    installer.UninstallProfile(current, false);
+  }
+
+  const std::wstring profile = path.toStdWString();
+  qDebug() << "Disassociate ICC Profile " << path << "from device";
+  installer.DisassociateProfile(profile);
+  qDebug() << "Uninstall ICC Profile";
+  installer.UninstallProfile(profile, false);
+  qDebug() << "Install ICC Profile";
+  if (!installer.InstallProfile(profile)) return false;
+  qDebug() << "Associate ICC Profile with device";
+  return installer.AssociateProfile(profile);
 }
 
 std::shared_ptr<RealtekHubAPI> ImportCal::Hub() const {

@@ -8,13 +8,6 @@
 
 namespace {
 
-void Connect(MonitorInfo& monitor) {
-  monitor.p_hub_api = OpenHubApi(monitor);
-  monitor.p_i2c_api = monitor.p_hub_api ? monitor.p_hub_api : monitor.p_os_api;
-  monitor.supports_hardware_cal = SupportsHardwareCal(monitor);
-  monitor.supports_uniformity_correction = SupportsUniformityCorrection(monitor);
-}
-
 auto Identity(const EDID& edid) {
   return std::tuple(edid.GetProductID(), edid.GetSN(), edid.GetNumericSerial());
 }
@@ -49,7 +42,7 @@ bool MonitorManager::InitMonitor(bool is_initial) {
   has_monitor_source_ = p_displays != nullptr;
   monitors_.clear();
   if (p_displays) monitors_ = DescribeMonitors(p_displays->List(), filter_supported_monitors_);
-  std::ranges::for_each(monitors_, Connect);
+  for (MonitorInfo& monitor : monitors_) Connect(monitor);
 
   current_index_ = is_initial ? -1 : IndexOf(&MonitorInfo::serial_number, previous_serial);
   if (current_index_ < 0) current_index_ = PreferredIndex(monitors_);
@@ -58,7 +51,7 @@ bool MonitorManager::InitMonitor(bool is_initial) {
 
 bool MonitorManager::ReacquireI2CApi() {
   const std::lock_guard lock(mutex_);
-  std::ranges::for_each(monitors_, Connect);
+  for (MonitorInfo& monitor : monitors_) Connect(monitor);
   return RebuildFunctioners();
 }
 
@@ -82,12 +75,30 @@ bool MonitorManager::ChangeCurrentI2CApi(I2CType type) {
   if (monitor.p_i2c_api->GetType() == type) return true;
 
   const bool wants_hub = type == I2CType::RealtekHub;
-  if (wants_hub && !monitor.p_hub_api) monitor.p_hub_api = OpenHubApi(monitor);
+  if (wants_hub && !monitor.p_hub_api) {
+    monitor.p_hub_api = OpenHubApi(monitor);
+    AttachLedger(monitor);
+  }
   const std::shared_ptr<I2CAPIBase> p_i2c_api = wants_hub ? monitor.p_hub_api : monitor.p_os_api;
   RETURN_FALSE_IF_NULL(p_i2c_api);
   RETURN_FALSE_IF_FAILED(p_i2c_api->Open());
   monitor.p_i2c_api = p_i2c_api;
   return RebuildFunctioners();
+}
+
+void MonitorManager::Connect(MonitorInfo& monitor) {
+  monitor.p_hub_api = OpenHubApi(monitor);
+  AttachLedger(monitor);
+  monitor.p_i2c_api = monitor.p_hub_api ? monitor.p_hub_api : monitor.p_os_api;
+  monitor.supports_hardware_cal = SupportsHardwareCal(monitor);
+  monitor.supports_uniformity_correction = SupportsUniformityCorrection(monitor);
+}
+
+void MonitorManager::AttachLedger(MonitorInfo& monitor) {
+  if (!monitor.p_hub_api) return;
+  std::shared_ptr<SlotLedger>& p_ledger = slot_ledgers_[monitor.serial_number];
+  if (!p_ledger) p_ledger = std::make_shared<SlotLedger>();
+  monitor.p_hub_api->SetSlotLedger(p_ledger);
 }
 
 bool MonitorManager::CreateMonitorFunctioner() {

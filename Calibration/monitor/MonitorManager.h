@@ -4,6 +4,7 @@
 // A functioner stays with the monitor for which it was made.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,6 +13,7 @@
 #include "Calibration/monitor/ColorCalFunctioner.h"
 #include "Calibration/monitor/MonitorFunctioner.h"
 #include "Calibration/monitor/MonitorInfo.h"
+#include "Calibration/monitor/SlotLedger.h"
 
 class MonitorManager {
  public:
@@ -89,6 +91,9 @@ class MonitorManager {
   // An empty record without a current monitor.
   [[nodiscard]] MonitorInfo Current() const;
   bool MakeCurrent(int index);
+  // Connects the monitor, and gives its hub back-end the ledger of its serial number.
+  void Connect(MonitorInfo& monitor);
+  void AttachLedger(MonitorInfo& monitor);
   bool CreateColorCalFunctioner();
   bool RebuildFunctioners();
 
@@ -99,4 +104,6 @@ class MonitorManager {
   bool is_color_cal_mode_ = false;
   std::shared_ptr<MonitorFunctioner> p_monitor_functioner_;
   std::shared_ptr<ColorCalFunctioner> p_color_cal_functioner_;
+  // One for each monitor ever seen, so that it outlasts an unplugging and new back-ends.
+  std::map<std::string, std::shared_ptr<SlotLedger>> slot_ledgers_;
 };

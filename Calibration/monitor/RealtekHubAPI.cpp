@@ -97,9 +97,15 @@ bool RealtekHubAPI::SetBrightness(int brightness) {
   return WriteVcpWithRetries(*this, VcpCode::Luminance, brightness);
 }
 
-bool RealtekHubAPI::CalibrationInitialize(int mode) {
+bool RealtekHubAPI::EnterSlot(int mode) {
   RETURN_FALSE_IF_FAILED(IsSlot(mode));
-  RETURN_FALSE_IF_FAILED(Write(Hub::kEnterSlot, {Byte(mode)}));
+  return Write(Hub::kEnterSlot, {Byte(mode)});
+}
+
+bool RealtekHubAPI::CalibrationInitialize(int mode) {
+  RETURN_FALSE_IF_FAILED(EnterSlot(mode));
+  // A refused frame may still have arrived.
+  p_ledger_->NoteInitialised(mode);
   RETURN_FALSE_IF_FAILED(OpCalInitOrApply(kInitialize));
   // The slot is ready without this: initialising has already turned the brightness up. The time
   // waits for a calibration that is whole, so that a run that stops names none.
@@ -116,8 +122,11 @@ bool RealtekHubAPI::OpCalInitOrApply(int operation) {
 
 bool RealtekHubAPI::SetCalibrationTime(int mode, const std::tm& time) {
   RETURN_FALSE_IF_FAILED(IsSlot(mode) && FitsInSlot(time));
-  return Write(Hub::kTime, {Byte(mode), Byte(time.tm_mday), Byte(time.tm_mon + 1),
-                            Byte(time.tm_year - kYear2000), Byte(time.tm_hour), Byte(time.tm_min)});
+  RETURN_FALSE_IF_FAILED(
+      Write(Hub::kTime, {Byte(mode), Byte(time.tm_mday), Byte(time.tm_mon + 1),
+                         Byte(time.tm_year - kYear2000), Byte(time.tm_hour), Byte(time.tm_min)}));
+  p_ledger_->NoteTimeWritten(mode);
+  return true;
 }
 
 bool RealtekHubAPI::SetCalibrationTime(int mode) {
@@ -140,6 +149,10 @@ std::tm RealtekHubAPI::GetCalibrationTime(int mode) {
   time.tm_hour = (*data)[3];
   time.tm_min = (*data)[4];
   return FitsInSlot(time) ? time : std::tm{};
+}
+
+bool RealtekHubAPI::HasLostItsCalibration(int mode) const {
+  return p_ledger_->HasLostItsCalibration(mode);
 }
 
 bool RealtekHubAPI::UniformityStart(int mode) {

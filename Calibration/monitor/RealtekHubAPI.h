@@ -10,9 +10,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Calibration/monitor/I2CAPIBase.h"
+#include "Calibration/monitor/SlotLedger.h"
 #include "Platform/HubBridge.h"
 
 class RealtekHubAPI final : public I2CAPIBase {
@@ -26,6 +28,9 @@ class RealtekHubAPI final : public I2CAPIBase {
   static constexpr int kApply = 0xFF;
 
   explicit RealtekHubAPI(std::string display_key);
+  // The monitor's ledger, shared by all its back-ends; until then the back-end keeps one of its
+  // own. Only before the back-end is in use.
+  void SetSlotLedger(std::shared_ptr<SlotLedger> p_ledger) { p_ledger_ = std::move(p_ledger); }
 
   [[nodiscard]] I2CType GetType() const override { return I2CType::RealtekHub; }
   [[nodiscard]] bool Open() override;
@@ -40,7 +45,10 @@ class RealtekHubAPI final : public I2CAPIBase {
   // Up to five attempts.
   [[nodiscard]] bool SetBrightness(int brightness);
 
-  // Enters the slot, initialises its colour space and sets brightness 100. The slot keeps its time.
+  // Makes the slot the one in use, with its own brightness.
+  [[nodiscard]] bool EnterSlot(int mode);
+  // Enters the slot, initialises its colour space and sets brightness 100. The slot keeps its time,
+  // which no longer belongs to what it holds: see HasLostItsCalibration.
   [[nodiscard]] bool CalibrationInitialize(int mode);
   // Waits for the monitor afterwards.
   [[nodiscard]] bool OpCalInitOrApply(int operation);
@@ -51,6 +59,8 @@ class RealtekHubAPI final : public I2CAPIBase {
   [[nodiscard]] bool SetCalibrationTime(int mode);
   // All zero when the slot has no time or the monitor does not answer.
   [[nodiscard]] std::tm GetCalibrationTime(int mode);
+  // True from an initialisation of the slot, even one that was refused, until a time is written.
+  [[nodiscard]] bool HasLostItsCalibration(int mode) const;
 
   // A table that is not of its format's size is refused.
   [[nodiscard]] bool WritePreGammaToScalar(const Bytes& table, int mode, bool is_compact);
@@ -78,5 +88,6 @@ class RealtekHubAPI final : public I2CAPIBase {
   void CompareWithReadBack(const MatrixRows& matrix, int mode, double unit);
 
   std::string display_key_;
+  std::shared_ptr<SlotLedger> p_ledger_ = std::make_shared<SlotLedger>();
   std::unique_ptr<Platform::HubLink> p_link_;
 };

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QTimer>
 #include <QTranslator>
 #include <tuple>
 
@@ -128,6 +129,8 @@ void Pellucor::ShowFirstDialog() {
   // Reading the history finds a damaged index before the user relies on it.
   std::ignore = CalibrationRecordTool().GetCalibrationRecords();
   ShowStoreNotices(p_dialog_manager_->GetCurrentDialog(), *p_calibration_data_);
+  // Once the window stands, so that what the user is told of the settings lies over it.
+  QTimer::singleShot(0, this, [this] { p_setting_->CheckFile(); });
 }
 
 void Pellucor::Quit() {

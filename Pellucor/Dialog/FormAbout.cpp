@@ -27,6 +27,8 @@ QString Describe(UpdateOutcome outcome) {
       return FormAbout::tr("The update server is under maintenance. Please try again later.");
     case UpdateOutcome::DownloadFailed:
       return FormAbout::tr("Failed to download the update file.");
+    case UpdateOutcome::TimedOut:
+      return FormAbout::tr("The update server is too slow to answer. Please try again later.");
     case UpdateOutcome::UnreadableManifest:
       return FormAbout::tr("The update server's list of versions could not be read.");
     case UpdateOutcome::BrowserFailed:
@@ -95,12 +97,17 @@ void FormAbout::on_pushbutton_check_for_update_clicked() {
   ui_.pushbutton_check_for_update->setEnabled(true);
 }
 
+// A change that could not be saved is taken back, so that the page shows what the next start does.
 void FormAbout::on_checkbox_version_stateChanged(int state) {
-  setting_->SetCheckVersion(state == Qt::Checked);
+  if (setting_->SetCheckVersion(state == Qt::Checked)) return;
+  const QSignalBlocker blocker(ui_.checkbox_version);
+  ui_.checkbox_version->setChecked(setting_->GetCheckVersion());
 }
 
 void FormAbout::on_combobox_select_page_currentIndexChanged(int index) {
-  setting_->SetDefaultMode(index);
+  if (setting_->SetDefaultMode(index)) return;
+  const QSignalBlocker blocker(ui_.combobox_select_page);
+  ui_.combobox_select_page->setCurrentIndex(setting_->GetDefaultMode());
 }
 
 void FormAbout::on_combobox_select_language_currentIndexChanged(int /*index*/) {

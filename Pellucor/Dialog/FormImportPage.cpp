@@ -4,58 +4,16 @@
 #include <QDebug>
 #include <QEvent>
 #include <QFileInfo>
-#include <ctime>
-#include <functional>
 #include <utility>
 
 #include "Calibration/Record/ImportCal.h"
-#include "Calibration/Record/TargetResult.h"
 #include "Calibration/Tool/Logger.h"
 #include "Calibration/monitor/MonitorManager.h"
-#include "Calibration/monitor/ProfileInstallerInterface.h"
 #include "Pellucor/UiComponent/Messages.h"
-#include "Platform/Core/Clock.h"
 
 namespace {
 
-using Record = FormImportPage::Record;
-
 constexpr int kSlotCount = 3;
-constexpr int kApply = 255;
-constexpr std::chrono::milliseconds kStepWait{100};
-
-struct Step {
-  std::function<bool()> write;
-  int progress;  // Once the step is done.
-  std::chrono::milliseconds wait = kStepWait;
-};
-
-bool HasUniformity(const Record& record) {
-  return record.target.GetUniformityMode() != CalibrationEnum::UniformityMode::Off;
-}
-
-// The first write wipes the slot, so all that is to go into it must be at hand before.
-bool IsComplete(const Record& record) {
-  const ScalarCalibrationData& data = record.detail.scalar_data;
-  return !data.red_gamma.empty() && !data.green_gamma.empty() && !data.blue_gamma.empty() &&
-         !(HasUniformity(record) && data.uniformity_gain.empty());
-}
-
-// From "yyyy-MM-dd hhmmss".
-std::tm CalendarTime(const QString& text) {
-  const auto number = [&](int start, int length) { return text.midRef(start, length).toInt(); };
-  std::tm time{};
-  time.tm_year = number(0, 4) - 1900;
-  time.tm_mon = number(5, 2) - 1;
-  time.tm_mday = number(8, 2);
-  time.tm_hour = number(11, 2);
-  time.tm_min = number(13, 2);
-  time.tm_sec = number(15, 2);
-  qDebug().nospace() << "import calibration time y:" << time.tm_year << " m:" << time.tm_mon
-                     << " d:" << time.tm_mday << " h:" << time.tm_hour << " m:" << time.tm_min
-                     << " s:" << time.tm_sec;
-  return time;
-}
 
 }  // namespace
 
@@ -135,7 +93,7 @@ void FormImportPage::ImportCalibrationToCal(Record record, CalibrationEnum::Cali
   // The record reads its file only while it holds no detail.
   record.detail = {};
   record.GetCalibrationRecordResult();
-  if (!IsComplete(record)) {
+  if (!ImportCal::IsComplete(record)) {
     ShowMessage(this, tr("The calibration data of this record is missing or damaged. Nothing was "
                          "written to the monitor."));
   } else if (!WriteToMonitor(record, slot)) {
@@ -151,67 +109,13 @@ void FormImportPage::ImportCalibrationToCal(Record record, CalibrationEnum::Cali
 }
 
 bool FormImportPage::WriteToMonitor(Record& record, CalibrationEnum::CalibrationMode slot) {
-  CalibrationTarget& target = record.target;
-  const auto curve = CreateTargetGammaInRange(target, record.max_luminance, record.min_luminance);
-  const ScalarCalibrationData& data = record.detail.scalar_data;
-  const bool is_compact = monitor_info_.UsesCompactTables();
   ImportCal monitor(monitor_manager_);
-  const auto write_post_gamma = [&] {
-    return monitor.WritePostGammaToScalar(data.red_gamma, data.green_gamma, data.blue_gamma, slot,
-                                          is_compact);
-  };
-  const auto write_uniformity = [&] {
-    return !HasUniformity(record) ||
-           monitor.WriteUniformityData(target.GetUniformityMode(), slot, data.uniformity_gain);
-  };
-  const Step steps[] = {
-      {[&] { return monitor.SetOSDLock(true); }, 5},
-      {[&] { return monitor.CalibrationInitialize(slot); }, 10},
-      {[&] { return monitor.SetBrightness(target.GetBrightness()); }, 12},
-      {[&] { return monitor.WritePreGammaToScalar(curve, slot, is_compact); }, 35},
-      {[&] { return monitor.WriteMatrixToScalar(data.matrix, slot, is_compact); }, 50},
-      {write_post_gamma, 85},
-      {[&] { return monitor.ApplyCalibration(kApply); }, 85},
-      {write_uniformity, 85, {}},
-      {[&] { return monitor.SetCalibrationTime(slot, CalendarTime(record.calibration_time)); }, 85},
-      {[&] { return monitor.SetOSDLock(false); }, 85, {}},
-  };
-  for (const Step& step : steps) {
-    if (!step.write()) {
-      LOG_IF_FAILED(monitor.SetOSDLock(false));
-      return false;
-    }
-    Platform::GetClock()->Sleep(step.wait);
-    ui_.progressbar_import->setValue(step.progress);
-  }
-  return true;
+  return monitor.WriteRecord(record, slot, monitor_info_.UsesCompactTables(),
+                             ImportCal::CalendarTime(record.calibration_time),
+                             [this](int percent) { ui_.progressbar_import->setValue(percent); });
 }
 
 bool FormImportPage::InstallICCProfile(const QString& path) {
   RETURN_FALSE_IF_NULL(profile_installer_);
-  ProfileInstallerInterface& installer = *profile_installer_;
-  std::wstring device_name;
-  std::wstring device_key;
-  monitor_manager_->GetCurrentMonitorDeviceNameAndKey(device_name, device_key);
-  installer.SetMonitorDevice(device_name, device_key);
-
-  std::wstring current;
-  installer.GetCurrentProfile(0, current);
-  // Also without a profile: a software run that was not saved leaves its correction in the ramp,
-  // where it would act on top of the monitor's.
-  if (!installer.ResetGammaRamp() && !current.empty()) {
-    qDebug() << "Restore gamma ramp failed; Uninstall ICC Profile: "
-             << QString::fromStdWString(current);
-    installer.UninstallProfile(current, false);
-  }
-
-  const std::wstring profile = path.toStdWString();
-  qDebug() << "Disassociate ICC Profile " << path << "from device";
-  installer.DisassociateProfile(profile);
-  qDebug() << "Uninstall ICC Profile";
-  installer.UninstallProfile(profile, false);
-  qDebug() << "Install ICC Profile";
-  if (!installer.InstallProfile(profile)) return false;
-  qDebug() << "Associate ICC Profile with device";
-  return installer.AssociateProfile(profile);
+  return ImportCal(monitor_manager_).InstallProfile(*profile_installer_, path);
 }

@@ -1,13 +1,18 @@
 #include "Pellucor/Tool/Setting.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTranslator>
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -15,7 +20,6 @@
 #include "Pellucor/UiComponent/Messages.h"
 #include "Pellucor/UiComponent/Theme.h"
 #include "Pellucor/UiComponent/WaitCursor.h"
-#include "Platform/IniFile.h"
 #include "Platform/UserFolders.h"
 #include "SoftwareFirmwareUpdate/SoftwareUpdate.h"
 
@@ -36,8 +40,44 @@ QString Read(const QString& path, const QString& key) {
   return Platform::ReadIniFile(path).value_or(Platform::IniValues()).value(key);
 }
 
-void Write(const QString& path, const Platform::IniValues& values) {
-  if (!Platform::UpdateIniFile(path, values)) qWarning() << "Failed to write" << path;
+QString Translate(const char* text) { return QCoreApplication::translate("Setting", text); }
+
+// Why the system refused, in the user's words.
+QString Cause(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return Translate(QT_TRANSLATE_NOOP("Setting", "no space is left on the disk"));
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return Translate(QT_TRANSLATE_NOOP("Setting", "no access"));
+    case EISDIR:
+      return Translate(QT_TRANSLATE_NOOP("Setting", "a folder stands in its place"));
+    case EINVAL:
+      return Translate(QT_TRANSLATE_NOOP("Setting", "it is damaged"));
+    default:
+      return Translate(QT_TRANSLATE_NOOP("Setting", "system error %1")).arg(error);
+  }
+}
+
+// The keys of the file, so that a damaged one passes on only what the program itself wrote.
+QStringList Keys() {
+  QStringList keys{kCheckVersionKey, kLanguageKey, kDefaultModeKey};
+  for (const auto& [key, field] : kProfileKeys) keys << key;
+  return keys;
+}
+
+// Over the window that the user sees, which a desktop without a window manager never activates.
+void ShowNotice(const QString& text) {
+  QWidget* p_window = QApplication::activeWindow();
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const auto visible = std::find_if(windows.begin(), windows.end(), [](const QWidget* p_widget) {
+    return p_widget->isVisible() && p_widget->isWindow();
+  });
+  if (p_window == nullptr && visible != windows.end()) p_window = *visible;
+  ShowMessage(p_window, text);
 }
 
 // Why no versions could be compared: the library's failure, the source's answer and the outcome
@@ -54,12 +94,15 @@ constexpr FailedCheck kFailedChecks[] = {
      UpdateOutcome::UnderMaintenance},
     {SoftwareUpdate::Failure::DownloadFailed, UpdateSource::Answer::DownloadFailed,
      UpdateOutcome::DownloadFailed},
+    {SoftwareUpdate::Failure::TimedOut, UpdateSource::Answer::TimedOut, UpdateOutcome::TimedOut},
     {SoftwareUpdate::Failure::UnreadableManifest, UpdateSource::Answer::UnreadableManifest,
      UpdateOutcome::UnreadableManifest},
 };
 
-UpdateSource::Answer AskUpdateServer() {
-  SoftwareUpdate update;
+UpdateSource::Answer AskUpdateServer(UpdateSource::Occasion occasion) {
+  SoftwareUpdate update({}, occasion == UpdateSource::Occasion::AtStart
+                                ? SoftwareUpdate::kAtStart
+                                : SoftwareUpdate::kOnRequest);
   if (update.IsNeedUpdate()) return UpdateSource::Answer::Newer;
   const auto* p_check =
       std::ranges::find(kFailedChecks, update.GetFailure(), &FailedCheck::failure);
@@ -91,17 +134,18 @@ UpdateSource UpdateSource::FromBuildSettings() {
   return {AskUpdateServer, QUrl(PELLUCOR_DOWNLOAD_PAGE)};
 }
 
-Setting::Setting(UpdateSource update_source)
+Setting::Setting(UpdateSource update_source, Notice notice)
     : path_(Platform::UserFolders::Configuration() + "/tl_calibration.ini"),
-      update_source_(std::move(update_source)) {}
+      update_source_(std::move(update_source)),
+      notice_(notice ? std::move(notice) : ShowNotice) {}
 
 bool Setting::GetCheckVersion() const {
   const QString text = Read(path_, kCheckVersionKey);
   return text.compare("true", Qt::CaseInsensitive) == 0 || text.toInt() != 0;
 }
 
-void Setting::SetCheckVersion(bool check_at_start) {
-  Write(path_, {{kCheckVersionKey, check_at_start ? "true" : "false"}});
+bool Setting::SetCheckVersion(bool check_at_start) {
+  return Write({{kCheckVersionKey, check_at_start ? "true" : "false"}});
 }
 
 QString Setting::GetLanguage() const {
@@ -109,17 +153,11 @@ QString Setting::GetLanguage() const {
   return language.isEmpty() ? "en" : language;
 }
 
-bool Setting::SetLanguage(const QString& language) {
-  Write(path_, {{kLanguageKey, language}});
-  return true;
-}
+bool Setting::SetLanguage(const QString& language) { return Write({{kLanguageKey, language}}); }
 
 int Setting::GetDefaultMode() const { return Read(path_, kDefaultModeKey).toInt(); }
 
-bool Setting::SetDefaultMode(int mode) {
-  Write(path_, {{kDefaultModeKey, QString::number(mode)}});
-  return true;
-}
+bool Setting::SetDefaultMode(int mode) { return Write({{kDefaultModeKey, QString::number(mode)}}); }
 
 CalibrationData Setting::LoadProfileSettings() const {
   CalibrationData record;
@@ -130,7 +168,73 @@ CalibrationData Setting::LoadProfileSettings() const {
 bool Setting::SaveProfileSettings(const CalibrationData& record) {
   Platform::IniValues values;
   for (const auto& [key, field] : kProfileKeys) values[key] = QString::number(record.*field);
-  Write(path_, values);
+  return Write(values);
+}
+
+Platform::IniFileState Setting::CheckFile() {
+  const Platform::IniFileState state = Platform::InspectIniFile(path_);
+  const int error = errno;
+  if (state == Platform::IniFileState::Damaged) {
+    SetDamagedFileAside();
+  } else if (state == Platform::IniFileState::Unreadable) {
+    qWarning() << "The settings file cannot be read:" << path_ << Cause(error);
+    notice_(
+        Translate(QT_TRANSLATE_NOOP(
+                      "Setting",
+                      "The settings file %1 cannot be read (%2). The default settings are in use, "
+                      "and changes to them cannot be saved."))
+            .arg(QDir::toNativeSeparators(path_), Cause(error)));
+  }
+  return state;
+}
+
+bool Setting::Write(const Platform::IniValues& changes) {
+  // Whatever a damaged file still holds is kept, but not by writing over it.
+  if (Platform::InspectIniFile(path_) == Platform::IniFileState::Damaged &&
+      !SetDamagedFileAside()) {
+    return false;
+  }
+  if (Platform::UpdateIniFile(path_, changes)) return true;
+  const int error = errno;
+  qWarning() << "Failed to write" << path_ << Cause(error);
+  notice_(Translate(QT_TRANSLATE_NOOP(
+                        "Setting",
+                        "The change to the settings could not be saved (%1). The settings file %2 "
+                        "keeps the earlier settings."))
+              .arg(Cause(error), QDir::toNativeSeparators(path_)));
+  return false;
+}
+
+bool Setting::SetDamagedFileAside() {
+  Platform::IniValues kept;
+  if (const std::optional<Platform::IniValues> values = Platform::ReadIniFile(path_)) {
+    for (const QString& key : Keys()) {
+      if (values->contains(key)) kept[key] = values->value(key);
+    }
+  }
+  const QString aside = path_ + QString(".damaged-%1").arg(QDateTime::currentMSecsSinceEpoch());
+  if (!QFile::rename(path_, aside)) {
+    const int error = errno;
+    qWarning() << "The settings file is damaged and cannot be set aside:" << path_ << Cause(error);
+    notice_(
+        Translate(QT_TRANSLATE_NOOP(
+                      "Setting",
+                      "The settings file %1 is damaged and cannot be set aside (%2). Settings that "
+                      "could not be read are at their defaults, and changes cannot be saved."))
+            .arg(QDir::toNativeSeparators(path_), Cause(error)));
+    return false;
+  }
+  qWarning() << "The settings file is damaged; it is set aside as" << aside << "keeping"
+             << kept.keys();
+  if (!kept.isEmpty() && !Platform::ReplaceIniFile(path_, kept)) {
+    qWarning() << "Failed to write" << path_ << Cause(errno);
+  }
+  notice_(
+      Translate(QT_TRANSLATE_NOOP(
+                    "Setting",
+                    "The settings file was damaged. Settings that could not be read are back at "
+                    "their defaults. The damaged file is kept as %1."))
+          .arg(QDir::toNativeSeparators(aside)));
   return true;
 }
 
@@ -141,7 +245,8 @@ QTranslator* Setting::GetTranslator() const {
 }
 
 bool Setting::PromptSoftwareUpdate(bool fail_without_update, UpdateOutcome* p_outcome) {
-  const UpdateOutcome outcome = OfferUpdate();
+  const UpdateOutcome outcome = OfferUpdate(fail_without_update ? UpdateSource::Occasion::OnRequest
+                                                                : UpdateSource::Occasion::AtStart);
   if (p_outcome != nullptr) *p_outcome = outcome;
   if (outcome == UpdateOutcome::Declined || outcome == UpdateOutcome::DownloadPageOpened) {
     return true;
@@ -150,10 +255,10 @@ bool Setting::PromptSoftwareUpdate(bool fail_without_update, UpdateOutcome* p_ou
   return outcome != UpdateOutcome::BrowserFailed && !fail_without_update;
 }
 
-UpdateOutcome Setting::OfferUpdate() const {
-  const UpdateSource::Answer answer = [this] {
+UpdateOutcome Setting::OfferUpdate(UpdateSource::Occasion occasion) const {
+  const UpdateSource::Answer answer = [&] {
     const WaitCursor wait_cursor;
-    return update_source_.check();
+    return update_source_.check(occasion);
   }();
   if (const std::optional<UpdateOutcome> failure = OutcomeOfFailedCheck(answer)) return *failure;
   if (answer == UpdateSource::Answer::NothingNewer) return UpdateOutcome::UpToDate;

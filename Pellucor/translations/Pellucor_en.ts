@@ -129,6 +129,26 @@
         <source>Color sensor position is not correct , please check your color sensor and retry!</source>
         <translation>Color sensor position is not correct , please check your color sensor and retry!</translation>
     </message>
+    <message>
+        <source>Cal %1 holds its calibration of %2 again.</source>
+        <translation>Cal %1 holds its calibration of %2 again.</translation>
+    </message>
+    <message>
+        <source>Cal %1 holds its calibration of %2 again, but its ICC profile could not be installed.</source>
+        <translation>Cal %1 holds its calibration of %2 again, but its ICC profile could not be installed.</translation>
+    </message>
+    <message>
+        <source>Cal %1 no longer holds its calibration of %2, and the history has no saved copy of it with its ICC profile. Cal %1 is now not calibrated: import a calibration from the history or calibrate again.</source>
+        <translation>Cal %1 no longer holds its calibration of %2, and the history has no saved copy of it with its ICC profile. Cal %1 is now not calibrated: import a calibration from the history or calibrate again.</translation>
+    </message>
+    <message>
+        <source>Cal %1 could not be given its calibration of %2 back, and is now not calibrated. Please check the USB cable, then import the calibration from the history or calibrate again.</source>
+        <translation>Cal %1 could not be given its calibration of %2 back, and is now not calibrated. Please check the USB cable, then import the calibration from the history or calibrate again.</translation>
+    </message>
+    <message>
+        <source>The brightness could not be set back to %1.</source>
+        <translation>The brightness could not be set back to %1.</translation>
+    </message>
 </context>
 <context>
     <name>CieDiagramImage</name>
@@ -221,6 +241,10 @@
     <message>
         <source>The update server&apos;s list of versions could not be read.</source>
         <translation>The update server&apos;s list of versions could not be read.</translation>
+    </message>
+    <message>
+        <source>The update server is too slow to answer. Please try again later.</source>
+        <translation>The update server is too slow to answer. Please try again later.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +790,49 @@
     <message>
         <source>This record belongs to another monitor than the one now chosen. Nothing was written.</source>
         <translation>This record belongs to another monitor than the one now chosen. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>Not calibrated</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>no space is left on the disk</translation>
+    </message>
+    <message>
+        <source>no access</source>
+        <translation>no access</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>a folder stands in its place</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>it is damaged</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2). The default settings are in use, and changes to them cannot be saved.</source>
+        <translation>The settings file %1 cannot be read (%2). The default settings are in use, and changes to them cannot be saved.</translation>
+    </message>
+    <message>
+        <source>The change to the settings could not be saved (%1). The settings file %2 keeps the earlier settings.</source>
+        <translation>The change to the settings could not be saved (%1). The settings file %2 keeps the earlier settings.</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged. Settings that could not be read are back at their defaults. The damaged file is kept as %1.</source>
+        <translation>The settings file was damaged. Settings that could not be read are back at their defaults. The damaged file is kept as %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and cannot be set aside (%2). Settings that could not be read are at their defaults, and changes cannot be saved.</source>
+        <translation>The settings file %1 is damaged and cannot be set aside (%2). Settings that could not be read are at their defaults, and changes cannot be saved.</translation>
     </message>
 </context>
 <context>

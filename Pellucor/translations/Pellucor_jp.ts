@@ -129,6 +129,26 @@
         <source>Color sensor position is not correct , please check your color sensor and retry!</source>
         <translation>測色器の位置が正しくありません。位置を確認して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Cal %1 holds its calibration of %2 again.</source>
+        <translation>Cal %1 は %2 のキャリブレーションに戻りました。</translation>
+    </message>
+    <message>
+        <source>Cal %1 holds its calibration of %2 again, but its ICC profile could not be installed.</source>
+        <translation>Cal %1 は %2 のキャリブレーションに戻りましたが、その ICC プロファイルをインストールできませんでした。</translation>
+    </message>
+    <message>
+        <source>Cal %1 no longer holds its calibration of %2, and the history has no saved copy of it with its ICC profile. Cal %1 is now not calibrated: import a calibration from the history or calibrate again.</source>
+        <translation>Cal %1 の %2 のキャリブレーションは消去されました。履歴にはその保存データと ICC プロファイルがありません。Cal %1 は未キャリブレーションです。履歴からキャリブレーションをインポートするか、もう一度キャリブレーションしてください。</translation>
+    </message>
+    <message>
+        <source>Cal %1 could not be given its calibration of %2 back, and is now not calibrated. Please check the USB cable, then import the calibration from the history or calibrate again.</source>
+        <translation>Cal %1 を %2 のキャリブレーションに戻せなかったため、未キャリブレーションの状態です。USB ケーブルを確認してから、履歴からキャリブレーションをインポートするか、もう一度キャリブレーションしてください。</translation>
+    </message>
+    <message>
+        <source>The brightness could not be set back to %1.</source>
+        <translation>輝度を %1 に戻せませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CieDiagramImage</name>
@@ -221,6 +241,10 @@
     <message>
         <source>The update server&apos;s list of versions could not be read.</source>
         <translation>更新サーバーのバージョン一覧を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The update server is too slow to answer. Please try again later.</source>
+        <translation>アップデートサーバーの応答が遅すぎます。しばらくしてからもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -771,6 +795,49 @@
     <message>
         <source>This record belongs to another monitor than the one now chosen. Nothing was written.</source>
         <translation>この履歴は、現在選択しているモニターとは別のモニターのものです。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Not calibrated</source>
+        <translation>未キャリブレーション</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>no space is left on the disk</source>
+        <translation>ディスクの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>no access</source>
+        <translation>アクセス権がありません</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>同じ名前のフォルダーがあります</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>ファイルが壊れています</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>システムエラー %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read (%2). The default settings are in use, and changes to them cannot be saved.</source>
+        <translation>設定ファイル %1 を読み込めません（%2）。既定の設定を使用します。設定の変更は保存できません。</translation>
+    </message>
+    <message>
+        <source>The change to the settings could not be saved (%1). The settings file %2 keeps the earlier settings.</source>
+        <translation>設定の変更を保存できませんでした（%1）。設定ファイル %2 には以前の設定が残っています。</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged. Settings that could not be read are back at their defaults. The damaged file is kept as %1.</source>
+        <translation>設定ファイルが壊れていました。読み込めなかった設定は既定値に戻しました。壊れたファイルは %1 として保存してあります。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and cannot be set aside (%2). Settings that could not be read are at their defaults, and changes cannot be saved.</source>
+        <translation>設定ファイル %1 は壊れていて、退避できません（%2）。読み込めなかった設定は既定値になっています。設定の変更は保存できません。</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,6 @@
 
 #include "Raisewell/Commands/Files.h"
 #include "Raisewell/Commands/Package.h"
-#include "SoftwareFirmwareUpdate/NetworkTool.h"
 
 namespace Raisewell {
 namespace {
@@ -79,12 +78,15 @@ ExitCode Update(const std::string& program_text, const std::string& package_text
   const QString link = source.server_base_folder + QUrl::toPercentEncoding(base_name) + "/" +
                        QUrl::toPercentEncoding(package_name) + ".Compressed";
   const QString package = private_folder.filePath(package_name + ".Compressed");
-  const NetworkTool::DownloadOptions silent{.write_log = false};
-  return Outcome(
-      NetworkTool::DownloadFile(link, package, silent) &&
-      NetworkTool::DownloadFile(link + kSignatureSuffix, package + kSignatureSuffix, silent) &&
-      DecompressFile(package, program.absolutePath() + "/" + package_name,
-                     {source.public_key, base_name, package_name}));
+  const NetworkTool::DownloadOptions silent{.deadline = source.package_deadline,
+                                            .write_log = false};
+  NetworkTool::DownloadOptions signature_options = silent;
+  signature_options.deadline = NetworkTool::kManifestDeadline;
+  return Outcome(NetworkTool::DownloadFile(link, package, silent) &&
+                 NetworkTool::DownloadFile(link + kSignatureSuffix, package + kSignatureSuffix,
+                                           signature_options) &&
+                 DecompressFile(package, program.absolutePath() + "/" + package_name,
+                                {source.public_key, base_name, package_name}));
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <string>
 #include <vector>
+
+#include "SoftwareFirmwareUpdate/NetworkTool.h"
 
 namespace Raisewell {
 
@@ -13,6 +16,8 @@ enum class ExitCode { Done = 0, BadArguments = 1, Failed = 2 };
 struct UpdateSource {
   QString server_base_folder;
   QByteArray public_key;  // Ed25519, 32 bytes.
+  // For the package; its signature is as small as a manifest.
+  std::chrono::milliseconds package_deadline = NetworkTool::kPackageDeadline;
 };
 
 // Drops Qt's own messages.

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
 #include <QRegularExpression>
@@ -213,6 +214,24 @@ TEST_F(RaisewellUpdate, InstallsASignedPackageButNotThroughALink) {
   EXPECT_EQ(Snapshot(), expected);
   EXPECT_EQ(InstalledMode(), S_IFREG | 0755);
   EXPECT_EQ(QDir::temp().entryList(), temporary_before);
+}
+
+TEST_F(RaisewellUpdate, GivesUpOnAPackageThatTricklesPastItsDeadline) {
+  const auto [package, signature] = Sign("lib #1", "new library");
+  const Tree before = Snapshot();
+  server_.ServeTrickle("/Pellucor/lib%20%231.Compressed", std::chrono::milliseconds(100));
+  qputenv("RAISEWELL_PACKAGE_DEADLINE_MS", "1500");
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(Execute(BuildPath("bin/RaisewellKeyed"),
+                    {server_.BaseUrl(), key_, "Sw_Update", "target/Pellucor", "lib #1"}),
+            2);
+  qunsetenv("RAISEWELL_PACKAGE_DEADLINE_MS");
+  // A coarse timer may fire up to 5 % early.
+  EXPECT_GE(clock.elapsed(), 1425);
+  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_TRUE(Snapshot() == before);
+  EXPECT_EQ(server_.requests, QByteArrayList{"/Pellucor/lib%20%231.Compressed"});
 }
 
 TEST_F(RaisewellUpdate, KeepsTheOldFileWhenTheDiskIsFull) {

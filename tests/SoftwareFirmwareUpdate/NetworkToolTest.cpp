@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -67,6 +68,28 @@ TEST_F(Download, ABadReplyFailsAndLeavesTheFileAlone) {
     EXPECT_EQ(ReadFile(file_), "before") << path;
   }
   EXPECT_FALSE(server_.requests.contains("/good"));
+}
+
+TEST_F(Download, EndsATransferThatTricklesAtItsDeadline) {
+  options_ = {.watchdog_interval = 500ms, .stall_limit = 1s, .deadline = 1500ms};
+  server_.ServeTrickle("/trickle", 100ms);
+  WriteFile(file_, "before");
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(NetworkTool::Download(server_.BaseUrl() + "trickle", file_, options_),
+            NetworkTool::DownloadOutcome::TimedOut);
+  EXPECT_GE(clock.elapsed(), 1500);
+  EXPECT_LT(clock.elapsed(), 4500);
+  EXPECT_EQ(ReadFile(file_), "before");
+  EXPECT_EQ(NetworkTool::Download(server_.BaseUrl() + "missing", file_, options_),
+            NetworkTool::DownloadOutcome::Failed);
+}
+
+TEST(DownloadDeadlines, AreShortAtStartAndEachBoundsItsWholeTransfer) {
+  // The start waits for both files of the check, one after the other.
+  EXPECT_LE(NetworkTool::kFlagFileDeadlineAtStart + NetworkTool::kManifestDeadlineAtStart, 10s);
+  EXPECT_LT(NetworkTool::kFlagFileDeadline, NetworkTool::kManifestDeadline);
+  EXPECT_EQ(NetworkTool::DownloadOptions().deadline, NetworkTool::kPackageDeadline);
 }
 
 TEST_F(Download, FailsWhenTheApplicationQuitsMeanwhile) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -48,9 +49,9 @@ class UpdateCheck : public testing::Test {
   }
 
   // "update", "current", or why no versions were compared.
-  QString Check() {
+  QString Check(SoftwareUpdate::Deadlines deadlines = SoftwareUpdate::kOnRequest) {
     using enum SoftwareUpdate::Failure;
-    SoftwareUpdate update(settings_);
+    SoftwareUpdate update(settings_, deadlines);
     const bool need = update.IsNeedUpdate();
     EXPECT_TRUE(QDir(Platform::UserFolders::Data() + "/Pellucor").entryList(QDir::Files).isEmpty());
     EXPECT_EQ(update.HasComparedVersions(), update.GetFailure() == None);
@@ -63,6 +64,8 @@ class UpdateCheck : public testing::Test {
         return "maintenance";
       case DownloadFailed:
         return "not downloaded";
+      case TimedOut:
+        return "too slow";
       case UnreadableManifest:
         return "unreadable";
     }
@@ -119,6 +122,33 @@ TEST_F(UpdateCheck, ClaimsNothingWithoutServerOrManifestOrDuringMaintenanceAndSa
   settings_.server_base_folder.clear();
   EXPECT_EQ(Check(), "no server");
   EXPECT_EQ(server_.requests, QByteArrayList{"/Pellucor/_flag.ini"});
+}
+
+// The check at start holds up the windows for no longer than its two deadlines.
+TEST_F(UpdateCheck, GivesUpOnAServerThatTricklesWithinTheDeadlinesOfTheStart) {
+  using namespace std::chrono_literals;
+  const auto seconds = [](auto duration) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+  };
+  QElapsedTimer clock;
+  server_.ServeTrickle("/Pellucor/_flag.ini", 200ms);
+  server_.Serve(kManifestPath, "<any>" + Entry("Missing", "1") + "</any>");
+  clock.start();
+  EXPECT_EQ(Check(SoftwareUpdate::kAtStart), "too slow");
+  EXPECT_LT(clock.elapsed(), seconds(NetworkTool::kFlagFileDeadlineAtStart + 3s));
+  EXPECT_EQ(server_.requests, QByteArrayList{"/Pellucor/_flag.ini"});
+
+  server_.requests.clear();
+  server_.Serve("/Pellucor/_flag.ini", "gone", "404 Not Found");
+  server_.ServeTrickle(kManifestPath, 200ms);
+  clock.start();
+  EXPECT_EQ(Check(SoftwareUpdate::kAtStart), "too slow");
+  EXPECT_GE(clock.elapsed(), seconds(NetworkTool::kManifestDeadlineAtStart));
+  EXPECT_LT(clock.elapsed(), seconds(NetworkTool::kManifestDeadlineAtStart + 3s));
+  EXPECT_EQ(server_.requests, (QByteArrayList{"/Pellucor/_flag.ini", kManifestPath}));
+
+  // On request the same server is given its own deadlines, here short ones.
+  EXPECT_EQ(Check({300ms, 600ms}), "too slow");
 }
 
 TEST_F(UpdateCheck, WritesItsLinesUnderItsOwnName) {

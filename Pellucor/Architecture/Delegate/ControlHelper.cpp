@@ -163,8 +163,13 @@ ControlHelper::CalibrationTime ControlHelper::ReadCalibrationTime(CalModeType mo
   monitors.EnableColorCalFunctioner();
   const auto p_functioner = monitors.GetColorCalFunctioner();
   if (!p_functioner) return {Outcome::NoFunctioner, {}};
-  const std::tm time = p_functioner->GetCalibrationTime(static_cast<int>(mode) + 1);
+  const int slot = static_cast<int>(mode) + 1;
+  const std::tm time = p_functioner->GetCalibrationTime(slot);
   if (time.tm_mday == 0) return {};
+  // The monitor still shows the time of a calibration that an initialisation has wiped.
+  if (p_functioner->GetHubApi()->HasLostItsCalibration(slot)) {
+    return {Outcome::Read, QObject::tr("Not calibrated")};
+  }
   return {Outcome::Read,
           QString::asprintf("%04d-%02d-%02d %02d:%02d", 1900 + time.tm_year, time.tm_mon + 1,
                             time.tm_mday, time.tm_hour, time.tm_min)};

@@ -53,7 +53,8 @@ class ControlHelper {
   [[nodiscard]] CalibrationSupportType GetCalibrationSupportType() const;
 
   // When the slot of the current monitor was last calibrated, as "2024-03-05 09:07": empty when it
-  // never was or the hub bridge cannot be used. Without hardware calibration, or without a
+  // never was or the hub bridge cannot be used, and "Not calibrated" when the slot has been
+  // initialised since that time was written. Without hardware calibration, or without a
   // functioner after enabling one, the monitor is not asked and a label keeps what it shows. This
   // switches the monitor to its hub bridge.
   struct CalibrationTime {

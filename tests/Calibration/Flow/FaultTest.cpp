@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <atomic>
 #include <random>
+#include <utility>
 
 #include "Calibration/monitor/Timing.h"
 #include "tests/Calibration/Flow/ObservedRun.h"
@@ -24,13 +25,23 @@ struct StoppedRun : Test, ObservedRun {
   void ExpectStopped(const CalibrationTarget& target, const char* text = kCancelledText) {
     Monitor().ClearReceived();
     EXPECT_FALSE(ObservedRun::Run(target));
-    EXPECT_THAT(ending, ElementsAre("cancel", text, "thread end"));
+    EXPECT_THAT(ending, ElementsAre("cancel", CancelText(text), "thread end"));
     EXPECT_EQ(progress.back(), 0);
     ExpectNothingLost();
     log.Take();
   }
   void ExpectStopped(const RunSettings& settings, const char* text = kCancelledText) {
     ExpectStopped(settings.ToTarget(), text);
+  }
+  // The first run that initialises the slot, even in vain, wipes the earlier run's calibration,
+  // which was never saved, so nothing can give it back; the runs after it find nothing to lose.
+  Matcher<std::string> CancelText(const char* text) {
+    const bool has_initialised =
+        !Monitor().Received(Command::Initialize).empty() || !Monitor().State().calibrated;
+    if (!has_initialised || !std::exchange(holds_earlier, false)) return Eq(text);
+    return AllOf(StartsWith(std::string(text) + "\n\nCal 1 no longer holds its calibration of 20"),
+                 EndsWith(" Cal 1 is now not calibrated: import a calibration from the history or "
+                          "calibrate again."));
   }
   void ExpectNothingLost() {
     ExpectReleased();
@@ -48,6 +59,7 @@ struct StoppedRun : Test, ObservedRun {
 
   std::vector<ResultData> earlier_results;
   IccProfile::TagMap earlier_tags;
+  bool holds_earlier = true;  // The slot, the earlier run's calibration.
 };
 
 TEST_F(StoppedRun, WhenTheMonitorRefusesOneFrameOfTheCorrection) {

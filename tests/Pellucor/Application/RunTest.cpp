@@ -10,6 +10,7 @@
 #include "tests/support/App/AdvancedWindow.h"
 #include "tests/support/ChromaticityMatchers.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/Gui/ImportUser.h"
 #include "tests/support/Gui/ModalScript.h"
 #include "tests/support/Gui/PatchWindowUser.h"
 #include "tests/support/Paths.h"
@@ -246,13 +247,19 @@ TEST(Run, AnInterruptedRunSaysWhyUnlocksTheMenuAndGoesBackToTheWindowWithTheEarl
     kCancelledInTheWalk,
     kDiskFullAtSaving,
   };
+  // With the time of the first run's calibration, and the brightness before the second.
+  constexpr char kRestored[] =
+      "Calibration is cancelled !\n\nCal 1 holds its calibration of %1 again.";
   const std::pair<Interruption, std::vector<QString>> cases[] = {
-      {kSensorUnplugged, {"Calibration is cancelled !"}},
-      {kHubUnplugged, {"Calibration is cancelled !"}},
+      {kSensorUnplugged, {kRestored}},
+      {kHubUnplugged,
+       {"Calibration is cancelled !\n\nCal 1 could not be given its calibration of %1 back, and is "
+        "now not calibrated. Please check the USB cable, then import the calibration from the "
+        "history or calibrate again. The brightness could not be set back to %2."}},
       // Before the run has begun there is nothing to report.
       {kClosedAtThePrompt, {}},
-      {kCancelledWhileMeasuring, {"Calibration is cancelled !"}},
-      {kCancelledInTheWalk, {"Calibration is cancelled !"}},
+      {kCancelledWhileMeasuring, {kRestored}},
+      {kCancelledInTheWalk, {kRestored}},
       {kDiskFullAtSaving,
        // The folder of the bench's profiles stands for "{icc}".
        {"Save ICC profile fail.\n\nThere is no space left on the disk for {icc}/second.icc.\n"
@@ -283,6 +290,8 @@ TEST(Run, AnInterruptedRunSaysWhyUnlocksTheMenuAndGoesBackToTheWindowWithTheEarl
     const QByteArray profile_bytes = ReadFile(profile);
     const std::vector<QString> records = RecordTimes();
     ASSERT_FALSE(records.empty());
+    const QString time = ui.label_lastcalibration_value->text();
+    const int brightness = monitor.State().brightness;
 
     const auto cancel = [](QWidget& patch_window) {
       patch_window.findChild<QPushButton*>("pushbutton_cancel_calibration")->click();
@@ -325,15 +334,191 @@ TEST(Run, AnInterruptedRunSaysWhyUnlocksTheMenuAndGoesBackToTheWindowWithTheEarl
       app.ResultPage()->close();
     }
 
-    std::vector<QString> expected = messages;
-    for (QString& message : expected)
-      message.replace("{icc}", Platform::UserFolders::Data() + "/icc");
+    std::vector<QString> expected;
+    for (const QString& message : messages) {
+      expected.push_back(QString(message)
+                             .replace("%1", time)
+                             .replace("%2", QString::number(brightness))
+                             .replace("{icc}", Platform::UserFolders::Data() + "/icc"));
+    }
     EXPECT_THAT(user.TakeMessages(), testing::ContainerEq(expected));
     EXPECT_FALSE(monitor.State().osd_locked);
     EXPECT_THAT(app.VisibleWindows(), ElementsAre(&window));
     EXPECT_EQ(monitor.State().profile, profile);
     EXPECT_EQ(ReadFile(profile), profile_bytes);
     EXPECT_EQ(RecordTimes(), records);
+  }
+}
+
+// The light of some colours at the centre.
+std::vector<double> TrueLights(const Bench::Monitor& monitor) {
+  std::vector<double> values;
+  for (const Bench::Signal& signal : std::initializer_list<Bench::Signal>{{255, 255, 255},
+                                                                          {255, 0, 0},
+                                                                          {0, 255, 0},
+                                                                          {0, 0, 255},
+                                                                          {128, 128, 128},
+                                                                          {40, 90, 200}}) {
+    const Bench::Xyz light = monitor.TrueLight(signal);
+    values.insert(values.end(), {light.X, light.Y, light.Z});
+  }
+  return values;
+}
+
+// Calibrates Cal 1 from the basic window, and saves its profile as "first" or discards it.
+void CalibrateCal1(RunningApp& app, bool is_saved) {
+  ModalScript user;
+  {
+    const PatchWindowUser patch_user;
+    ClickStart(app);
+    ASSERT_TRUE(app.WaitForRunEnd() && app.ResultPage());
+  }
+  if (is_saved) {
+    user.ChooseFile("first");
+    Click(app.ResultPage()->findChild<QPushButton*>("pushbutton_save_report"));
+    ASSERT_THAT(user.TakeMessages(), ElementsAre(kSaved));
+  } else {
+    user.Answer(QMessageBox::Discard);
+  }
+  app.ResultPage()->close();
+}
+
+void ClickCancel(RunningApp& app) {
+  app.p_pattern_dialog_->findChild<QPushButton*>("pushbutton_cancel_calibration")->click();
+}
+
+// Once, when the run shows this much progress.
+void AtProgress(RunningApp& app, int percent, const std::function<void()>& action) {
+  QObject::connect(app.p_calibration_delegate_.get(), &CalibrationDelegate::DialogSetProgress,
+                   [=, p_done = std::make_shared<bool>()](const QString&, int value) {
+                     if (value == percent && !std::exchange(*p_done, true)) action();
+                   });
+}
+
+// What the basic and the advanced window show as the last calibration of Cal 1.
+std::pair<QString, QString> ShownTimes(RunningApp& app) {
+  const QString basic = app.p_basic_dialog_->ui_.label_last_calibration_time->text();
+  Click(app.p_basic_dialog_->findChild<QWidget*>("button_item3_text"));
+  Choose(*app.p_advance_dialog_, AdvancedMenu::Calibration);
+  const QString advanced = app.p_advance_dialog_->GetUi()->label_lastcalibration_value->text();
+  Choose(*app.p_advance_dialog_, AdvancedMenu::Basic);
+  return {basic, advanced};
+}
+
+TEST(Run, ACancelledRecalibrationGivesTheSlotItsSavedCalibrationAndItsBrightnessBack) {
+  enum Ending {
+    kCancelledWhileMeasuring,
+    kCancelledAfterTheTablesWereApplied,
+    kTableRefused,
+    kApplyRefused,
+    kSensorUnplugged,
+  };
+  for (const Ending ending : {kCancelledWhileMeasuring, kCancelledAfterTheTablesWereApplied,
+                              kTableRefused, kApplyRefused, kSensorUnplugged}) {
+    SCOPED_TRACE(ending);
+    RunningApp app(Setting::kBasicMode);
+    Bench::Monitor& monitor = app.bench.GetMonitor();
+    ASSERT_NO_FATAL_FAILURE(CalibrateCal1(app, true));
+    // The user turns the brightness down in the monitor's own menu.
+    ASSERT_TRUE(monitor.SetVcp(0x10, 31));
+    const std::vector<double> calibrated = TrueLights(monitor);
+    const auto [time, advanced_time] = ShownTimes(app);
+    ASSERT_EQ(time, advanced_time);
+    ASSERT_FALSE(time.isEmpty());
+
+    if (ending == kTableRefused) monitor.Fail(Bench::Command::PostGamma, {.after = 2, .count = 1});
+    if (ending == kApplyRefused) monitor.Fail(Bench::Command::Apply, {.count = 1});
+    InMidRun(app, [&] {
+      if (ending == kCancelledWhileMeasuring) ClickCancel(app);
+      if (ending == kSensorUnplugged) app.bench.GetSensor().SetPlugged(false);
+    });
+    // The verification comes after the tables are applied.
+    AtProgress(app, 71, [&] {
+      if (ending == kCancelledAfterTheTablesWereApplied) ClickCancel(app);
+    });
+    ModalScript user;
+    {
+      const PatchWindowUser patch_user;
+      ClickStart(app);
+      ASSERT_TRUE(app.WaitForRunEnd());
+    }
+    ASSERT_EQ(app.ResultPage(), nullptr);
+
+    EXPECT_THAT(user.TakeMessages(),
+                ElementsAre("Calibration is cancelled !\n\nCal 1 holds its calibration of " + time +
+                            " again."));
+    const Bench::MonitorState state = monitor.State();
+    EXPECT_TRUE(state.calibrated);
+    EXPECT_EQ(state.slot, 1);
+    EXPECT_EQ(state.brightness, 31);
+    EXPECT_FALSE(state.osd_locked);
+    EXPECT_TRUE(state.profile.endsWith("/first.icc"));
+    EXPECT_THAT(TrueLights(monitor), testing::Pointwise(testing::DoubleNear(0.001), calibrated));
+    EXPECT_EQ(ShownTimes(app), std::pair(time, time));
+  }
+}
+
+// Without the saved calibration, or without the monitor, the slot stays wiped, and says so.
+TEST(Run, ACancelledRecalibrationThatCannotBeUndoneShowsTheSlotAsNotCalibratedInEitherWindow) {
+  enum Loss { kNeverSaved, kProfileDeleted, kHubUnplugged };
+  for (const Loss loss : {kNeverSaved, kProfileDeleted, kHubUnplugged}) {
+    SCOPED_TRACE(loss);
+    RunningApp app(Setting::kBasicMode);
+    Bench::Monitor& monitor = app.bench.GetMonitor();
+    ASSERT_NO_FATAL_FAILURE(CalibrateCal1(app, loss != kNeverSaved));
+    const QString profile = monitor.State().profile;
+    if (loss == kProfileDeleted) {
+      ASSERT_TRUE(QFile::remove(profile));
+    }
+    const QString time = ShownTimes(app).first;
+    const int brightness = monitor.State().brightness;
+
+    InMidRun(app, [&] {
+      if (loss == kHubUnplugged) {
+        monitor.SetHubPlugged(false);
+      } else {
+        ClickCancel(app);
+      }
+    });
+    ModalScript user;
+    {
+      const PatchWindowUser patch_user;
+      ClickStart(app);
+      ASSERT_TRUE(app.WaitForRunEnd());
+    }
+    if (loss == kHubUnplugged) {
+      EXPECT_THAT(user.TakeMessages(),
+                  ElementsAre("Calibration is cancelled !\n\nCal 1 could not be given its "
+                              "calibration of " +
+                              time +
+                              " back, and is now not calibrated. Please check the USB cable, then "
+                              "import the calibration from the history or calibrate again. The "
+                              "brightness could not be set back to " +
+                              QString::number(brightness) + "."));
+      app.Replug([&] { monitor.SetHubPlugged(true); });
+    } else {
+      EXPECT_THAT(user.TakeMessages(),
+                  ElementsAre("Calibration is cancelled !\n\nCal 1 no longer holds its "
+                              "calibration of " +
+                              time +
+                              ", and the history has no saved copy of it with its ICC profile. "
+                              "Cal 1 is now not calibrated: import a calibration from the history "
+                              "or calibrate again."));
+      EXPECT_EQ(monitor.State().brightness, brightness);
+    }
+    EXPECT_FALSE(monitor.State().calibrated);
+    EXPECT_EQ(ShownTimes(app), std::pair(QString("Not calibrated"), QString("Not calibrated")));
+    if (loss != kHubUnplugged) continue;
+
+    // Importing the saved calibration makes the slot whole again.
+    Click(app.p_basic_dialog_->findChild<QWidget*>("button_item3_text"));
+    Choose(*app.p_advance_dialog_, AdvancedMenu::History);
+    const ImportUser importer("Cal 1");
+    Click(app.p_advance_dialog_->GetUi()->pushbutton_import_cal);
+    EXPECT_THAT(user.TakeMessages(), testing::IsEmpty());
+    EXPECT_TRUE(monitor.State().calibrated);
+    Choose(*app.p_advance_dialog_, AdvancedMenu::Basic);
+    EXPECT_EQ(ShownTimes(app), std::pair(time, time));
   }
 }
 

@@ -3,14 +3,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "Calibration/Record/CalibrationRecordTool.h"
 #include "Pellucor/Data/CustomTargetFile.h"
 #include "Pellucor/System/NativeEvent/WakeUpServer.h"
 #include "Pellucor/Tool/MonitorTool.h"
+#include "Platform/UserFolders.h"
 #include "tests/support/EventLoop.h"
 #include "tests/support/Gui/ModalScript.h"
+#include "tests/support/Paths.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RunningApp/RunningApp.h"
 
@@ -55,6 +59,28 @@ TEST(StartUp, InstallsTheStoredLanguageSoThatTheSharedSettingsCanTakeItAway) {
   EXPECT_EQ(language(), "日本語");
   QCoreApplication::removeTranslator(app.p_setting_->GetTranslator());
   EXPECT_EQ(language(), "English");
+}
+
+TEST(StartUp, SaysOverTheFirstWindowInTheStoredLanguageThatTheSettingsFileWasDamaged) {
+  const QByteArray damaged = "[Settings]\ndefault_mode=1\nlanguage=jp\n\x01\x02garbage\n";
+  QString path;
+  ModalScript user;
+  const RunningApp app(Setting::kAdvancedMode, ShippedBench("wide.ini"), [&](OnBench&) {
+    // On the bench, that of the bench.
+    path = Platform::UserFolders::Configuration() + "/tl_calibration.ini";
+    WriteFile(path, damaged);
+  });
+  EXPECT_THAT(app.VisibleWindows(), ElementsAre(app.p_basic_dialog_.get()));
+  const std::vector<QString> messages = user.TakeMessages();
+  ASSERT_EQ(messages.size(), 1U);
+  EXPECT_TRUE(messages[0].startsWith(QString::fromUtf8("設定ファイルが壊れていました。")))
+      << messages[0].toStdString();
+  const QStringList aside =
+      QDir(QFileInfo(path).path()).entryList({"tl_calibration.ini.damaged-*"});
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_TRUE(messages[0].contains(aside[0]));
+  EXPECT_EQ(ReadFile(QFileInfo(path).dir().filePath(aside[0])), damaged);
+  EXPECT_EQ(ReadFile(path), "[Settings]\ndefault_mode=1\nlanguage=jp\n");
 }
 
 TEST(StartUp, LooksTheSameOnADarkDesktop) {

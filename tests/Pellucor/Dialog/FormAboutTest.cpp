@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <QCoreApplication>
+#include <cerrno>
 
 #include "Pellucor/Tool/Setting.h"
 #include "Platform/Core/Module.h"
+#include "Platform/WholeFile.h"
 #include "SoftwareFirmwareUpdate/UpdateSettings.h"
 #include "tests/support/Gui/Child.h"
 #include "tests/support/Gui/ModalScript.h"
@@ -41,6 +43,29 @@ TEST(FormAbout, StoresTheStartPageAndTheStartUpCheckAsTheyChange) {
   EXPECT_FALSE(setting->GetCheckVersion());
 }
 
+TEST(FormAbout, TakesBackAndExplainsAChangeThatTheDiskRefused) {
+  const auto setting = std::make_shared<Setting>();
+  ASSERT_TRUE(setting->SetDefaultMode(Setting::kAdvancedMode));
+  FormAbout page(setting);
+  auto& start_page = Child<QComboBox>(page, "combobox_select_page");
+  auto& check = Child<QCheckBox>(page, "checkbox_version");
+  ModalScript user;
+  Platform::SetWriteFault([](const QString&, Platform::WriteStep) { return ENOSPC; });
+  start_page.setCurrentText("Basic Page");
+  check.click();
+  Platform::SetWriteFault({});
+
+  const std::vector<QString> messages = user.TakeMessages();
+  ASSERT_EQ(messages.size(), 2U);
+  EXPECT_TRUE(messages[0].startsWith(
+      "The change to the settings could not be saved (no space is left on the disk)."));
+  EXPECT_EQ(messages[1], messages[0]);
+  EXPECT_EQ(start_page.currentIndex(), Setting::kAdvancedMode);
+  EXPECT_FALSE(check.isChecked());
+  EXPECT_EQ(setting->GetDefaultMode(), Setting::kAdvancedMode);
+  EXPECT_FALSE(setting->GetCheckVersion());
+}
+
 TEST(FormAbout, AppliesALanguageAtOnceKeepsTheStartPageAndStoresTheLanguageWithOk) {
   const auto setting = std::make_shared<Setting>();
   setting->SetDefaultMode(Setting::kAdvancedMode);
@@ -70,7 +95,12 @@ TEST(FormAbout, AppliesALanguageAtOnceKeepsTheStartPageAndStoresTheLanguageWithO
 TEST(FormAbout, SaysUpToDateOnlyAfterACompletedCheckThatFoundNothing) {
   Answer answer{};
   // Without a download page no browser can start.
-  FormAbout page(std::make_shared<Setting>(UpdateSource{[&] { return answer; }, {}}));
+  std::vector<UpdateSource::Occasion> occasions;
+  FormAbout page(std::make_shared<Setting>(UpdateSource{[&](UpdateSource::Occasion occasion) {
+                                                          occasions.push_back(occasion);
+                                                          return answer;
+                                                        },
+                                                        {}}));
   ModalScript user;
   const auto check = [&](Answer next) {
     answer = next;
@@ -84,6 +114,7 @@ TEST(FormAbout, SaysUpToDateOnlyAfterACompletedCheckThatFoundNothing) {
       {Answer::NoServer, "This build has no update server, so it cannot look for a newer version."},
       {Answer::UnderMaintenance, "The update server is under maintenance. Please try again later."},
       {Answer::DownloadFailed, "Failed to download the update file."},
+      {Answer::TimedOut, "The update server is too slow to answer. Please try again later."},
       {Answer::UnreadableManifest, "The update server's list of versions could not be read."},
   };
   for (const auto& [failure, message] : failures) {
@@ -95,6 +126,7 @@ TEST(FormAbout, SaysUpToDateOnlyAfterACompletedCheckThatFoundNothing) {
   EXPECT_THAT(
       check(Answer::Newer),
       ElementsAre(offer, "A newer version is available, but its download page did not open."));
+  EXPECT_THAT(occasions, testing::Each(UpdateSource::Occasion::OnRequest));
 }
 
 TEST(FormAbout, SaysInEitherLanguageThatABuildWithoutAnUpdateServerCannotCheck) {

@@ -1,5 +1,7 @@
 #include "tests/support/WebServer/WebServer.h"
 
+#include <QTimer>
+
 namespace {
 
 void Reply(QTcpSocket& socket, const QByteArray& status, const QByteArray& body) {
@@ -25,6 +27,15 @@ QString WebServer::BaseUrl() const {
 
 void WebServer::Serve(const QByteArray& path, const QByteArray& body, const QByteArray& status) {
   ServeScript(path, [=](QTcpSocket& socket) { Reply(socket, status, body); });
+}
+
+void WebServer::ServeTrickle(const QByteArray& path, std::chrono::milliseconds interval) {
+  ServeScript(path, [interval](QTcpSocket& socket) {
+    socket.write("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\nx");
+    auto* p_timer = new QTimer(&socket);
+    QObject::connect(p_timer, &QTimer::timeout, &socket, [&socket] { socket.write("x"); });
+    p_timer->start(interval);
+  });
 }
 
 void WebServer::Answer(QTcpSocket& socket) {

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <chrono>
 #include <functional>
 
 class WebServer {
@@ -17,6 +18,8 @@ class WebServer {
   // Every other path gives 404.
   void Serve(const QByteArray& path, const QByteArray& body, const QByteArray& status = "200 OK");
   void ServeScript(const QByteArray& path, Script script) { scripts_[path] = std::move(script); }
+  // A reply that announces a long body and sends one byte of it at each interval, for ever.
+  void ServeTrickle(const QByteArray& path, std::chrono::milliseconds interval);
 
   // The paths asked for, as they were sent.
   QByteArrayList requests;

@@ -195,17 +195,17 @@ TEST_F(ResultSaving, IsNoSuccessUnlessTheProfileIsAssociatedAndTheRecordStored) 
   EXPECT_EQ(Monitor().State().profile, "");
 }
 
-TEST_F(ResultSaving, AnUnreadableHistoryKeepsTheEarlierProfileInPlaceAndInUseAndSaysWhy) {
+TEST_F(ResultSaving, AHistoryThatCannotBeWrittenKeepsTheEarlierProfileInPlaceAndInUseAndSaysWhy) {
   record_.calibration_time = "2024-03-01 100000";
   page_.SetCalibrationRecord(record_);
   SaveAs("studio");
   ASSERT_THAT(user_.TakeMessages(), ElementsAre(kSaved));
   const QString path = folder_.filePath("studio.icc");
-  const QString index = InHistory("tl_record.ini");
+  const QString history = Platform::UserFolders::Configuration();
   const Files saved = AllFiles();
 
   ShowNextRun("2024-03-02 100000");
-  ASSERT_EQ(chmod(qPrintable(index), 0), 0);
+  ASSERT_EQ(chmod(qPrintable(history), 0555), 0);
   {
     const ObeyPermissions user;
     // In its place, after the question to replace it, and under a new name.
@@ -214,8 +214,9 @@ TEST_F(ResultSaving, AnUnreadableHistoryKeepsTheEarlierProfileInPlaceAndInUseAnd
     user_.Answer(QMessageBox::Discard);
     EXPECT_TRUE(page_.close());
   }
+  ASSERT_EQ(chmod(qPrintable(history), 0755), 0);
+  const QString index = InHistory("tl_record.ini");
   EXPECT_THAT(user_.TakeMessages(), ElementsAre(NoAccessTo(index), NoAccessTo(index), kQuestion));
-  ASSERT_EQ(chmod(qPrintable(index), 0600), 0);
   EXPECT_THAT(Differences(saved, AllFiles()), IsEmpty());
   EXPECT_EQ(Monitor().State().profile, path);
   EXPECT_THAT(RecordTimes(), ElementsAre("2024-03-01 100000"));
@@ -315,6 +316,58 @@ TEST_F(ResultSaving, ADiskThatFillsUpInAnyFileOfASaveLeavesEverySavedFileWhole) 
   EXPECT_THAT(full, ElementsAre(InHistory("Record/2024-03-02 100000.dat"),
                                 InHistory("tl_record.ini"), folder_.filePath("studio.icc")));
   EXPECT_THAT(RecordTimes(), ElementsAre("2024-03-01 100000", "2024-03-02 100000"));
+}
+
+TEST_F(ResultSaving, SaysWhatIsLeftWhereAFailedSaveCannotBeUndone) {
+  const QString path = folder_.filePath("studio.icc");
+  const QString index = InHistory("tl_record.ini");
+  record_.calibration_time = "2024-03-01 100000";
+  page_.SetCalibrationRecord(record_);
+  SaveAs("studio");
+  ASSERT_THAT(user_.TakeMessages(), ElementsAre(kSaved));
+
+  // The display refuses the new profile and then the earlier one.
+  ShowNextRun("2024-03-02 100000");
+  Monitor().Fail(Bench::Command::AssociateProfile, {.count = 2});
+  SaveAs("studio");
+  EXPECT_THAT(user_.TakeMessages(),
+              ElementsAre(kFailed +
+                          QString("\n\nThe profile could not be made the monitor's "
+                                  "profile.\nThe monitor could not be given back its "
+                                  "earlier profile ") +
+                          path + '.'));
+  EXPECT_EQ(DescriptionOf(path), "studio.icc 2024-03-01 100000");
+  EXPECT_EQ(Monitor().State().profile, "");
+
+  // The colour folder stops taking changes while the record is written.
+  ASSERT_TRUE(p_installer_->AssociateProfile(path.toStdWString()));
+  const ObeyPermissions user;
+  Platform::SetWriteFault([&](const QString& written, Platform::WriteStep step) {
+    if (written != index || step != Platform::WriteStep::Open) return 0;
+    chmod(qPrintable(folder_.path()), 0555);
+    return ENOSPC;
+  });
+  SaveAs("studio");
+  Platform::SetWriteFault({});
+  chmod(qPrintable(folder_.path()), 0755);
+  const QString kept = folder_.entryList({"studio.icc.*.old"}).value(0);
+  ASSERT_FALSE(kept.isEmpty());
+  EXPECT_THAT(user_.TakeMessages(),
+              ElementsAre(kFailed + ("\n\nThere is no space left on the disk for " + index +
+                                     ".\nThe new profile stays in " + path +
+                                     " without a record; the earlier one is kept as " +
+                                     folder_.filePath(kept) + '.')));
+  EXPECT_EQ(DescriptionOf(path), "studio.icc 2024-03-02 100000");
+  EXPECT_EQ(DescriptionOf(folder_.filePath(kept)), "studio.icc 2024-03-01 100000");
+  EXPECT_THAT(RecordTimes(), ElementsAre("2024-03-01 100000"));
+
+  // Closing then says that something is on disk.
+  user_.Answer(QMessageBox::No);
+  EXPECT_FALSE(page_.close());
+  EXPECT_THAT(user_.TakeMessages(),
+              ElementsAre("The profile of this run is in " + path +
+                          ", but not in the calibration history. Do you want to save it again "
+                          "now?"));
 }
 
 TEST_F(ResultSaving, ClosingUnsavedNeedsASaveOrADiscard) {
