@@ -314,7 +314,8 @@ std::vector<IndexDamage> IndexDamages() {
   };
   return {
       {"empty", put(""), {false, false}},
-      {"random bytes", put(RandomBytes(4096)), {false, false}},
+      // With a group of debris, as random bytes often hold.
+      {"random bytes", put("[\xC8\x8A\x01]\nq\x04=\x0B\n" + RandomBytes(4096)), {false, false}},
       {"cut in the first record", cut_at(200), {false, false}, 1},
       {"cut in the last record", cut_at(-40), {true, false}, 0},
       {"a folder",
