@@ -126,14 +126,15 @@ std::mutex repair_mutex;
 std::optional<IndexRepair> pending_repair;
 bool has_told_of_unrepaired_index = false;
 
-void Report(const IndexRepair& repair) {
+// An index that stays damaged is told of once, until it reads whole again or is repaired.
+void Report(const std::optional<IndexRepair>& repair) {
   const std::lock_guard lock(repair_mutex);
-  if (repair.is_repaired) {
+  if (!repair || repair->is_repaired) {
     has_told_of_unrepaired_index = false;
   } else if (std::exchange(has_told_of_unrepaired_index, true)) {
     return;
   }
-  pending_repair = repair;
+  if (repair) pending_repair = repair;
 }
 
 struct LoadedIndex {
@@ -142,26 +143,44 @@ struct LoadedIndex {
   int error = 0;            // Then the errno of the step that failed, or 0.
 };
 
+LoadedIndex Recovered(RecordIndex index, IndexRepair& repair) {
+  for (const QString& time : UnlistedTimes(index)) {
+    index.AddRecovered(time, FieldsOfDetail(time));
+    ++repair.recovered_count;
+  }
+  return {std::move(index)};
+}
+
 // A damaged index is set aside and rebuilt from what it and the detail files still hold, so that
 // writing it loses nothing. An empty file is damaged only if detail files remain that it does not
 // list: that is also what removing every record leaves, but a saved calibration matters more than
-// one that comes back after it was deleted.
+// one that comes back after it was deleted. An index that the system does not let us read is not
+// damaged: it stays as it is, and nothing is written until it can be read.
 LoadedIndex LoadIndex() {
+  errno = 0;
   std::optional<RecordIndex> index = RecordIndex::Load(CalibrationRecordTool::IndexPath());
+  const int read_error = errno;
   if (index && !index->IsDamaged() &&
       !(index->WasEmptyFile() && !UnlistedTimes(*index).isEmpty())) {
+    Report(std::nullopt);
     return {*std::move(index)};
   }
-  LoadedIndex loaded{index.value_or(RecordIndex())};
   IndexRepair repair;
-  for (const QString& time : UnlistedTimes(loaded.index)) {
-    loaded.index.AddRecovered(time, FieldsOfDetail(time));
-    ++repair.recovered_count;
+  LoadedIndex loaded = Recovered(index.value_or(RecordIndex()), repair);
+  if (!index && (read_error == EACCES || read_error == EPERM)) {
+    repair.error = loaded.error = read_error;
+    loaded.is_writable = false;
+    qWarning() << "No access to the history index; records listed from their files:"
+               << repair.recovered_count;
+    Report(repair);
+    return loaded;
   }
   bool is_moved = false;
+  errno = 0;
   repair.aside_path = SetAside(is_moved);
   repair.is_repaired =
       !repair.aside_path.isEmpty() && loaded.index.Save(CalibrationRecordTool::IndexPath());
+  loaded.error = repair.is_repaired ? 0 : errno;
   if (!repair.is_repaired && is_moved && !repair.aside_path.isEmpty() &&
       QDir().rename(repair.aside_path, CalibrationRecordTool::IndexPath())) {
     repair.aside_path.clear();

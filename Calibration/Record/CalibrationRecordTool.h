@@ -56,11 +56,13 @@ class CalibrationRecordTool {
   // A damaged index, found by any reading or writing of the history, is kept aside under the name
   // `aside_path` and rebuilt from the records that it and the detail files still hold; records of
   // which it lacked fields, and those known only from their detail files, are not whole. While a
-  // damaged index cannot be kept aside, the history lists what it can and refuses every change.
+  // damaged index cannot be kept aside, or the system refuses to let us read it, the history lists
+  // what it can and refuses every change.
   struct IndexRepair {
     QString aside_path;        // Empty when the damaged index could not be kept.
     int recovered_count = 0;   // Records that only their detail files still showed.
     bool is_repaired = false;  // A whole index stands in its place.
+    int error = 0;             // EACCES or EPERM: the index was not read, and is left as it is.
   };
 
   [[nodiscard]] static QString IndexPath();

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 
 #include "Platform/IniFile.h"
 
@@ -40,10 +41,16 @@ std::optional<RecordIndex> RecordIndex::Load(const QString& path) {
       index.groups_[group][field] = entry.value();
     }
   }
+  // In a file that no writer could have left, a group not named by a time is debris, not a record.
+  const bool is_garbled = Platform::InspectIniFile(path) == Platform::IniFileState::Damaged;
+  for (auto group = index.groups_.begin(); is_garbled && group != index.groups_.end();) {
+    group = RecordFields::ParseTime(group.key()).isValid() ? std::next(group)
+                                                           : index.groups_.erase(group);
+  }
   const bool lacks_fields = !std::ranges::all_of(
       index.groups_, [](const auto& fields) { return RecordFields::IsWhole(fields); });
-  index.is_damaged_ = has_stray_text || (count ? *count != index.groups_.size() : lacks_fields) ||
-                      Platform::InspectIniFile(path) == Platform::IniFileState::Damaged;
+  index.is_damaged_ =
+      has_stray_text || is_garbled || (count ? *count != index.groups_.size() : lacks_fields);
   if (index.is_damaged_) qWarning() << "The history index is damaged:" << path;
   return index;
 }

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QTimer>
 #include <QTranslator>
+#include <tuple>
 
 #include "Calibration/Tool/Logger.h"
 #include "Calibration/monitor/MonitorManager.h"
@@ -14,6 +15,7 @@
 #include "Pellucor/Architecture/Controller/PatternDialogController.h"
 #include "Pellucor/Architecture/Delegate/CalibrationDelegate.h"
 #include "Pellucor/Architecture/Delegate/InstrumentsDelegate.h"
+#include "Pellucor/Architecture/Delegate/StoreNotices.h"
 #include "Pellucor/Data/CalibrationDataCenter.h"
 #include "Pellucor/Data/Presets.h"
 #include "Pellucor/Data/VerificationDataCenter.h"
@@ -124,6 +126,9 @@ void Pellucor::Init() {
 
 void Pellucor::ShowFirstDialog() {
   p_dialog_manager_->ShowStartDialog(p_form_loading_);
+  // Reading the history finds a damaged index before the user relies on it.
+  std::ignore = CalibrationRecordTool().GetCalibrationRecords();
+  ShowStoreNotices(p_dialog_manager_->GetCurrentDialog(), *p_calibration_data_);
   // Once the window stands, so that what the user is told of the settings lies over it.
   QTimer::singleShot(0, this, [this] { p_setting_->CheckFile(); });
 }
@@ -154,6 +159,10 @@ void Pellucor::ReloadCalibrationData() {
   p_calibration_data_->SetCalibrationSupportType(type);
   p_basic_controller_->InitUi();
   p_advance_controller_->InitUi();
+  if (QWidget* p_window = p_dialog_manager_->GetCurrentDialog();
+      p_window && p_window->isVisible()) {
+    ShowCustomTargetNotice(p_window, *p_calibration_data_);
+  }
 }
 
 void SetupLanguageSupport() {

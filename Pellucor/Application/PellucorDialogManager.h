@@ -29,6 +29,8 @@ class PellucorDialogManager : public QObject {
   void ShowStartDialog(const std::shared_ptr<FormLoading>& p_form_loading);
   // Restores the current window and brings it to the front.
   void ShowCurrentDialog();
+  // Null before the start.
+  [[nodiscard]] QWidget* GetCurrentDialog() const { return p_current_dialog_.get(); }
   // Does nothing when either window is null.
   void SwitchDialog(const std::shared_ptr<QWidget>& p_old, const std::shared_ptr<QWidget>& p_new);
 

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <utility>
 
-#include "Pellucor/Data/CustomTargetFile.h"
 #include "Pellucor/Data/Presets.h"
 
 namespace {
@@ -20,8 +19,16 @@ CalibrationDataCenter::CalibrationDataCenter()
     : p_helper_(std::make_shared<CalibrationDataHelper>(*this)) {}
 
 bool CalibrationDataCenter::LoadCustom(CalibrationSupportType type) {
+  using enum CustomTargetFile::State;
   CustomTargetFile::Content content = CustomTargetFile::Read();
-  is_file_unread_ = content.state == CustomTargetFile::State::Unreadable;
+  const QString aside = content.state == Damaged ? CustomTargetFile::Repair(content.records) : "";
+  is_file_kept_from_writing_ =
+      content.state == Unreadable || (content.state == Damaged && aside.isEmpty());
+  const bool is_news = content.state != last_file_state_ || !aside.isEmpty();
+  if ((content.state == Damaged || content.state == Unreadable) && is_news) {
+    custom_file_notice_ = {content.state, aside, static_cast<int>(content.records.size())};
+  }
+  last_file_state_ = aside.isEmpty() ? content.state : Whole;
   custom_ = std::move(content.records);
 
   const bool is_offered = IsChoiceUpTo(type, CalibrationSupportType::Srgb);
@@ -31,15 +38,15 @@ bool CalibrationDataCenter::LoadCustom(CalibrationSupportType type) {
                        << "', gamut type:" << static_cast<int>(record.gamut);
     if (is_offered) loaded_custom_.push_back(record);
   }
-  return content.state == CustomTargetFile::State::Whole;
+  return content.state == Whole;
 }
 
 bool CalibrationDataCenter::SaveCustom() {
   loaded_custom_.clear();
   std::ranges::copy_if(offered_, std::back_inserter(loaded_custom_), &CalibrationData::is_custom);
-  if (is_file_unread_) {
+  if (is_file_kept_from_writing_) {
     qWarning() << "Failed to open file:" << CustomTargetFile::Path()
-               << "It could not be read, so replacing it would lose its targets.";
+               << "It could not be read whole, so replacing it would lose its targets.";
     return false;
   }
   return CustomTargetFile::Write(custom_);

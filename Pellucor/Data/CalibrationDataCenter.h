@@ -2,11 +2,15 @@
 // own), the three selections among them, and the copy on which a target is edited.
 #pragma once
 
+#include <QString>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "Pellucor/Data/CalibrationData.h"
 #include "Pellucor/Data/CalibrationDataHelper.h"
+#include "Pellucor/Data/CustomTargetFile.h"
 
 class CalibrationDataCenter {
  public:
@@ -16,10 +20,24 @@ class CalibrationDataCenter {
   CalibrationDataCenter& operator=(const CalibrationDataCenter&) = delete;
 
   // Reads the user's targets; a monitor without hardware calibration is offered none of them.
-  // False when the file is missing, unreadable or damaged; its whole records are kept.
+  // False when the file is missing, unreadable or damaged. Of a damaged file the whole records are
+  // kept: a copy of it is set aside and they are written in its place.
   bool LoadCustom(CalibrationSupportType type);
-  // Writes all the user's targets, offered or not. On false the file is as it was.
+  // Writes all the user's targets, offered or not. On false the file is as it was. Refused while
+  // the file could not be read, or was damaged and no copy of it could be kept.
   [[nodiscard]] bool SaveCustom();
+
+  // What the user has not been told yet of their targets' file: a damaged one, kept as
+  // `aside_path` unless that is empty, or one that could not be read. Each once, until the file
+  // reads whole again.
+  struct CustomFileNotice {
+    CustomTargetFile::State state = CustomTargetFile::State::Damaged;
+    QString aside_path;
+    int kept_count = 0;
+  };
+  [[nodiscard]] std::optional<CustomFileNotice> TakeCustomFileNotice() {
+    return std::exchange(custom_file_notice_, std::nullopt);
+  }
 
   // Offers that type's presets and the loaded targets, ends an open edit and selects record 0
   // everywhere. Returns the number of records.
@@ -90,6 +108,8 @@ class CalibrationDataCenter {
   int remembered_index_ = -1;
   int basic_index_ = -1;
   int verification_index_ = -1;
-  bool is_file_unread_ = false;
+  bool is_file_kept_from_writing_ = false;  // Replacing it would lose targets that it may hold.
+  CustomTargetFile::State last_file_state_ = CustomTargetFile::State::Whole;
+  std::optional<CustomFileNotice> custom_file_notice_;
   std::shared_ptr<CalibrationDataHelper> p_helper_;
 };

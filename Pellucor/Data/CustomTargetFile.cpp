@@ -1,6 +1,7 @@
 #include "Pellucor/Data/CustomTargetFile.h"
 
 #include <QDataStream>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,18 @@ bool Write(const std::vector<CalibrationData>& records) {
   }
   qWarning() << "Failed to open file:" << Path();
   return false;
+}
+
+QString Repair(const std::vector<CalibrationData>& records) {
+  const QString aside = Path() + QString(".damaged-%1").arg(QDateTime::currentMSecsSinceEpoch());
+  const std::optional<QByteArray> bytes = Platform::ReadWholeFile(Path(), kMaxFileSize);
+  if (!bytes || Platform::ReplaceFile(aside, *bytes) != Platform::WriteOutcome::Written) {
+    qWarning() << "Couldn't keep a copy of the damaged file" << Path();
+    return {};
+  }
+  qWarning() << "The damaged file" << Path() << "is kept as" << aside;
+  if (!Write(records)) qWarning() << "The damaged file stays in place.";
+  return aside;
 }
 
 }  // namespace CustomTargetFile

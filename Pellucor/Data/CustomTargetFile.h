@@ -22,4 +22,9 @@ struct Content {
 // Makes the folder and replaces the file in one step; a failure leaves the old file as it was.
 [[nodiscard]] bool Write(const std::vector<CalibrationData>& records);
 
+// Keeps a copy of a damaged file under a new name and then puts the records that could be read in
+// its place. Returns the copy's path; empty, with no copy, when the copy cannot be made. A failure
+// to write the records leaves the damaged file where it was.
+[[nodiscard]] QString Repair(const std::vector<CalibrationData>& records);
+
 }  // namespace CustomTargetFile

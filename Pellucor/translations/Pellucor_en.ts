@@ -19,6 +19,14 @@
         <source>Date : %1 %2:%3:%4</source>
         <translation>Date : %1 %2:%3:%4</translation>
     </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Damaged</translation>
+    </message>
+    <message>
+        <source>Damaged: some of its settings were lost.</source>
+        <translation>Damaged: some of its settings were lost.</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedDialogController</name>
@@ -844,6 +852,65 @@
     <message>
         <source>its lock can be taken neither in %1 (%2) nor in %3 (%4)</source>
         <translation>its lock can be taken neither in %1 (%2) nor in %3 (%4)</translation>
+    </message>
+</context>
+<context>
+    <name>StoreNotices</name>
+    <message>
+        <source>Your own calibration settings could not be read:
+%1
+
+They are not shown, and changes to them cannot be saved.</source>
+        <translation>Your own calibration settings could not be read:
+%1
+
+They are not shown, and changes to them cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Your own calibration settings are damaged on disk, and no copy of them could be kept:
+%1
+
+Those that could still be read (%2) are shown, but changes to them cannot be saved.</source>
+        <translation>Your own calibration settings are damaged on disk, and no copy of them could be kept:
+%1
+
+Those that could still be read (%2) are shown, but changes to them cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Your own calibration settings were damaged on disk. Those that could still be read (%1) are kept, and a copy of the damaged file was kept as:
+%2</source>
+        <translation>Your own calibration settings were damaged on disk. Those that could still be read (%1) are kept, and a copy of the damaged file was kept as:
+%2</translation>
+    </message>
+    <message>
+        <source>The calibration history is damaged and could not be repaired:
+%1
+
+The records that could still be read are listed, but no calibration can be added to the history or removed from it until its folder can be written.</source>
+        <translation>The calibration history is damaged and could not be repaired:
+%1
+
+The records that could still be read are listed, but no calibration can be added to the history or removed from it until its folder can be written.</translation>
+    </message>
+    <message>
+        <source>The calibration history was damaged. A copy of it was kept as:
+%1
+
+The history was rebuilt from what could still be read. Records marked &quot;Damaged&quot; lack some of their settings and can only be deleted; calibrations that you had deleted may be listed again.</source>
+        <translation>The calibration history was damaged. A copy of it was kept as:
+%1
+
+The history was rebuilt from what could still be read. Records marked &quot;Damaged&quot; lack some of their settings and can only be deleted; calibrations that you had deleted may be listed again.</translation>
+    </message>
+    <message>
+        <source>The calibration history cannot be read, because access to it is denied:
+%1
+
+Its records are listed from their record files, without their settings, and no calibration can be added to the history or removed from it until the file can be read.</source>
+        <translation>The calibration history cannot be read, because access to it is denied:
+%1
+
+Its records are listed from their record files, without their settings, and no calibration can be added to the history or removed from it until the file can be read.</translation>
     </message>
 </context>
 <context>

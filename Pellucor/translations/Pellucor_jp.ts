@@ -19,6 +19,14 @@
         <source>Date : %1 %2:%3:%4</source>
         <translation>日時: %1 %2:%3:%4</translation>
     </message>
+    <message>
+        <source>Damaged</source>
+        <translation>破損</translation>
+    </message>
+    <message>
+        <source>Damaged: some of its settings were lost.</source>
+        <translation>破損: 設定の一部が失われました。</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedDialogController</name>
@@ -849,6 +857,65 @@
     <message>
         <source>its lock can be taken neither in %1 (%2) nor in %3 (%4)</source>
         <translation>%1（%2）にも %3（%4）にもロックを取得できません</translation>
+    </message>
+</context>
+<context>
+    <name>StoreNotices</name>
+    <message>
+        <source>Your own calibration settings could not be read:
+%1
+
+They are not shown, and changes to them cannot be saved.</source>
+        <translation>ユーザー定義のキャリブレーション設定を読み込めませんでした:
+%1
+
+これらは表示されず、変更も保存できません。</translation>
+    </message>
+    <message>
+        <source>Your own calibration settings are damaged on disk, and no copy of them could be kept:
+%1
+
+Those that could still be read (%2) are shown, but changes to them cannot be saved.</source>
+        <translation>ディスク上のユーザー定義のキャリブレーション設定が破損しており、その複製も保存できませんでした:
+%1
+
+読み込めた設定 (%2 件) は表示されますが、変更は保存できません。</translation>
+    </message>
+    <message>
+        <source>Your own calibration settings were damaged on disk. Those that could still be read (%1) are kept, and a copy of the damaged file was kept as:
+%2</source>
+        <translation>ディスク上のユーザー定義のキャリブレーション設定が破損していました。読み込めた設定 (%1 件) は保持され、破損したファイルの複製は次の名前で保存されました:
+%2</translation>
+    </message>
+    <message>
+        <source>The calibration history is damaged and could not be repaired:
+%1
+
+The records that could still be read are listed, but no calibration can be added to the history or removed from it until its folder can be written.</source>
+        <translation>キャリブレーション履歴が破損しており、修復できませんでした:
+%1
+
+読み込めた記録は一覧に表示されますが、そのフォルダーに書き込めるようになるまで、履歴への追加や削除はできません。</translation>
+    </message>
+    <message>
+        <source>The calibration history was damaged. A copy of it was kept as:
+%1
+
+The history was rebuilt from what could still be read. Records marked &quot;Damaged&quot; lack some of their settings and can only be deleted; calibrations that you had deleted may be listed again.</source>
+        <translation>キャリブレーション履歴が破損していました。その複製は次の名前で保存されました:
+%1
+
+履歴は読み込めた内容から再構成されました。「破損」と表示された記録は設定の一部が失われているため、削除のみ可能です。また、以前に削除したキャリブレーションが再び表示される場合があります。</translation>
+    </message>
+    <message>
+        <source>The calibration history cannot be read, because access to it is denied:
+%1
+
+Its records are listed from their record files, without their settings, and no calibration can be added to the history or removed from it until the file can be read.</source>
+        <translation>キャリブレーション履歴へのアクセスが拒否されたため、読み込めません:
+%1
+
+記録は設定を除いて記録ファイルから一覧表示されます。このファイルを読み込めるようになるまで、履歴への追加や削除はできません。</translation>
     </message>
 </context>
 <context>

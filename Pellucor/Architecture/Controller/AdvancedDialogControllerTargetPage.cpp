@@ -12,7 +12,9 @@
 #include "Calibration/monitor/MonitorManager.h"
 #include "Pellucor/Architecture/Controller/AdvancedDialogController.h"
 #include "Pellucor/Architecture/Delegate/ControlHelper.h"
+#include "Pellucor/Architecture/Delegate/StoreNotices.h"
 #include "Pellucor/Data/CalibrationDataCenter.h"
+#include "Pellucor/Dialog/Advanced/AdvancedDialog.h"
 #include "Pellucor/Dialog/Advanced/AdvancedDialogUi.h"
 #include "Pellucor/Dialog/Advanced/QuietEdits.h"
 #include "Pellucor/Dialog/MoreSettingDialog.h"
@@ -47,6 +49,7 @@ bool AdvancedDialogController::UpdateCalibrationData() {
   const CalibrationSupportType type = p_control_helper_->GetCalibrationSupportType();
   qDebug() << "Calibration Support type:" << static_cast<int>(type);
   p_calibration_data_->LoadCustom(type);
+  if (p_dialog_->isVisible()) ShowCustomTargetNotice(p_dialog_.get(), *p_calibration_data_);
   p_calibration_data_->SetCalibrationSupportType(type);
   return p_calibration_data_->SetCurrentIndex(0);
 }

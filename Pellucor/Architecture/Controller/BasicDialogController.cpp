@@ -11,6 +11,7 @@
 #include "Pellucor/Architecture/Controller/ColorimeterMenu.h"
 #include "Pellucor/Architecture/Delegate/ControlHelper.h"
 #include "Pellucor/Architecture/Delegate/InstrumentsDelegate.h"
+#include "Pellucor/Architecture/Delegate/StoreNotices.h"
 #include "Pellucor/Data/CalibrationDataCenter.h"
 #include "Pellucor/Dialog/Diagram/Cie1931DiagramImage.h"
 #include "Pellucor/Tool/ColorTool.h"
@@ -134,6 +135,7 @@ void BasicDialogController::LoadPresetsOfCurrentMonitor() {
   const CalibrationSupportType type = p_helper_->GetCalibrationSupportType();
   qDebug() << "Calibration Support type:" << static_cast<int>(type);
   p_calibration_data_->LoadCustom(type);
+  if (p_dialog_->isVisible()) ShowCustomTargetNotice(p_dialog_.get(), *p_calibration_data_);
   p_calibration_data_->SetCalibrationSupportType(type);
   p_calibration_data_->SyncBasicLuminance();
   p_calibration_data_->SetCurrentIndexBasicMode(0);

@@ -9,6 +9,7 @@
 
 #include "Calibration/Pattern/RGBPattern.h"
 #include "Calibration/monitor/ProfileInstallerWin.h"
+#include "Pellucor/Architecture/Delegate/StoreNotices.h"
 #include "Pellucor/Data/SettingValueMaps.h"
 #include "Pellucor/UiComponent/Messages.h"
 
@@ -148,7 +149,10 @@ void CalibrationDelegate::ThreadEnd() {
 }
 
 void CalibrationDelegate::ShowParentDialog() {
-  if (p_parent_dialog_ && !is_shutting_down_) p_parent_dialog_->show();
+  if (!p_parent_dialog_ || is_shutting_down_) return;
+  p_parent_dialog_->show();
+  // Storing the run's record may have found the history damaged.
+  ShowHistoryNotice(p_parent_dialog_);
 }
 
 void CalibrationDelegate::HideParentDialog() {

@@ -201,6 +201,7 @@ class AdvancedDialog : public MainWindow {
   void FollowCurrentMonitorInHistory();
   void ShowHistoryDetail(int row);
   void ShowSelectedHistoryDetail();
+  void ShowDamagedHistoryDetail(const Record& record);
   void ClearHistoryDetail() const;
   // A record whose time is "none" when the history has no such record.
   [[nodiscard]] Record FindHistoryRecord(const QString& calibration_time) const;

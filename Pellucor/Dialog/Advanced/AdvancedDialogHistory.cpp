@@ -1,7 +1,9 @@
 // The history page: listing, viewing, importing and deleting stored calibrations.
+#include <QApplication>
 #include <QDebug>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "Calibration/monitor/MonitorManager.h"
 #include "Calibration/monitor/ProfileInstallerWin.h"
 #include "Pellucor/Architecture/Delegate/ControlHelper.h"
+#include "Pellucor/Architecture/Delegate/StoreNotices.h"
 #include "Pellucor/Data/DisplayNames.h"
 #include "Pellucor/Dialog/Advanced/AdvancedDialog.h"
 #include "Pellucor/Dialog/FormImportPage.h"
@@ -46,9 +49,11 @@ void AppendRow(QTableWidget& table, const Record& record) {
   };
   set(kDateColumn, record.calibration_time);
   set(kMonitorColumn, record.target.monitor_info_.model_name);
-  set(kCalibrationColumn, record.profile_name);
+  set(kCalibrationColumn, record.is_whole ? record.profile_name : AdvancedDialog::tr("Damaged"));
   set(kUniformityColumn,
-      QString::fromStdString(GetUniformityModeName(record.target.GetUniformityMode())));
+      record.is_whole
+          ? QString::fromStdString(GetUniformityModeName(record.target.GetUniformityMode()))
+          : QString());
   set(kProfileColumn, ProfileFileName(record));
   table.item(row, kUniformityColumn)->setTextAlignment(Qt::AlignCenter);
 }
@@ -99,19 +104,29 @@ void AdvancedDialog::ShowHistoryRecord() {
   table->setRowCount(0);
   const bool lists_all = ui_.pushbutton_history_all->isChecked();
   for (const Record& record : calibration_records_) {
-    if (lists_all || IsOfCurrentMonitor(record)) AppendRow(*table, record);
+    // A damaged record that lost its monitor could be of any.
+    const bool is_of_unknown_monitor = !record.is_whole && record.monitor_sn.isEmpty();
+    if (lists_all || IsOfCurrentMonitor(record) || is_of_unknown_monitor) {
+      AppendRow(*table, record);
+    }
   }
   table->setCurrentCell(0, kDateColumn,
                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   selected_row_ = table->currentRow();
-  ui_.pushbutton_import_cal->setEnabled(false);
-  ShowSelectedHistoryDetail();
 
   const bool has_rows = table->rowCount() > 0;
   table->horizontalHeader()->setSectionResizeMode(
       kDateColumn, has_rows ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
   ui_.pushbutton_view_detail->setEnabled(has_rows);
   ui_.pushbutton_delete_history->setEnabled(has_rows);
+  ui_.pushbutton_import_cal->setEnabled(false);
+  ShowSelectedHistoryDetail();
+  // Not from within a show event, where a box would open before the window is on the screen, nor
+  // over another box: the notice waits for the next chance.
+  if (!isVisible()) return;
+  QTimer::singleShot(0, this, [this] {
+    if (QApplication::activeModalWidget() == nullptr) ShowHistoryNotice(this);
+  });
 }
 
 void AdvancedDialog::FollowCurrentMonitorInHistory() {
@@ -146,6 +161,8 @@ void AdvancedDialog::ShowSelectedHistoryDetail() {
 void AdvancedDialog::ShowHistoryDetail(int row) {
   std::optional<Record> record = RecordOfRow(row);
   if (!record) return ClearHistoryDetail();
+  if (!record->is_whole) return ShowDamagedHistoryDetail(*record);
+  ui_.pushbutton_view_detail->setEnabled(true);
   ui_.pushbutton_import_cal->setEnabled(
       IsOfCurrentMonitor(*record) &&
       !record->GetCalibrationRecordResult().scalar_data.red_gamma.empty());
@@ -166,6 +183,20 @@ void AdvancedDialog::ShowHistoryDetail(int row) {
       {ui_.label_white_point1, ToWhitePointDisplayName(target.GetWhitePointType())},
   };
   for (const auto& [label, text] : values) label->setText(QString::fromStdString(text));
+}
+
+// Without its settings the record has nothing to show or apply that could be trusted.
+void AdvancedDialog::ShowDamagedHistoryDetail(const Record& record) {
+  ClearHistoryDetail();
+  ui_.pushbutton_view_detail->setEnabled(false);
+  ui_.pushbutton_import_cal->setEnabled(false);
+  ui_.label_icc_profile_name->setText(ProfileFileName(record));
+  if (!record.monitor_name.isEmpty() || !record.monitor_sn.isEmpty()) {
+    ui_.label_monitor_name->setText(
+        QString("%1 ( %2 )").arg(record.monitor_name, record.monitor_sn));
+  }
+  ui_.label_calibration_profile->setText(tr("Damaged: some of its settings were lost."));
+  ui_.label_calibration_date->setText(DateText(record.calibration_time));
 }
 
 void AdvancedDialog::ClearHistoryDetail() const {
@@ -189,7 +220,8 @@ void AdvancedDialog::On_tableWidget_currentCellChanged(int row, int /*column*/, 
 
 void AdvancedDialog::cellSelected(int row, int /*column*/) {
   if (std::exchange(selected_row_, row) == row) return;
-  if (std::optional<Record> record = RecordOfRow(row)) ShowRecordToResult(*std::move(record));
+  std::optional<Record> record = RecordOfRow(row);
+  if (record && record->is_whole) ShowRecordToResult(*std::move(record));
 }
 
 bool AdvancedDialog::OnHistoryAllClicked(bool is_checked) {
@@ -201,7 +233,7 @@ bool AdvancedDialog::OnHistoryAllClicked(bool is_checked) {
 void AdvancedDialog::OnViewDetailClicked() {
   const int row = ui_.tablewidget_history->currentRow();
   std::optional<Record> record = RecordOfRow(row);
-  if (!record) return;
+  if (!record || !record->is_whole) return;
   ShowRecordToResult(*std::move(record));
   selected_row_ = row;
 }
@@ -231,7 +263,7 @@ void AdvancedDialog::ShowRecordToResult(Record record) {
 
 void AdvancedDialog::OnImportCalClicked() {
   std::optional<Record> record = RecordOfRow(ui_.tablewidget_history->currentRow());
-  if (!record) return;
+  if (!record || !record->is_whole) return;
   // Another monitor may have become current since the table was filled.
   if (!IsOfCurrentMonitor(*record)) {
     ShowHistoryRecord();

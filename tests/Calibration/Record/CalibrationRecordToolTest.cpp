@@ -3,9 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +16,7 @@
 #include "Platform/WholeFile.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/ObeyPermissions.h"
 #include "tests/support/Paths.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/Record/SampleRecord.h"
@@ -316,7 +314,8 @@ std::vector<IndexDamage> IndexDamages() {
   };
   return {
       {"empty", put(""), {false, false}},
-      {"random bytes", put(RandomBytes(4096)), {false, false}},
+      // With a group of debris, as random bytes often hold.
+      {"random bytes", put("[\xC8\x8A\x01]\nq\x04=\x0B\n" + RandomBytes(4096)), {false, false}},
       {"cut in the first record", cut_at(200), {false, false}, 1},
       {"cut in the last record", cut_at(-40), {true, false}, 0},
       {"a folder",
@@ -324,13 +323,6 @@ std::vector<IndexDamage> IndexDamages() {
          return QFile::remove(index) && QDir().mkpath(index + "/inside") && false;
        },
        {false, false}},
-      {"unreadable",
-       [](const QString& index, const QByteArray&) {
-         return QFile(index).setPermissions({}) && false;
-       },
-       {false, false},
-       2,
-       true},
       {"over 64 MB",
        [](const QString& index, const QByteArray&) {
          QFile file(index);
@@ -344,7 +336,6 @@ TEST(History, KeepsADamagedIndexAsideTellsOnceAndLosesNoRecordThatTheFilesHold) 
   const QString index = InHistory("tl_record.ini");
   std::ignore = CalibrationRecordTool::TakeIndexRepair();
   for (const IndexDamage& damage : IndexDamages()) {
-    if (damage.needs_ordinary_user && geteuid() == 0) continue;
     SCOPED_TRACE(damage.name);
     QDir(Platform::UserFolders::Configuration()).removeRecursively();
     ASSERT_TRUE(Store(kFirst) && Store(kSecond));
@@ -375,6 +366,40 @@ TEST(History, KeepsADamagedIndexAsideTellsOnceAndLosesNoRecordThatTheFilesHold) 
     EXPECT_FALSE(CalibrationRecordTool::TakeIndexRepair());
     QFile(repair->aside_path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
   }
+}
+
+// Not damaged, only out of reach: a chmod gives it back whole.
+TEST(History, ListsWhatTheRecordFilesHoldOfAnIndexThatItMayNotReadAndChangesNothing) {
+  const QString index = InHistory("tl_record.ini");
+  ASSERT_TRUE(Store(kFirst) && Store(kSecond));
+  const QByteArray whole = ReadFile(index);
+  std::ignore = CalibrationRecordTool::TakeIndexRepair();
+  ASSERT_TRUE(QFile(index).setPermissions({}));
+  {
+    const ObeyPermissions user;
+    const std::vector<Record> listed = Listed();
+    ASSERT_THAT(ListedTimes(), ElementsAre(kFirst, kSecond));
+    EXPECT_FALSE(listed[0].is_whole || listed[1].is_whole);
+    EXPECT_TRUE(HasDetail(listed[1]));
+    CalibrationRecordTool history;
+    EXPECT_FALSE(history.InsertCalibrationSettings(SampleRecord(), "/profiles/new.icc"));
+    EXPECT_EQ(history.GetLastFailure().path, index);
+    EXPECT_EQ(history.GetLastFailure().error, EACCES);
+    EXPECT_FALSE(CalibrationRecordTool().RemoveCalibrationSettings(kFirst));
+    const std::optional<IndexRepair> notice = CalibrationRecordTool::TakeIndexRepair();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->error, EACCES);
+    EXPECT_TRUE(notice->aside_path.isEmpty());
+    std::ignore = Listed();
+    EXPECT_FALSE(CalibrationRecordTool::TakeIndexRepair());
+  }
+  ASSERT_TRUE(QFile(index).setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+  EXPECT_EQ(ReadFile(index), whole);
+  EXPECT_EQ(QDir(InHistory("")).entryList({"tl_record.ini*"}), QStringList{"tl_record.ini"});
+  EXPECT_EQ(QDir(InHistory("Record")).entryList(QDir::Files).size(), 2);
+  const std::vector<Record> listed = Listed();
+  ASSERT_EQ(listed.size(), 2U);
+  EXPECT_TRUE(listed[0].is_whole && listed[1].is_whole);
 }
 
 TEST(History, ChangesNoDamagedIndexThatItCannotKeepAside) {

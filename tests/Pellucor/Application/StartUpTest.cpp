@@ -2,9 +2,13 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include "Calibration/Record/CalibrationRecordTool.h"
+#include "Pellucor/Data/CustomTargetFile.h"
 #include "Pellucor/System/NativeEvent/WakeUpServer.h"
 #include "Pellucor/Tool/MonitorTool.h"
 #include "Platform/UserFolders.h"
@@ -18,6 +22,7 @@ namespace {
 
 using Bench::Command;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(StartUp, ShowsOnlyTheWindowOfTheDefaultMode) {
   for (const auto& [mode, window] : {std::pair{0, "SelectDialog"},
@@ -144,6 +149,44 @@ TEST(StartUp, ComesUpWithoutDevicesAndSaysWhatIsMissingForARun) {
               ElementsAre("The detection of Colorimeter is not configured correctly. Please plug "
                           "it before program execution."));
   EXPECT_THAT(app.VisibleWindows(), ElementsAre(app.p_basic_dialog_.get()));
+}
+
+// The user's own targets and the history, both damaged while the program was away.
+TEST(StartUp, TellsOnceWhatItKeptOfTheUsersDamagedFiles) {
+  const auto damage_both = [](OnBench&) {
+    CalibrationData mine;
+    mine.name = "mine";
+    mine.is_custom = true;
+    CalibrationData lost = mine;
+    lost.name = "lost";
+    ASSERT_TRUE(CustomTargetFile::Write({mine, lost}));
+    QFile targets(CustomTargetFile::Path());
+    ASSERT_TRUE(targets.resize(targets.size() - 9));
+    CalibrationRecordTool::CalibrationRecord record;
+    record.calibration_time = "2023-05-12 142530";
+    ASSERT_TRUE(CalibrationRecordTool().InsertCalibrationSettings(record, "kept.icc"));
+    QFile index(CalibrationRecordTool::IndexPath());
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly | QIODevice::Truncate) && index.write("\x01\x02"));
+  };
+  ModalScript user;
+  {
+    const RunningApp app(Setting::kAdvancedMode, ShippedBench("wide.ini"), damage_both);
+    const std::vector<QString> messages = user.TakeMessages();
+    ASSERT_EQ(messages.size(), 2U);
+    EXPECT_TRUE(
+        messages[0].startsWith("Your own calibration settings were damaged on disk. Those "
+                               "that could still be read (1) are kept"));
+    EXPECT_TRUE(messages[1].startsWith("The calibration history was damaged."));
+    const QComboBox* p_targets = app.p_advance_dialog_->GetUi()->combobox_calibration_settings;
+    EXPECT_NE(p_targets->findText("mine"), -1);
+    EXPECT_EQ(p_targets->findText("lost"), -1);
+    const std::vector<CalibrationRecordTool::CalibrationRecord> records =
+        CalibrationRecordTool().GetCalibrationRecords();
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_FALSE(records[0].is_whole);
+  }
+  const RunningApp again(Setting::kAdvancedMode);
+  EXPECT_THAT(user.TakeMessages(), IsEmpty());
 }
 
 }  // namespace

@@ -4,16 +4,23 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QtEndian>
+#include <cerrno>
+#include <functional>
 
 #include "Pellucor/Data/CalibrationDataCenter.h"
+#include "Platform/UserFolders.h"
+#include "Platform/WholeFile.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/Paths.h"
 
 namespace {
 
 using CustomTargetFile::State;
+using Platform::WriteStep;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr auto kSupport = CalibrationSupportType::Srgb;
 
@@ -156,6 +163,165 @@ TEST(CustomTargetFile, IsNotReplacedAfterItCouldNotBeRead) {
   ASSERT_TRUE(center.AddCustomData(Named("b")));
   EXPECT_FALSE(center.SaveCustom());
   EXPECT_EQ(ReadFile(CustomTargetFile::Path()), readable_again);
+}
+
+std::vector<std::string> Names(const std::vector<CalibrationData>& records) {
+  std::vector<std::string> names;
+  for (const CalibrationData& record : records) names.push_back(record.name);
+  return names;
+}
+
+std::vector<std::string> NamesOffered(const CalibrationDataCenter& center) {
+  std::vector<std::string> names;
+  for (const CalibrationData& record : center.GetCalibrationDataList()) {
+    if (record.is_custom) names.push_back(record.name);
+  }
+  return names;
+}
+
+// The files of the settings folder other than the targets' own and their copies.
+QStringList StrayFiles() {
+  QStringList stray;
+  for (const QString& name : QDir(Platform::UserFolders::Configuration())
+                                 .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    if (name != "CustomProfileData" && !name.startsWith("CustomProfileData.damaged-")) {
+      stray << name;
+    }
+  }
+  return stray;
+}
+
+TEST(CustomTargetStore, KeepsADamagedFileAsideAndTheTargetsThatCanStillBeRead) {
+  const QByteArray whole = FileOf({Named("a"), Named("b"), Named("c")});
+  const int record_size = (whole.size() - 4) / 3;
+  const struct {
+    QByteArray damaged;
+    std::vector<std::string> kept;
+  } cases[] = {
+      {whole.chopped(record_size / 2), {"a", "b"}},
+      {whole.left(30), {}},
+      {QByteArray(4, '\x7f') + whole.mid(4), {"a", "b", "c"}},
+  };
+  for (const auto& [damaged, kept] : cases) {
+    SCOPED_TRACE(damaged.size());
+    WriteFile(CustomTargetFile::Path(), damaged);
+    CalibrationDataCenter center;
+    EXPECT_FALSE(center.LoadCustom(kSupport));
+    center.SetCalibrationSupportType(kSupport);
+    EXPECT_EQ(NamesOffered(center), kept);
+
+    const std::optional<CalibrationDataCenter::CustomFileNotice> notice =
+        center.TakeCustomFileNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->state, State::Damaged);
+    EXPECT_EQ(notice->kept_count, std::ssize(kept));
+    EXPECT_EQ(ReadFile(notice->aside_path), damaged);
+    EXPECT_EQ(NamesIn(ReadFile(CustomTargetFile::Path()), State::Whole), kept);
+
+    // Told once: the file now reads whole.
+    EXPECT_TRUE(center.LoadCustom(kSupport));
+    EXPECT_FALSE(center.TakeCustomFileNotice());
+    center.SetCalibrationSupportType(kSupport);
+    ASSERT_TRUE(center.AddCustomData(Named("new")));
+    ASSERT_TRUE(center.SaveCustom());
+    std::vector<std::string> saved = kept;
+    saved.push_back("new");
+    EXPECT_EQ(Names(CustomTargetFile::Read().records), saved);
+    EXPECT_EQ(ReadFile(notice->aside_path), damaged);
+    EXPECT_THAT(StrayFiles(), IsEmpty());
+  }
+}
+
+TEST(CustomTargetStore, TellsOnceThatTheFileCannotBeReadAndKeepsItFromBeingReplaced) {
+  QDir().mkpath(CustomTargetFile::Path());
+  CalibrationDataCenter center;
+  EXPECT_FALSE(center.LoadCustom(kSupport));
+  const std::optional<CalibrationDataCenter::CustomFileNotice> notice =
+      center.TakeCustomFileNotice();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->state, State::Unreadable);
+  EXPECT_TRUE(notice->aside_path.isEmpty());
+  EXPECT_FALSE(center.LoadCustom(kSupport));
+  EXPECT_FALSE(center.TakeCustomFileNotice());
+  center.SetCalibrationSupportType(kSupport);
+  ASSERT_TRUE(center.AddCustomData(Named("b")));
+  EXPECT_FALSE(center.SaveCustom());
+  EXPECT_TRUE(QFileInfo(CustomTargetFile::Path()).isDir());
+}
+
+// Fails that step of every replacement of a file whose path passes `is_aimed`.
+class FaultAt {
+ public:
+  FaultAt(WriteStep step, std::function<bool(const QString&)> is_aimed)
+      : before_(Platform::SetWriteFault([=](const QString& path, WriteStep at) {
+          return at == step && is_aimed(path) ? ENOSPC : 0;
+        })) {}
+  ~FaultAt() { Platform::SetWriteFault(before_); }
+
+  FaultAt(const FaultAt&) = delete;
+  FaultAt& operator=(const FaultAt&) = delete;
+
+ private:
+  Platform::WriteFault before_;
+};
+
+constexpr WriteStep kSteps[] = {WriteStep::Open, WriteStep::Write, WriteStep::Flush,
+                                WriteStep::Rename};
+
+bool IsTheFile(const QString& path) { return path == CustomTargetFile::Path(); }
+bool IsACopy(const QString& path) { return path.contains("CustomProfileData.damaged-"); }
+
+TEST(CustomTargetStore, KeepsTheSavedTargetsWhereverASaveIsCutShort) {
+  for (const WriteStep step : kSteps) {
+    SCOPED_TRACE(static_cast<int>(step));
+    const QByteArray before = FileOf({Named("a"), Named("b")});
+    CalibrationDataCenter center;
+    ASSERT_TRUE(center.LoadCustom(kSupport));
+    center.SetCalibrationSupportType(kSupport);
+    ASSERT_TRUE(center.AddCustomData(Named("c")));
+
+    const bool is_saved = (FaultAt(step, IsTheFile), center.SaveCustom());
+
+    EXPECT_FALSE(is_saved);
+    EXPECT_EQ(ReadFile(CustomTargetFile::Path()), before);
+    EXPECT_THAT(NamesIn(before, State::Whole), ElementsAre("a", "b"));
+    EXPECT_THAT(StrayFiles(), IsEmpty());
+    EXPECT_TRUE(center.SaveCustom());
+    EXPECT_THAT(Names(CustomTargetFile::Read().records), ElementsAre("a", "b", "c"));
+  }
+}
+
+TEST(CustomTargetStore, LosesNothingOfADamagedFileWhereverItsRepairIsCutShort) {
+  const QByteArray damaged = FileOf({Named("a"), Named("b")}).chopped(9);
+  for (const bool fails_the_copy : {true, false}) {
+    for (const WriteStep step : kSteps) {
+      SCOPED_TRACE(testing::Message()
+                   << "copy " << fails_the_copy << " step " << static_cast<int>(step));
+      QDir(Platform::UserFolders::Configuration()).removeRecursively();
+      WriteFile(CustomTargetFile::Path(), damaged);
+      CalibrationDataCenter center;
+      {
+        const FaultAt fault(step, fails_the_copy ? IsACopy : IsTheFile);
+        EXPECT_FALSE(center.LoadCustom(kSupport));
+      }
+      center.SetCalibrationSupportType(kSupport);
+      EXPECT_THAT(NamesOffered(center), ElementsAre("a"));
+      EXPECT_EQ(ReadFile(CustomTargetFile::Path()), damaged);
+      EXPECT_THAT(StrayFiles(), IsEmpty());
+
+      const std::optional<CalibrationDataCenter::CustomFileNotice> notice =
+          center.TakeCustomFileNotice();
+      ASSERT_TRUE(notice);
+      EXPECT_EQ(notice->aside_path.isEmpty(), fails_the_copy);
+      if (!fails_the_copy) {
+        EXPECT_EQ(ReadFile(notice->aside_path), damaged);
+      }
+      // Only a damaged file of which a copy was kept may be replaced.
+      ASSERT_TRUE(center.AddCustomData(Named("c")));
+      EXPECT_EQ(center.SaveCustom(), !fails_the_copy);
+      EXPECT_EQ(ReadFile(CustomTargetFile::Path()) == damaged, fails_the_copy);
+    }
+  }
 }
 
 }  // namespace

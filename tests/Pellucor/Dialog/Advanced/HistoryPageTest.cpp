@@ -203,6 +203,58 @@ TEST(HistoryPage, ShowsNoDateForARecordWhoseNameIsNoTime) {
   EXPECT_EQ(page.ui.label_calibration_date->text(), "");
 }
 
+// The index lost the end of its last record, and with it the profile and the target.
+TEST(HistoryPage, ShowsARecordThatLostItsSettingsAsDamagedAndTellsOnceWhereTheIndexWasKept) {
+  History page;
+  Store(MakeRecord(11, kFirst));
+  Store(MakeRecord(12, kFirst));
+  const QString index = HistoryFile("tl_record.ini");
+  QByteArray damaged;
+  {
+    QFile file(index);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    damaged = file.readAll();
+  }
+  damaged.chop(damaged.size() - damaged.lastIndexOf("monitor_name="));
+  {
+    QFile file(index);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(damaged);
+  }
+  page.Open();
+  QCoreApplication::processEvents();
+
+  ASSERT_THAT(page.Days(), ElementsAre(11, 12));
+  const std::vector<QString> messages = page.user.TakeMessages();
+  ASSERT_EQ(messages.size(), 1U);
+  EXPECT_TRUE(messages[0].startsWith("The calibration history was damaged."));
+  const QStringList asides = QDir(HistoryFile("")).entryList({"tl_record.ini.damaged-*"});
+  ASSERT_EQ(asides.size(), 1);
+  EXPECT_TRUE(messages[0].contains(HistoryFile(asides[0])));
+  QFile aside(HistoryFile(asides[0]));
+  ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+  EXPECT_EQ(aside.readAll(), damaged);
+
+  EXPECT_EQ(page.table.item(0, 2)->text(), "sRGB");
+  EXPECT_EQ(page.table.item(1, 2)->text(), "Damaged");
+  page.ClickRow(1);
+  EXPECT_EQ(page.Summary(),
+            "|||Damaged: some of its settings were lost.|Date : 2023-05-12 14:25:30||||");
+  EXPECT_THAT(page.Actions(), ElementsAre("Delete"));
+  QTest::mouseDClick(page.table.viewport(), Qt::LeftButton, {}, page.CentreOfRow(1));
+  EXPECT_EQ(VisibleResultPage(), nullptr);
+  page.ClickRow(0);
+  EXPECT_THAT(page.Actions(), ElementsAre("Detail", "Import", "Delete"));
+
+  page.Open();
+  QCoreApplication::processEvents();
+  EXPECT_THAT(page.user.TakeMessages(), IsEmpty());
+  page.ClickRow(1);
+  page.user.Answer(QMessageBox::Yes);
+  Click(page.ui.pushbutton_delete_history);
+  EXPECT_THAT(page.Days(), ElementsAre(11));
+}
+
 TEST(HistoryPage, ListsTheRecordsOfAMonitorWithoutSerialText) {
   Bench::BenchFile file = TwoMonitors();
   file.monitors[0].serial = "";
