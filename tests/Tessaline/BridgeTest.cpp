@@ -289,3 +289,35 @@ TEST_F(Bridge, TakesNoLateAnswerForTheAnswerToALaterQuestion) {
     EXPECT_EQ(std::pair(status0, count), std::pair(Tessaline::kTransferComplete, uint8_t{1}));
   }
 }
+
+// An answer that comes twice shows that not every report is an answer: the answer taken may have
+// been one that nobody asked for, and the bridge says that it cannot be sure. The next question
+// still gets its own answer.
+TEST_F(Bridge, SaysWhenAnAnswerMayHaveBeenOneThatNobodyAskedFor) {
+  ASSERT_TRUE(i2c.CloseDevice(ec));
+  Tessaline::BridgeHandle handle;
+  ASSERT_EQ(Tessaline::HidSmbus_Open(handle, 0, kVid, kPid), Tessaline::HID_SMBUS_SUCCESS);
+  const auto start = Now();
+  Tessaline::TransferStatus status;
+  ASSERT_EQ(Tessaline::HidSmbus_TransferStatusRequest(handle), Tessaline::HID_SMBUS_SUCCESS);
+  ASSERT_EQ(Tessaline::HidSmbus_GetTransferStatusResponse(handle, status),
+            Tessaline::HID_SMBUS_SUCCESS);
+  EXPECT_LT(handle->doubted_at, start) << "no doubt without a fault";
+
+  bridge.FailUsb(Bench::UsbFault::kInputRepeated, 0x16, 0, 1);
+  ASSERT_EQ(Tessaline::HidSmbus_TransferStatusRequest(handle), Tessaline::HID_SMBUS_SUCCESS);
+  Platform::GetClock()->Sleep(1ms);
+  EXPECT_EQ(Tessaline::HidSmbus_GetTransferStatusResponse(handle, status),
+            Tessaline::HID_SMBUS_READ_ERROR);
+  EXPECT_GE(handle->doubted_at, start);
+
+  const uint8_t status_command = 0x00;
+  ASSERT_EQ(Tessaline::HidSmbus_AddressReadRequest(handle, 0x92, 1, {&status_command, 1}),
+            Tessaline::HID_SMBUS_SUCCESS);
+  Platform::GetClock()->Sleep(1ms);
+  ASSERT_EQ(Tessaline::HidSmbus_TransferStatusRequest(handle), Tessaline::HID_SMBUS_SUCCESS);
+  ASSERT_EQ(Tessaline::HidSmbus_GetTransferStatusResponse(handle, status),
+            Tessaline::HID_SMBUS_SUCCESS);
+  EXPECT_EQ(std::tuple(status.status0, status.bytes_read),
+            std::tuple(Tessaline::kTransferComplete, uint16_t{1}));
+}
