@@ -55,8 +55,9 @@ struct OwedAnswer {
 // late, or be sent when nobody asked. So an answer pays the oldest question of its kind, and the
 // questions before that one lost theirs. No question is asked while one of its kind is still owed:
 // a question of the other kind is asked first, and its answer shows that the earlier ones have
-// come or never will. So no answer pays the wrong question however late it comes, unless it was
-// sent in place of one that was lost, which no host can tell.
+// come or never will. So no answer pays the wrong question however late it comes. Only one that
+// nobody asked for can still be taken for the answer asked for, when it comes first or in place
+// of a lost one: `doubted_at` tells of the first once the true answer shows, no host of the second.
 struct OpenBridge {
   std::unique_ptr<Platform::HidDevice> p_device;
   std::chrono::milliseconds response_timeout{1000};

@@ -40,10 +40,11 @@ constexpr float kResetPollPauseMs = 10.0F;
 constexpr double kResetTimeoutMs = 15000.0;
 constexpr float kFactoryResetWaitMs = 2000.0F;
 constexpr std::uint8_t kFactoryResetProbeRegister = 0x02;
-// The bridge library ends each of its calls within 20 s of bus time. A call of the SDK ends
-// within a minute: the second left over is for its own pauses after the last call of the library.
-constexpr std::chrono::seconds kLongestBridgeCall{20};
-constexpr std::chrono::seconds kLongestCall{59};
+// A call of the SDK ends within a minute of bus time: its calls of the bridge library end by
+// then, and the last three seconds are left for a wait of its own after the last of them, at most
+// the 2 s of a factory reset or the 1.4 s of the longest measurement.
+constexpr std::chrono::seconds kLongestCall{57};
+constexpr std::chrono::milliseconds kShortestBridgeCall{100};
 
 // A sensor that never became ready counts as one that could not be opened.
 Result ConfigurationFailure(TessalineI2CEnum::ErrorCode error) {
@@ -69,12 +70,16 @@ Result WaitForRestart(const TlLumidexWheelImplement& implement, const Stopwatch&
 TlLumidexWheelImplement::CallScope::CallScope(TlLumidexWheelImplement& implement)
     : implement_(implement), outer_end_(implement.call_end_) {
   implement.call_end_ = std::min(outer_end_, Platform::GetClock()->Now() + kLongestCall);
+  implement.i2c_.EndCallsBy(implement.call_end_);
 }
 
-TlLumidexWheelImplement::CallScope::~CallScope() { implement_.call_end_ = outer_end_; }
+TlLumidexWheelImplement::CallScope::~CallScope() {
+  implement_.call_end_ = outer_end_;
+  implement_.i2c_.EndCallsBy(outer_end_);
+}
 
 bool TlLumidexWheelImplement::HasTimeLeft() const {
-  return Platform::GetClock()->Now() + kLongestBridgeCall <= call_end_;
+  return call_end_ - Platform::GetClock()->Now() >= kShortestBridgeCall;
 }
 
 TlLumidexWheelImplement::TlLumidexWheelImplement() { i2c_.EnableRuntimeLog(false); }

@@ -46,8 +46,8 @@ class TlLumidexWheelImplement {
 
   TessalineI2C& I2C() { return i2c_; }
 
-  // While one lives, the call of the SDK that made it ends within a minute of bus time: no call of
-  // the bridge library begins that could end later. One made inside another keeps the outer end.
+  // While one lives, the call of the SDK that made it ends within a minute of bus time, and so do
+  // its calls of the bridge library. One made inside another keeps the outer end.
   class CallScope {
    public:
     explicit CallScope(TlLumidexWheelImplement& implement);
@@ -59,7 +59,7 @@ class TlLumidexWheelImplement {
     TlLumidexWheelImplement& implement_;
     std::chrono::microseconds outer_end_;
   };
-  // Whether one more call of the bridge library still ends within the running call of the SDK.
+  // Whether the running call of the SDK has time left for one more call of the bridge library.
   [[nodiscard]] bool HasTimeLeft() const;
 
   // Calls an operation of the bridge library whose last argument is its error code, for callers
