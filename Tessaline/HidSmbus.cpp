@@ -297,7 +297,9 @@ bool SendsReadDataByItself(const BridgeHandle& handle) {
 }
 
 void TakeArrivedReports(const BridgeHandle& handle) {
-  if (handle) TakeArrived(handle);
+  if (!handle) return;
+  static_cast<void>(WaitUntilQuiet(handle));
+  TakeArrived(handle);
 }
 
 void PauseBridge(const BridgeHandle& handle, std::chrono::microseconds duration) {

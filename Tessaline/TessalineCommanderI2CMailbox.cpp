@@ -153,6 +153,9 @@ bool TessalineCommanderI2C::ReadAgreeing(const std::function<bool(uint8_t&)>& re
     const auto start = Platform::GetClock()->Now();
     uint8_t byte = 0;
     if (!read(byte)) return false;
+    // The true answer, where an answer that nobody asked for came just ahead of it, shows by the
+    // end of the pause after the fetch.
+    TakeArrivedReports(device_);
     if (byte == last || (!last && !Doubted(start))) {
       value = byte;
       return true;

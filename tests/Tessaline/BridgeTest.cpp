@@ -95,9 +95,9 @@ TEST_F(Bridge, CarriesARegisterAccessAsTheseReportsAtThisPace) {
   EXPECT_EQ(time, 0x19);
   EXPECT_EQ(bridge.TakeReports(),
             (Reports{poll, force, frame(0x05), confirm, poll, force, fetch, force}));
-  // The fetch waits 1000 µs between forcing and fetching, and leaves the 1000 µs after its answer
-  // to the next request.
-  EXPECT_EQ(Now() - start, 1500us + 1000us + 1000us + 1500us + 1000us + 1500us);
+  // The fetch waits 1000 µs between forcing and fetching, and the read ends with the 1000 µs after
+  // its answer, in which the true answer shows where one that nobody asked for came first.
+  EXPECT_EQ(Now() - start, 1500us + 1000us + 1000us + 1500us + 1000us + 1500us + 1000us);
 
   // A bridge that answers by itself is not forced to. The wait before the pointer stays, since a
   // busy sensor may drop a frame.

@@ -644,4 +644,51 @@ TEST(Faults, AnAnswerThatNobodyAskedForPassesForNone) {
   EXPECT_GT(struck, 100);
 }
 
+// The answer that nobody asked for may come a millisecond or two before the true one, which then
+// shows only after the host has judged by the first: a frame that arrived is not taken for
+// refused and sent again, and a byte read is not the other answer's.
+TEST(Faults, AnAnswerThatNobodyAskedForJustAheadOfTheTrueOneIsNotTaken) {
+  const Four cal = {0x12, 0x9C, 0x3B, 0xE4};
+  // The true answer comes within the pause that follows each fetch.
+  auto timing = kTimeouts;
+  timing.read_response_delay_us = 3000;
+  int struck = 0;
+  for (const uint8_t id : {uint8_t{kData}, uint8_t{kStatus}}) {
+    for (const int late_ms : {1, 2}) {
+      for (int skip = 0; skip < 40; ++skip) {
+        for (int seed = 0; seed < 24; ++seed) {
+          SCOPED_TRACE("report " + std::to_string(id) + " " + std::to_string(skip) + ", " +
+                       std::to_string(late_ms) + " ms late, seed " + std::to_string(seed));
+          OpenWheel wheel;
+          wheel.i2c.EnableRuntimeLog(false);
+          ASSERT_TRUE(wheel.i2c.SetTimeoutSetting(timing));
+          wheel.sensor.SetRegister(0x05, 0x40);
+          wheel.sensor.SetRegister(0x07, 0x2A);
+          for (int byte = 0; byte < 4; ++byte) wheel.sensor.SetRegister(0x14 + byte, cal[byte]);
+          wheel.bridge.FailUsb(Bench::UsbFault::kInputUnasked, id, skip, 1, seed);
+          wheel.bridge.FailUsb(Bench::UsbFault::kInputLate, id, skip, 1, late_ms);
+          const uint8_t led = 0x15;
+          if (wheel.i2c.WriteLEDConfig(led)) {
+            EXPECT_EQ(wheel.sensor.Register(0x07), led);
+          } else if (!wheel.i2c.LastWriteOutcomeUnknown()) {
+            EXPECT_EQ(wheel.sensor.Register(0x07), 0x2A);
+          }
+          Four read{};
+          if (wheel.i2c.ReadCalX(read[0], read[1], read[2], read[3])) {
+            EXPECT_EQ(read, cal);
+          }
+          if (wheel.i2c.WriteIntegrationTime(0x87)) {
+            EXPECT_EQ(wheel.sensor.Register(0x05), 0x87);
+          } else if (!wheel.i2c.LastWriteOutcomeUnknown()) {
+            EXPECT_EQ(wheel.sensor.Register(0x05), 0x40);
+          }
+          EXPECT_THAT(wheel.sensor.Register(0x07), testing::AnyOf(led, 0x2A));
+          struck += wheel.bridge.Struck().usb[static_cast<int>(Bench::UsbFault::kInputUnasked)] > 0;
+        }
+      }
+    }
+  }
+  EXPECT_GT(struck, 400);
+}
+
 }  // namespace
