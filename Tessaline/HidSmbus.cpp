@@ -72,15 +72,16 @@ std::chrono::milliseconds LeftMs(const BridgeHandle& handle, std::chrono::micros
   return std::chrono::ceil<std::chrono::milliseconds>(Left(handle, until));
 }
 
-bool CallEnded(const BridgeHandle& handle) {
-  return Platform::GetClock()->Now() >= handle->call_deadline;
-}
-
 // Whether the bridge may be spoken to: the pause asked for is over and the call has time left.
 [[nodiscard]] bool WaitUntilQuiet(const BridgeHandle& handle) {
-  const auto left = Left(handle, handle->quiet_until);
-  if (left.count() > 0) Platform::GetClock()->Spin(left);
-  return Platform::GetClock()->Now() >= handle->quiet_until && !CallEnded(handle);
+  const auto p_clock = Platform::GetClock();
+  auto now = p_clock->Now();
+  const auto until = std::min(handle->quiet_until, handle->call_deadline);
+  if (until > now) {
+    p_clock->Spin(until - now);
+    now = p_clock->Now();
+  }
+  return now >= handle->quiet_until && now < handle->call_deadline;
 }
 
 BridgeStatus Send(const BridgeHandle& handle, const HidReport& report) {

@@ -330,8 +330,9 @@ bool WheelBridge::Accepts(const HidReport& report) {
 
 bool WheelBridge::Strikes(UsbFault fault, uint8_t id) {
   UsbFaultWindow& window = usb_faults_.at(static_cast<std::size_t>(fault));
-  return CanStrike(fault, id) && (window.id == kAnyReport || window.id == id) &&
-         window.window.NextFails();
+  // Most reports meet no fault, so the count is looked at first.
+  return window.window.count > 0 && CanStrike(fault, id) &&
+         (window.id == kAnyReport || window.id == id) && window.window.NextFails();
 }
 
 // A lost output report left the host, so the write succeeded, but the chip never got it.

@@ -14,6 +14,14 @@ namespace {
 
 using namespace testing;
 
+// A calibration costs at most 0.3 s of processor. Code built for the sanitizers runs many times
+// slower and allocates at a far higher price, so there the bound only catches a run gone astray.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kCpuSecondsOfARun = 0.8;
+#else
+constexpr double kCpuSecondsOfARun = 0.3;
+#endif
+
 struct Benchmark {
   Benchmark(const QString& bench, const QStringList& options) {
     QProcess process;
@@ -66,7 +74,7 @@ TEST(Benchmark, ShowsThePromisedAccuracyForEachOfFiftySeeds) {
     EXPECT_THAT(result.Values("white_de"), Each(Le(limits.white)));
     EXPECT_THAT(result.Values("luminance"), Each(DoubleNear(120, 2)));
     EXPECT_THAT(result.Values("readings"), Each(Le(135)));
-    EXPECT_LE(result.Values("cpu_seconds")[25], 0.5);
+    EXPECT_LE(result.Values("cpu_seconds")[25], kCpuSecondsOfARun);
   }
 }
 
