@@ -164,7 +164,6 @@ class TessalineCommanderI2C {
   MailboxDoubt& Doubt() { return p_sensor_->mailbox; }
 
   // Mailbox transactions.
-  bool WaitForReady(Readiness rw, uint32_t& wait_step);
   std::optional<uint8_t> WaitFor(Readiness rw, uint32_t& wait_step);
   std::optional<bool> DrainDataByte(uint32_t& wait_step, std::optional<uint8_t>& byte);
   // Since `since`, an answer that nobody asked for may have been taken for one that was lost.
