@@ -58,11 +58,6 @@ std::optional<uint32_t> EnumDevice(const std::string& serial, uint16_t vid, uint
 
 }  // namespace
 
-void BusyWaitMicroseconds(uint32_t microseconds) {
-  const std::chrono::microseconds duration(static_cast<int32_t>(microseconds));
-  if (duration.count() > 0) Platform::GetClock()->Spin(duration);
-}
-
 void TessalineCommanderI2C::Pause(uint32_t microseconds) {
   PauseBridge(device_, std::chrono::microseconds(static_cast<int32_t>(microseconds)));
 }
@@ -119,7 +114,6 @@ bool TessalineCommanderI2C::OpenDevice(const std::string& serial, uint16_t vid, 
   }
   if (const auto index = EnumDevice(serial, vid, pid))
     status = HidSmbus_Open(device_, *index, vid, pid);
-  ids_ = {vid, pid};
   if (IsOpen()) {
     {
       const std::lock_guard lock(known_sensors_mutex);

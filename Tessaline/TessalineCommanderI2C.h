@@ -22,9 +22,6 @@
 
 namespace Tessaline {
 
-// The duration counts as signed, and a negative one is no pause.
-void BusyWaitMicroseconds(uint32_t microseconds);
-
 // A byte handed out by reference keeps its value when its read fails.
 class TessalineCommanderI2C {
  public:
@@ -167,7 +164,6 @@ class TessalineCommanderI2C {
   MailboxDoubt& Doubt() { return p_sensor_->mailbox; }
 
   // Mailbox transactions.
-  bool WaitForReady(Readiness rw, uint32_t& wait_step);
   std::optional<uint8_t> WaitFor(Readiness rw, uint32_t& wait_step);
   std::optional<bool> DrainDataByte(uint32_t& wait_step, std::optional<uint8_t>& byte);
   // Since `since`, an answer that nobody asked for may have been taken for one that was lost.
@@ -204,7 +200,6 @@ class TessalineCommanderI2C {
 
   TimeoutSetting timeout_setting_;
   BridgeHandle device_;
-  std::pair<uint16_t, uint16_t> ids_;  // vendor and product of the bridge opened last
   Chip chip_ = Chip::kUnknown;
   // The last frame that the bridge said did not arrive, and when it was sent.
   struct RefusedFrame {

@@ -90,10 +90,6 @@ bool TessalineCommanderI2C::ReadFromAddress(uint8_t address, uint8_t& value) {
   return IsOpen() && !IsWritePointer(address) && ReadByte(address, value, status);
 }
 
-bool TessalineCommanderI2C::WaitForReady(Readiness rw, uint32_t& wait_step) {
-  return WaitFor(rw, wait_step).has_value();
-}
-
 // Polls the status byte until it shows the state asked for, and gives the byte. The sensor is
 // given `timeout_us` from the end of the first poll, so that one slow or lost answer does not end
 // the wait.
@@ -211,7 +207,7 @@ bool TessalineCommanderI2C::ReadOnce(uint8_t address, uint8_t& value, StepStatus
       pointer_sent = true;
     }
     Log("Start wait for read");
-    if (!WaitForReady(WAIT_FOR_READ, wait_step)) {
+    if (!WaitFor(WAIT_FOR_READ, wait_step)) {
       Log("WaitForReady(WAIT_FOR_READ) fail");
       FailedAt(status, ReadStep::kWaitReadable, wait_step, furthest);
       if (wait_step == WaitStep::kTimedOut) break;

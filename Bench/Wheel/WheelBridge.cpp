@@ -50,7 +50,6 @@ constexpr std::size_t kReadTimeoutOffset = 9;
 constexpr std::size_t kRetriesOffset = 12;
 constexpr std::size_t kLongestReport = 64;
 constexpr std::size_t kLongestText = 30;
-constexpr std::chrono::milliseconds kUsbFrame{1};
 // As many input reports as the host keeps for a device that nobody reads.
 constexpr std::size_t kHostQueueLength = 64;
 constexpr std::size_t kClockOffset = 1;
@@ -93,7 +92,7 @@ constexpr uint8_t Low(unsigned word) { return static_cast<uint8_t>(word); }
 
 // A transfer status or read data with random content that the chip could have sent: status 1 fits
 // status 0, and only a completed read carries a byte.
-HidReport BabbledAnswer(std::mt19937& random) {
+HidReport UnaskedAnswer(std::mt19937& random) {
   const auto draw = [&random](unsigned choices) {
     return static_cast<uint8_t>(random() % choices);
   };
@@ -255,7 +254,7 @@ void WheelBridge::SetLatency(std::chrono::milliseconds latency) {
 void WheelBridge::FailUsb(UsbFault fault, uint8_t id, int skip, int count, int extent) {
   const Lock lock(mutex_);
   usb_faults_.at(static_cast<std::size_t>(fault)) = {id, {skip, count}, extent};
-  if (fault == UsbFault::kInputUnasked) babble_random_.seed(static_cast<uint32_t>(extent));
+  if (fault == UsbFault::kInputUnasked) unasked_random_.seed(static_cast<uint32_t>(extent));
 }
 
 void WheelBridge::SetLatency(std::chrono::milliseconds least, std::chrono::milliseconds most,
@@ -264,19 +263,6 @@ void WheelBridge::SetLatency(std::chrono::milliseconds least, std::chrono::milli
   least_latency_ = least;
   most_latency_ = std::max(least, most);
   latency_random_.seed(seed);
-}
-
-void WheelBridge::SetBabbling(bool babbling) {
-  SetBabbling(babbling ? Babble::kGarbage : Babble::kQuiet);
-}
-
-void WheelBridge::SetBabbling(Babble babble) {
-  const Lock lock(mutex_);
-  babble_ = babble;
-  babble_random_.seed(std::mt19937::default_seed);
-  babble_due_ = Platform::GetClock()->Now() + kUsbFrame;
-  for (const auto& p_inbox : inboxes_) p_inbox->clear();
-  unclaimed_.clear();
 }
 
 void WheelBridge::SetFeatureReport(const HidReport& report) {
@@ -593,13 +579,13 @@ void WheelBridge::SendReadData(std::chrono::microseconds due) {
 // gets each report, as a file of the host does, and keeps a queue of 64 that nobody has read: a
 // report that finds it full is lost. While none is open, they wait for the next.
 void WheelBridge::SendInput(HidReport report, std::chrono::microseconds due) {
-  if (babble_ != Babble::kQuiet || Fails(report[0])) return;
+  if (Fails(report[0])) return;
   const auto now = Platform::GetClock()->Now();
   std::vector<PendingInput> sent;
   // An answer that nobody asked for leaves as the question comes, however late the answer is.
   if (Strikes(UsbFault::kInputUnasked, report[0])) {
     last_due_ = std::max(now + DrawLatency(), last_due_);
-    sent.push_back({last_due_, BabbledAnswer(babble_random_)});
+    sent.push_back({last_due_, UnaskedAnswer(unasked_random_)});
   }
   due = std::max(due, now) + DrawLatency();
   if (Strikes(UsbFault::kInputLate, report[0])) {
@@ -642,20 +628,7 @@ std::optional<HidReport> WheelBridge::NextInput(Inbox& inbox, std::chrono::milli
                                                 Lock& lock) {
   RetryRefused(lock);
   std::chrono::microseconds wait = timeout;
-  std::optional<HidReport> report;
-  switch (babble_) {
-    case Babble::kQuiet:
-      report = NextQueuedInput(inbox, wait);
-      break;
-    case Babble::kGarbage:
-      report = HidReport(1 + babble_random_() % kLongestReport);
-      std::ranges::generate(*report, [this] { return static_cast<uint8_t>(babble_random_()); });
-      wait = std::min(wait, std::chrono::microseconds(kUsbFrame));
-      break;
-    case Babble::kAnswers:
-      report = NextBabble(wait);
-      break;
-  }
+  std::optional<HidReport> report = NextQueuedInput(inbox, wait);
   lock.unlock();
   if (wait.count() > 0) Platform::GetClock()->Sleep(wait);
   return report;
@@ -671,19 +644,6 @@ std::optional<HidReport> WheelBridge::NextQueuedInput(Inbox& inbox,
   HidReport report = std::move(inbox.front().report);
   inbox.pop_front();
   return report;
-}
-
-// One answer per USB frame, of which the host keeps the latest.
-HidReport WheelBridge::NextBabble(std::chrono::microseconds& wait) {
-  const auto now = Platform::GetClock()->Now();
-  const auto oldest_kept = now - (static_cast<int>(kHostQueueLength) - 1) * kUsbFrame;
-  if (babble_due_ < oldest_kept) {
-    babble_due_ += std::chrono::ceil<std::chrono::milliseconds>(oldest_kept - babble_due_);
-  }
-  if (babble_due_ - now > wait) return {};
-  wait = babble_due_ - now;
-  babble_due_ += kUsbFrame;
-  return BabbledAnswer(babble_random_);
 }
 
 // The chip leaves the USB bus and, if it still has power, comes back as a new device once the

@@ -41,13 +41,6 @@ enum class UsbFault {
                    // its question reached the chip; `extent` seeds what the answers say
 };
 
-// What a babbling bridge sends in place of its answers.
-enum class Babble {
-  kQuiet,    // nothing of its own
-  kGarbage,  // random bytes of random length
-  kAnswers,  // well-formed transfer statuses and read data that nobody asked for
-};
-
 inline constexpr std::size_t kUsbFaultKinds = static_cast<std::size_t>(UsbFault::kInputUnasked) + 1;
 
 // Made by WheelBus::Add, plugged in. Safe to use from several threads.
@@ -104,10 +97,6 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   // Each input report arrives after a latency drawn anew from `least` to `most`, seeded; reports
   // still leave in order.
   void SetLatency(std::chrono::milliseconds least, std::chrono::milliseconds most, uint32_t seed);
-  // A babbling bridge sends endless input reports in place of its answers, and still carries out
-  // the requests on the bus. true is kGarbage, false kQuiet.
-  void SetBabbling(bool babbling);
-  void SetBabbling(Babble babble);
   // Replaces the content of a feature report, whose id is its first byte.
   void SetFeatureReport(const Platform::HidReport& report);
   // The output and feature reports accepted since the last call.
@@ -174,7 +163,6 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   std::optional<Platform::HidReport> NextInput(Inbox& inbox, std::chrono::milliseconds timeout,
                                                Lock& lock);
   std::optional<Platform::HidReport> NextQueuedInput(Inbox& inbox, std::chrono::microseconds& wait);
-  Platform::HidReport NextBabble(std::chrono::microseconds& wait);
   void Reset();
 
   WheelSensor sensor_;
@@ -198,9 +186,7 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   std::chrono::microseconds least_latency_{0};
   std::chrono::microseconds most_latency_{0};
   std::mt19937 latency_random_;
-  Babble babble_ = Babble::kQuiet;
-  std::mt19937 babble_random_;
-  std::chrono::microseconds babble_due_{0};  // of the oldest answer babbled and not yet read
+  std::mt19937 unasked_random_;
   History<Platform::HidReport> reports_;
 };
 

@@ -19,6 +19,14 @@ enum Report : uint8_t {
   kStatus = 0x16
 };
 
+// A babbling bridge that has stopped answering: a well-formed answer that nobody asked for comes at
+// once, and the answers asked for come an hour late, in order behind it.
+void BabbleInPlaceOfAnswers(Bench::WheelBridge& bridge) {
+  bridge.FailUsb(Bench::UsbFault::kInputUnasked, Bench::WheelBridge::kAnyReport, 0, kForEver, 1);
+  bridge.FailUsb(Bench::UsbFault::kInputLate, Bench::WheelBridge::kAnyReport, 0, kForEver,
+                 3'600'000);
+}
+
 Store StoreOf(const Bench::WheelSensor& sensor) {
   Store store;
   for (int number = 0; number < 256; ++number) store.push_back(sensor.Coefficient(number));
@@ -145,7 +153,7 @@ TEST(Faults, ADeadDeviceFailsWithinItsTimeOut) {
            {"silent", [](OpenWheel& w) { w.sensor.SetSilent(true); }, 6},
            {"unplugged", [](OpenWheel& w) { w.bridge.Unplug(); }, 4},
            {"slow", [](OpenWheel& w) { w.bridge.SetLatency(1h); }, 6},
-           {"babbling", [](OpenWheel& w) { w.bridge.SetBabbling(true); }, 6}}) {
+           {"babbling", [](OpenWheel& w) { BabbleInPlaceOfAnswers(w.bridge); }, 6}}) {
     SCOPED_TRACE(c.name);
     OpenWheel wheel;
     c.spoil(wheel);
@@ -305,7 +313,7 @@ TEST(Faults, AWriteTellsWhatTheSensorHoldsWhicheverTransferGoesWrong) {
 TEST(Faults, ClosingAndDestroyingTakeAtMostTwoSecondsWhateverTheSensorDoes) {
   for (const auto& spoil : std::initializer_list<std::function<void(OpenWheel&)>>{
            [](OpenWheel& w) { w.sensor.SetSilent(true); },
-           [](OpenWheel& w) { w.bridge.SetBabbling(true); },
+           [](OpenWheel& w) { BabbleInPlaceOfAnswers(w.bridge); },
            [](OpenWheel& w) {
              w.bridge.FailTransfers(Bench::TransferFault::kStaysBusy, 1, kForEver, kForEver);
            },
@@ -542,7 +550,7 @@ TEST(Faults, NoCallSucceedsWhileARegisterItDoesNotWriteHoldsAFiller) {
 TEST(Faults, NoCallTakesLongerThanTwentySeconds) {
   for (const auto& spoil : std::initializer_list<std::function<void(OpenWheel&)>>{
            [](OpenWheel& w) { w.sensor.SetSilent(true); },
-           [](OpenWheel& w) { w.bridge.SetBabbling(true); },
+           [](OpenWheel& w) { BabbleInPlaceOfAnswers(w.bridge); },
            [](OpenWheel& w) { w.bridge.SetLatency(1h); }}) {
     OpenWheel wheel;
     spoil(wheel);
@@ -640,6 +648,69 @@ TEST(Faults, AnAnswerThatNobodyAskedForPassesForNone) {
         struck += wheel.bridge.Struck().usb[static_cast<int>(Bench::UsbFault::kInputUnasked)] > 0;
       }
     }
+  }
+  EXPECT_GT(struck, 100);
+}
+
+// A bridge that sends a well-formed answer nobody asked for before every answer of its own, which
+// follows a millisecond or two later: each call gives what the sensor holds or fails, and ends
+// within its 20 s.
+TEST(Faults, ABridgeThatBabblesBeforeEveryAnswerTellsTheTruthOrFails) {
+  OpenWheel wheel;
+  wheel.i2c.EnableRuntimeLog(false);
+  // The true answer comes within the pause that follows each fetch.
+  auto timing = kTimeouts;
+  timing.read_response_delay_us = 3000;
+  ASSERT_TRUE(wheel.i2c.SetTimeoutSetting(timing));
+  wheel.sensor.SetRegister(0x05, 0x40);
+  wheel.sensor.SetRegister(0x06, 0x2E);
+  const Four cal = {0x12, 0x9C, 0x3B, 0xE4};
+  for (int byte = 0; byte < 4; ++byte) wheel.sensor.SetRegister(0x14 + byte, cal[byte]);
+  const Four cell = {0x3F, 0x95, 0xF7, 0xF9};
+  wheel.sensor.SetCoefficient(16, cell);
+  int struck = 0;
+  for (int seed = 0; seed < 12; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    wheel.bridge.FailUsb(Bench::UsbFault::kInputUnasked, Bench::WheelBridge::kAnyReport, 0,
+                         kForEver, seed);
+    wheel.bridge.FailUsb(Bench::UsbFault::kInputLate, Bench::WheelBridge::kAnyReport, 0, kForEver,
+                         1 + seed % 2);
+    const std::function<void()> calls[] = {
+        [&] {
+          uint8_t read = 0;
+          if (wheel.i2c.ReadTemperature(read)) {
+            EXPECT_EQ(read, 0x2E);
+          }
+        },
+        [&] {
+          Four read{};
+          if (wheel.i2c.ReadCalX(read[0], read[1], read[2], read[3])) {
+            EXPECT_EQ(read, cal);
+          }
+        },
+        [&] {
+          Four read{};
+          if (wheel.i2c.ReadApplicationMatrix(0, 0, read[0], read[1], read[2], read[3])) {
+            EXPECT_EQ(read, cell);
+          }
+        },
+        [&] {
+          const uint8_t old = wheel.sensor.Register(0x05);
+          const uint8_t value = static_cast<uint8_t>(0x19 + seed);
+          if (wheel.i2c.WriteIntegrationTime(value)) {
+            EXPECT_EQ(wheel.sensor.Register(0x05), value);
+          } else if (!wheel.i2c.LastWriteOutcomeUnknown()) {
+            EXPECT_EQ(wheel.sensor.Register(0x05), old);
+          }
+        }};
+    for (const auto& call : calls) {
+      const auto start = wheel.Now();
+      call();
+      EXPECT_LE(wheel.Now() - start, 20s);
+    }
+    EXPECT_EQ(wheel.sensor.Register(0x06), 0x2E);
+    EXPECT_EQ(wheel.sensor.Coefficient(16), cell);
+    struck += wheel.bridge.Struck().usb[static_cast<int>(Bench::UsbFault::kInputUnasked)];
   }
   EXPECT_GT(struck, 100);
 }

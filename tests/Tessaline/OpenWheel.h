@@ -31,7 +31,8 @@ struct OpenWheel {
     bridge.FailReports(Bench::WheelBridge::kAnyReport, 0, 0);
     bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
     bridge.SetLatency(std::chrono::milliseconds(0));
-    bridge.SetBabbling(false);
+    bridge.FailUsb(Bench::UsbFault::kInputUnasked, Bench::WheelBridge::kAnyReport, 0, 0);
+    bridge.FailUsb(Bench::UsbFault::kInputLate, Bench::WheelBridge::kAnyReport, 0, 0);
     sensor.FailFrames(0, 0);
     sensor.SetSilent(false);
     i2c.CloseDevice(ec);

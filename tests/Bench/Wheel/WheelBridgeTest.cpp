@@ -541,61 +541,6 @@ TEST_F(WheelBridge, DrawsEachLatencyAnewAndKeepsTheOrder) {
   }
 }
 
-// The status pairs that the chip can report: idle, busy reading or writing, complete with
-// success, or an error with its cause.
-bool IsPlausibleAnswer(const HidReport& report) {
-  static const std::set<std::pair<int, int>> kStatuses = {{0, 0}, {1, 2}, {1, 3}, {2, 5}, {3, 0},
-                                                          {3, 1}, {3, 2}, {3, 3}, {3, 4}};
-  if (report.at(0) == 0x16) {
-    return report.size() == 7 && kStatuses.contains({report[1], report[2]}) && report[5] == 0 &&
-           report[6] <= 1;
-  }
-  return report.at(0) == 0x13 && report.size() == 3U + report.at(2) && report[1] <= 3 &&
-         (report[2] == 0 || (report[2] == 1 && report[1] == 2));
-}
-
-TEST_F(WheelBridge, BabblesWellFormedAnswersOncePerUsbFrameAndStillCarriesOutRequests) {
-  p_bridge_->SetBabbling(Bench::Babble::kAnswers);
-  const auto start = Now();
-  Send(Frame(0x85));
-  Send(kAskStatus);
-  std::map<std::pair<int, int>, int> kinds;
-  int with_data = 0;
-  for (int i = 1; i <= 2000; ++i) {
-    const HidReport report = p_device_->Read(1h).value_or(HidReport{0});
-    ASSERT_TRUE(IsPlausibleAnswer(report)) << testing::PrintToString(report);
-    ASSERT_EQ(Now() - start, i * 1ms);
-    ++kinds[{report[0], report[1]}];
-    with_data += report[0] == 0x13 && report[2] == 1;
-  }
-  for (const int id : {0x13, 0x16}) {
-    for (int status0 = 0; status0 < 4; ++status0) EXPECT_GT((kinds[{id, status0}]), 150);
-  }
-  EXPECT_GT(with_data, 100);
-  EXPECT_EQ(p_bridge_->Sensor().TakeFrames(), (std::vector<uint8_t>{0x85}));
-
-  // The host keeps the latest 64 of those that nobody reads.
-  Wait(200ms);
-  EXPECT_EQ(Arrived().size(), 64U);
-  EXPECT_TRUE(p_device_->Read(1ms).value_or(HidReport()).size() > 0);
-
-  p_bridge_->SetBabbling(Bench::Babble::kQuiet);
-  Wait(1ms);
-  EXPECT_EQ(StatusReport(), (HidReport{0x16, 2, 5, 0, 0, 0, 0}));
-  EXPECT_EQ(p_device_->Read(10ms), HidReport());
-
-  p_bridge_->SetBabbling(true);
-  int malformed = 0;
-  for (int i = 0; i < 100; ++i) {
-    const HidReport report = p_device_->Read(0ms).value_or(HidReport());
-    ASSERT_FALSE(report.empty()) << "garbage comes at once";
-    malformed += (report[0] != 0x13 && report[0] != 0x16) || !IsPlausibleAnswer(report);
-  }
-  EXPECT_GT(malformed, 90);
-  p_bridge_->SetBabbling(false);
-  EXPECT_EQ(p_device_->Read(10ms), HidReport());
-}
-
 // Bytes 5 and 6 after the id give, big-endian, the bytes that the transfer read.
 TEST_F(WheelBridge, CountsTheBytesThatATransferReadUntilTheNextOrACancel) {
   struct Case {
