@@ -73,7 +73,7 @@ void MailboxDoubt::SetBridge(uint8_t pointer, uint8_t address, uint8_t content) 
 void MailboxDoubt::End() {
   ended_ = write_.has_value();
   if (IsInStep()) {
-    if (!Repair()) Forget();
+    if (!Repair() && !HoldsLastingFiller()) Forget();
   } else {
     AddOnce(ways_, Way{});
     // What a register that the sensor's power-on sets held is no longer known for sure then, so
@@ -282,6 +282,29 @@ std::optional<uint8_t> MailboxDoubt::Repair() const {
   const bool one_shot = !IsQuiet(write_->address, write_->value);
   if (!StartsReset(write_->address, write_->value) && !(one_shot && new_held)) return write_->value;
   return std::nullopt;
+}
+
+bool MailboxDoubt::HoldsLastingFiller() const {
+  return write_ && ended_ && !IsScratch(write_->address) && MayHoldFiller() && !Repair();
+}
+
+std::optional<uint8_t> MailboxDoubt::LastingFiller() const {
+  if (!HoldsLastingFiller() || lost_track_) return std::nullopt;
+  std::optional<uint8_t> filler;
+  for (const Way& way : ways_) {
+    if (!way.held || Holds(way, write_->value) || Holds(way, write_->original)) continue;
+    if (filler && Significant(write_->address, *filler) != Significant(write_->address, *way.held))
+      return std::nullopt;
+    filler = way.held;
+  }
+  return filler;
+}
+
+// The configuration's reset and data-ready bits are the sensor's own; its settings tell.
+bool MailboxDoubt::ShowsFiller(uint8_t address, uint8_t filler, uint8_t content) {
+  if (address == Register::kConfiguration)
+    return (filler & kConfigurationSettings) == (content & kConfigurationSettings);
+  return Significant(address, filler) == Significant(address, content);
 }
 
 std::string MailboxDoubt::Describe() const {

@@ -81,6 +81,13 @@ class MailboxDoubt {
   // value nor its new one: the value to write so that it holds one of them, where that starts
   // neither a reset nor a measurement.
   std::optional<uint8_t> Repair() const;
+  // In step after an ended write, its register may hold a filler that no Repair() can replace:
+  // the register may hold the old value, the new one or that filler until it is written anew.
+  bool HoldsLastingFiller() const;
+  // With a lasting filler, what it is, where every way that holds one holds the same.
+  std::optional<uint8_t> LastingFiller() const;
+  // Whether `content`, read from `address`, may be `filler`.
+  static bool ShowsFiller(uint8_t address, uint8_t filler, uint8_t content);
 
   // For the log.
   std::string Describe() const;

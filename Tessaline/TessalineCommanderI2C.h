@@ -87,9 +87,16 @@ class TessalineCommanderI2C {
 
   // One sensor, as every object of the process that opens its serial shares it: what the host
   // knows of its mailbox, and the lock that makes each call on it exclusive.
+  // A register that an ended write left holding a filler which nothing could replace; no value
+  // where it is not known.
+  struct StandingFiller {
+    uint8_t address;
+    std::optional<uint8_t> value;
+  };
   struct Sensor {
     std::recursive_mutex calls;
     MailboxDoubt mailbox;
+    std::optional<StandingFiller> filler;
   };
 
   // Outside a call: every call ends by `deadline`, or kLongestCall after it began.
@@ -182,13 +189,16 @@ class TessalineCommanderI2C {
   std::optional<Bridge> FindBridge(uint8_t address, uint8_t value, std::optional<uint8_t> original);
   Outcome Pursue(StepStatus& status);
   bool SendWriteFrames(StepStatus& status);
-  // A write that is about to begin.
-  struct NextWrite {
+  // A transaction that is about to begin: the write of `value` to `address`, or, with no value,
+  // the read of `address`.
+  struct Next {
     uint8_t address;
-    uint8_t value;
+    std::optional<uint8_t> value = std::nullopt;
   };
-  bool SendFiller(uint32_t& wait_step, std::optional<NextWrite> next = std::nullopt);
-  bool BringInStep(std::optional<NextWrite> next = std::nullopt);
+  bool SendFiller(uint32_t& wait_step, std::optional<Next> next = std::nullopt);
+  bool BringInStep(std::optional<Next> next = std::nullopt);
+  bool FillerStands(std::optional<Next> next);
+  void KeepStandingFiller();
   bool ReadCoefDataByte(uint8_t index, uint8_t address, uint8_t& value);
   bool ReadCoefDataOnce(uint8_t index, uint8_t address, uint8_t& value);
   bool WriteCoefDataByte(uint8_t index, uint8_t value);

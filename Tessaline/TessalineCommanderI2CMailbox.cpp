@@ -167,7 +167,7 @@ bool TessalineCommanderI2C::ReadByte(uint8_t address, uint8_t& value, StepStatus
 
 bool TessalineCommanderI2C::ReadOnce(uint8_t address, uint8_t& value, StepStatus& status) {
   Log("Enter ReadByte");
-  if (!BringInStep()) return FailAt(status, ReadStep::kOutOfStep);
+  if (!BringInStep(Next{address})) return FailAt(status, ReadStep::kOutOfStep);
   Log("Start wait for write");
   int furthest = -1;
   uint32_t wait_step = 0;
@@ -190,7 +190,8 @@ bool TessalineCommanderI2C::ReadOnce(uint8_t address, uint8_t& value, StepStatus
         Log("Exit ReadByte due to WriteRequest fails,", GetStatusName(HID_SMBUS_WRITE_ERROR));
         FailedAt(status, ReadStep::kPointerWrite, 0, furthest);
         // An earlier frame that may have arrived after all leaves the mailbox to be brought back.
-        if (!Doubt().IsInStep() && !BringInStep()) return FailAt(status, ReadStep::kOutOfStep);
+        if (!Doubt().IsInStep() && !BringInStep(Next{address}))
+          return FailAt(status, ReadStep::kOutOfStep);
         continue;
       }
       if (delivery == Delivery::kUnsure) {
@@ -246,7 +247,7 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
                                                                 StepStatus& status,
                                                                 std::optional<uint8_t> original) {
   Log("Enter WriteByte");
-  if (!BringInStep(NextWrite{static_cast<uint8_t>(address & ~Mailbox::kWriteFlag), value})) {
+  if (!BringInStep(Next{static_cast<uint8_t>(address & ~Mailbox::kWriteFlag), value})) {
     // The register of this write is as it was; a filler may stand in that of an earlier one.
     if (last_outcome_unknown_) {
       status.step = WriteStep::kOutcomeUnknown;
@@ -278,6 +279,13 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
   }
   if (outcome == Outcome::kStored) Log("Exit WriteByte");
   mailbox.End();
+  // A write that may have reached a register with a standing filler leaves the doubt its own.
+  if (outcome != Outcome::kKept && p_sensor_->filler && p_sensor_->filler->address == address)
+    p_sensor_->filler.reset();
+  if (mailbox.HoldsLastingFiller()) {
+    KeepStandingFiller();
+    outcome = Outcome::kUnknown;
+  }
   return outcome;
 }
 
@@ -385,7 +393,7 @@ bool TessalineCommanderI2C::SendWriteFrames(StepStatus& status) {
 // mailbox answers the filler with a data byte; one that waited stores it. Where a byte waited
 // before and the sensor keeps it, the status byte cannot tell the two apart, but a byte of
 // another value can. False when the sensor stays busy for longer than it is given.
-bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<NextWrite> next) {
+bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> next) {
   MailboxDoubt& mailbox = Doubt();
   const auto ready = WaitFor(WAIT_FOR_WRITE, wait_step);
   if (!ready) return wait_step != WaitStep::kTimedOut;
@@ -399,10 +407,10 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<NextWr
   mailbox.Drained();
   // A write of the same register that is about to begin may lend its value, where that is a read
   // pointer which starts nothing: stored in place of the earlier value, it is no third value.
-  const bool lent = next && mailbox.HasEnded() && next->address == mailbox.Address() &&
-                    !IsWritePointer(next->value) &&
-                    (next->address != Register::kConfiguration || !StartsSomething(next->value));
-  const uint8_t filler = lent ? next->value : mailbox.Filler();
+  const bool lent = next && next->value && mailbox.HasEnded() &&
+                    next->address == mailbox.Address() && !IsWritePointer(*next->value) &&
+                    (next->address != Register::kConfiguration || !StartsSomething(*next->value));
+  const uint8_t filler = lent ? *next->value : mailbox.Filler();
   Log("Bring the mailbox back in step with ", Hex(filler), ", ", mailbox.Describe());
   const Delivery delivery = WriteFrame(filler);
   mailbox.Sent(filler, delivery);
@@ -425,8 +433,10 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<NextWr
 
 // Before a transaction, a mailbox that an earlier write left out of step is brought back, and a
 // register that it left holding a filler is given its value again. Where that fails, the earlier
-// write's outcome stays unknown and the transaction does not begin.
-bool TessalineCommanderI2C::BringInStep(std::optional<NextWrite> next) {
+// write's outcome stays unknown and the transaction does not begin. A filler that no value can
+// replace without starting something fails the call that put it in, and keeps the earlier write's
+// outcome unknown until its register is written anew or a look shows that it no longer stands.
+bool TessalineCommanderI2C::BringInStep(std::optional<Next> next) {
   MailboxDoubt& mailbox = Doubt();
   uint32_t wait_step = 0;
   for (uint32_t attempts = Attempts(); !mailbox.IsInStep() && attempts > 0 && !CallEnded();
@@ -435,25 +445,68 @@ bool TessalineCommanderI2C::BringInStep(std::optional<NextWrite> next) {
   }
   if (!mailbox.IsInStep()) {
     Log("The mailbox is out of step: ", mailbox.Describe());
-    last_outcome_unknown_ = mailbox.Result() == Outcome::kUnknown;
+    last_outcome_unknown_ = mailbox.Result() == Outcome::kUnknown || p_sensor_->filler;
     return false;
   }
   // A write under way, whose register is being read back, goes on.
-  if (!mailbox.IsWriting() || !mailbox.HasEnded()) return true;
-  const std::optional<uint8_t> repair = mailbox.Repair();
-  if (!repair) {
-    mailbox.Forget();
-    return true;
+  if (mailbox.IsWriting() && !mailbox.HasEnded()) return true;
+  if (mailbox.IsWriting()) {
+    const std::optional<uint8_t> repair = mailbox.Repair();
+    if (!repair && mailbox.HoldsLastingFiller()) {
+      KeepStandingFiller();
+      // The call that put the filler in does not succeed, unless it writes that register anew.
+      const bool rewrites = next && next->value && next->address == p_sensor_->filler->address;
+      FillerStands(next);
+      return rewrites;
+    }
+    if (!repair) {
+      mailbox.Forget();
+    } else {
+      Log("The register ", Hex(mailbox.Address()), " is given ", Hex(*repair), " again");
+      mailbox.Resume(*repair);
+      refused_.reset();
+      StepStatus status;
+      Pursue(status);
+      const bool repaired = mailbox.IsDone();
+      mailbox.End();
+      last_outcome_unknown_ = !repaired;
+      if (!repaired) return false;
+    }
   }
-  Log("The register ", Hex(mailbox.Address()), " is given ", Hex(*repair), " again");
-  mailbox.Resume(*repair);
-  refused_.reset();
-  StepStatus status;
-  Pursue(status);
-  const bool repaired = mailbox.IsDone();
-  mailbox.End();
-  last_outcome_unknown_ = !repaired;
-  return repaired;
+  FillerStands(next);
+  return true;
+}
+
+// The ended write's register may hold a filler that nothing can replace: the sensor keeps it in
+// mind, and the mailbox is free for other writes.
+void TessalineCommanderI2C::KeepStandingFiller() {
+  MailboxDoubt& mailbox = Doubt();
+  Log("The register ", Hex(mailbox.Address()),
+      " may hold a filler until it is written again: ", mailbox.Describe());
+  p_sensor_->filler = StandingFiller{mailbox.Address(), mailbox.LastingFiller()};
+  mailbox.Forget();
+  last_outcome_unknown_ = true;
+}
+
+// A standing filler ends with a write of its register, or with a look at it that shows another
+// value: the sensor may have lost its power, or another program may have written it. A transaction
+// on the register itself goes on without a look.
+bool TessalineCommanderI2C::FillerStands(std::optional<Next> next) {
+  std::optional<StandingFiller>& filler = p_sensor_->filler;
+  if (!filler) return false;
+  const bool same_register = next && next->address == filler->address;
+  if (!same_register && filler->value) {
+    const StandingFiller standing = *filler;
+    uint8_t content = 0;
+    StepStatus look;
+    if (ReadByte(standing.address, content, look) &&
+        !MailboxDoubt::ShowsFiller(standing.address, *standing.value, content)) {
+      filler.reset();
+      return false;
+    }
+  }
+  last_outcome_unknown_ = true;
+  return true;
 }
 
 // The port may have loaded another coefficient where an answer was one that nobody asked for.
@@ -531,7 +584,8 @@ bool TessalineCommanderI2C::WriteStaged(uint8_t index, std::span<const uint8_t> 
 
 // The one place that says whether the last write's outcome is known: every write ends here.
 bool TessalineCommanderI2C::NoteOutcome(Outcome outcome) {
-  last_outcome_unknown_ = outcome == Outcome::kUnknown;
+  // A filler that stands keeps the outcome of the write that left it unknown, whatever came after.
+  last_outcome_unknown_ = outcome == Outcome::kUnknown || (p_sensor_ && p_sensor_->filler);
   return outcome == Outcome::kStored;
 }
 

@@ -30,13 +30,16 @@ class TessalineCommanderI2C;
 // the new one: the old one where it can be given back without starting anything, and else the new
 // one, which starts no reset and no measurement but the one it asked for. A configuration whose
 // old value is a one-shot measurement and whose new one a reset gets the gain and INT of the old
-// one without a mode. Where neither the old nor the new value is below 0x80, and neither opens a
-// register whose content is known and is, the mailbox can only be brought back through a value
-// below 0x80, a filler, which the same call then replaces by the old value, or by the new one where
-// the old one would start something. A call that cannot
-// replace it returns false, and LastWriteOutcomeUnknown() stays true, whatever the call, until a
-// call has replaced it: until then the register may hold the old value, the new one or the
-// filler. Read the value back once the sensor answers to see which it holds.
+// one without a mode: nothing can give that mode back without starting a measurement or the
+// reset, so the call that leaves it returns false, and LastWriteOutcomeUnknown() stays true,
+// whatever the calls after it, until the configuration is written again or read holding
+// something else; until then it may hold the old value, the new one or that filler. Where
+// neither the old nor the new value is below 0x80, and neither opens a register whose content is
+// known and is, the mailbox can only be brought back through a value below 0x80, a filler, which
+// the same call then replaces by the old value, or by the new one where the old one would start
+// something. A call that cannot replace it returns false, and LastWriteOutcomeUnknown() stays true,
+// whatever the call, until a call has replaced it: until then the register may hold the old value,
+// the new one or the filler. Read the value back once the sensor answers to see which it holds.
 //
 // Where an answer may have been one that the bridge sent unasked in place of one that was lost, a
 // read counts only once two reads agree, and a write only once it has been read back.

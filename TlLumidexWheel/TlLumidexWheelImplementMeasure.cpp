@@ -88,8 +88,9 @@ Result TlLumidexWheelImplement::RestoreSettings() {
   if (time_left_raised_) RETURN_IF_ERROR(WriteIntegrationTime(kUsualIntegrationTime));
   std::uint8_t time = 0;
   Gain gain{};
+  // A read refused while a register may hold a value that nobody asked for says so.
   if (!HasTimeLeft() || !i2c_.ReadIntegrationTime(time) || ReadGain(gain) != Success)
-    return TriggerFailed;
+    return WriteFailure(TriggerFailed);
   if (time != integration_time_) RETURN_IF_ERROR(WriteIntegrationTime(integration_time_));
   return gain == gain_ ? Success : WriteGain(gain_);
 }

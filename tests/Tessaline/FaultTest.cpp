@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <thread>
 
@@ -222,14 +223,28 @@ TEST(Faults, AFactoryResetThatFailedDoesNotHappenLater) {
 
   // The sensor still waits for the value. Giving back the one-shot mode would start a
   // measurement, so it is given the configuration's gain and INT, and neither a reset nor a
-  // measurement starts.
+  // measurement starts. Nothing can then give the configuration its mode back, so the call that
+  // left it without one does not succeed, and the reset's outcome stays unknown after the next.
   wheel.bridge.FailReports(kWrite, 0, 0);
   const int measurements = wheel.sensor.MeasurementCount();
   uint8_t time = 0;
+  EXPECT_FALSE(wheel.i2c.ReadIntegrationTime(time));
+  for (const bool first : {true, false}) {
+    if (!first) {
+      EXPECT_TRUE(wheel.i2c.WriteLEDConfig(0x15));
+    }
+    EXPECT_TRUE(wheel.i2c.LastWriteOutcomeUnknown());
+    EXPECT_EQ(StoreOf(wheel.sensor), before);
+    EXPECT_EQ(wheel.sensor.Register(0x04), 0x30);
+    EXPECT_EQ(wheel.sensor.MeasurementCount(), measurements);
+  }
+
+  // Writing the configuration again ends the doubt.
+  EXPECT_TRUE(wheel.i2c.WriteConfiguration(0x30, wheel.ec));
+  EXPECT_FALSE(wheel.i2c.LastWriteOutcomeUnknown());
   EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
   EXPECT_EQ(time, 0xFF);
   EXPECT_EQ(StoreOf(wheel.sensor), before);
-  EXPECT_EQ(wheel.sensor.Register(0x04), 0x30);
   EXPECT_EQ(wheel.sensor.MeasurementCount(), measurements);
 }
 
@@ -760,6 +775,49 @@ TEST(Faults, AnAnswerThatNobodyAskedForJustAheadOfTheTrueOneIsNotTaken) {
     }
   }
   EXPECT_GT(struck, 400);
+}
+
+// A reset of the configuration whose value frame is lost leaves the mailbox waiting for a value.
+// Where the old configuration starts a measurement, no filler keeps it, and none may start the
+// reset later: the call that put the filler in does not succeed, the reset's outcome stays
+// unknown while the filler stands, and a new write of the configuration ends the doubt.
+TEST(Faults, AFillerInTheConfigurationAfterALostResetIsNoSuccess) {
+  constexpr uint8_t kOneShot = 0x4C;
+  int fillers_seen = 0;
+  for (const bool software : {true, false}) {
+    for (int transfer = 0; transfer < 12; ++transfer) {
+      SCOPED_TRACE((software ? "software reset, transfer " : "factory reset, transfer ") +
+                   std::to_string(transfer));
+      OpenWheel wheel;
+      wheel.i2c.EnableRuntimeLog(false);
+      wheel.sensor.SetRegister(0x04, kOneShot);
+      wheel.sensor.TakeFrames();
+      wheel.bridge.FailTransfers(Bench::TransferFault::kLost, transfer, kForEver);
+      ErrorCode ec = NO_ERROR;
+      const bool reset = software ? wheel.i2c.WriteConfigurationSRST(Enable, ec)
+                                  : wheel.i2c.WriteConfigurationFRST(Enable, ec);
+      wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
+      if (reset || !wheel.i2c.LastWriteOutcomeUnknown()) continue;
+      const uint8_t reset_value = software ? kOneShot | 0x80 : kOneShot | 0x01;
+      const bool reset_arrived = std::ranges::count(wheel.sensor.TakeFrames(), reset_value) > 0;
+      uint8_t temperature = 0;
+      const bool read = wheel.i2c.ReadTemperature(temperature);
+      const uint8_t configuration = wheel.sensor.Register(0x04);
+      if (configuration == kOneShot || reset_arrived) continue;
+      ++fillers_seen;
+      const int measurements = wheel.sensor.MeasurementCount();
+      EXPECT_FALSE(read) << "the configuration holds " << int{configuration};
+      EXPECT_TRUE(wheel.i2c.LastWriteOutcomeUnknown());
+      EXPECT_TRUE(wheel.i2c.ReadTemperature(temperature));
+      EXPECT_TRUE(wheel.i2c.LastWriteOutcomeUnknown());
+      EXPECT_TRUE(wheel.i2c.WriteConfiguration(kOneShot, ec));
+      EXPECT_FALSE(wheel.i2c.LastWriteOutcomeUnknown());
+      EXPECT_TRUE(wheel.i2c.ReadTemperature(temperature));
+      EXPECT_EQ(wheel.sensor.Register(0x04) & 0x7C, kOneShot);
+      EXPECT_EQ(wheel.sensor.MeasurementCount(), measurements + 1);
+    }
+  }
+  EXPECT_GT(fillers_seen, 0);
 }
 
 }  // namespace

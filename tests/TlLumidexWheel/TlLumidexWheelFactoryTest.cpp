@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "tests/TlLumidexWheel/WheelRig.h"
 
@@ -234,14 +235,19 @@ int FramesBefore(const std::function<int(Sdk&)>& call, std::uint8_t byte) {
 TEST(WheelFactory, AResetOrCalibrationOfUnknownOutcomeLeavesNoCalibrationToMeasureWith) {
   constexpr int kForEver = 1'000'000;
   constexpr std::uint8_t kStorePointer = 0xD5;
-  const std::pair<std::function<int(Sdk&)>, std::uint8_t> calls[] = {
-      {[](Sdk& sdk) { return Code(sdk.SoftwareReset()); }, 0x84},
-      {[](Sdk& sdk) { return Code(sdk.FactoryReset(Sdk::kFactoryResetGuard, 0, 0, 0)); }, 0x84},
-      {[](Sdk& sdk) { return Code(sdk.SetNormGain(Sdk::Gain::X16)); }, kStorePointer},
-      {[](Sdk& sdk) { return Code(sdk.SetNormIntegrationTime(40)); }, kStorePointer},
+  // A reset whose value never arrives leaves the one-shot configuration holding its gain and INT
+  // without a mode, which nothing but a new write of the configuration gives back: until then no
+  // other setting is written either.
+  const int kNoMode = Code(TlLumidexWheelErrMsg::SensorStateUnknown);
+  const std::tuple<std::function<int(Sdk&)>, std::uint8_t, int> calls[] = {
+      {[](Sdk& sdk) { return Code(sdk.SoftwareReset()); }, 0x84, kNoMode},
+      {[](Sdk& sdk) { return Code(sdk.FactoryReset(Sdk::kFactoryResetGuard, 0, 0, 0)); }, 0x84,
+       kNoMode},
+      {[](Sdk& sdk) { return Code(sdk.SetNormGain(Sdk::Gain::X16)); }, kStorePointer, 0},
+      {[](Sdk& sdk) { return Code(sdk.SetNormIntegrationTime(40)); }, kStorePointer, 0},
       {[](Sdk& sdk) { return Code(sdk.SetApplicationMatrix(TlMatrix::Identity(3) * 2.0)); },
-       kStorePointer}};
-  for (const auto& [call, pointer] : calls) {
+       kStorePointer, 0}};
+  for (const auto& [call, pointer, setting] : calls) {
     const int frames = FramesBefore(call, pointer);
     SCOPED_TRACE(frames);
     WheelRig rig;
@@ -251,7 +257,7 @@ TEST(WheelFactory, AResetOrCalibrationOfUnknownOutcomeLeavesNoCalibrationToMeasu
     EXPECT_EQ(call(rig.sdk), Code(TlLumidexWheelErrMsg::SensorStateUnknown));
     rig.Sensor().FailFrames(0, 0);
     // A setting that is then written as asked does not tell what the calibration holds.
-    ASSERT_EQ(Code(rig.sdk.SetIntegrationTime(25)), 0);
+    ASSERT_EQ(Code(rig.sdk.SetIntegrationTime(25)), setting);
     const int measurements = rig.Sensor().MeasurementCount();
     EXPECT_EQ(rig.Measure(), Code(TlLumidexWheelErrMsg::SensorStateUnknown));
     EXPECT_EQ(rig.Sensor().MeasurementCount(), measurements);
