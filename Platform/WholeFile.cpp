@@ -59,6 +59,21 @@ WriteOutcome ReplaceFile(const QString& path, const QByteArray& bytes, FileAcces
   return file.commit() ? WriteOutcome::Written : WriteOutcome::NotWritten;
 }
 
+FileErrorKind KindOfFileError(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return FileErrorKind::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return FileErrorKind::NoAccess;
+    default:
+      return FileErrorKind::Other;
+  }
+}
+
 WriteFault SetWriteFault(WriteFault fault) {
   const std::lock_guard lock(fault_mutex);
   return std::exchange(write_fault, std::move(fault));

@@ -18,6 +18,10 @@ enum class WriteOutcome { Written, NotOpened, NotWritten };
 [[nodiscard]] WriteOutcome ReplaceFile(const QString& path, const QByteArray& bytes,
                                        FileAccess access = FileAccess::Usual);
 
+// What an errno of a failed read or write means to the user.
+enum class FileErrorKind { NoSpace, NoAccess, Other };
+[[nodiscard]] FileErrorKind KindOfFileError(int error);
+
 // The steps of a replacement, each of which a real disk can refuse.
 enum class WriteStep { Open, Write, Flush, Rename };
 

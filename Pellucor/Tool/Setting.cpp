@@ -21,6 +21,7 @@
 #include "Pellucor/UiComponent/Theme.h"
 #include "Pellucor/UiComponent/WaitCursor.h"
 #include "Platform/UserFolders.h"
+#include "Platform/WholeFile.h"
 #include "SoftwareFirmwareUpdate/SoftwareUpdate.h"
 
 namespace {
@@ -44,15 +45,15 @@ QString Translate(const char* text) { return QCoreApplication::translate("Settin
 
 // Why the system refused, in the user's words.
 QString Cause(int error) {
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
+  switch (Platform::KindOfFileError(error)) {
+    case Platform::FileErrorKind::NoSpace:
       return Translate(QT_TRANSLATE_NOOP("Setting", "no space is left on the disk"));
-    case EACCES:
-    case EPERM:
-    case EROFS:
+    case Platform::FileErrorKind::NoAccess:
       return Translate(QT_TRANSLATE_NOOP("Setting", "no access"));
+    case Platform::FileErrorKind::Other:
+      break;
+  }
+  switch (error) {
     case EISDIR:
       return Translate(QT_TRANSLATE_NOOP("Setting", "a folder stands in its place"));
     case EINVAL:

@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <cerrno>
 #include <cstring>
 
 #include "Calibration/monitor/ProfileInstallerInterface.h"
@@ -70,9 +69,9 @@ QString FormNewResultPage::SaveFailureText(const ProfileSaveOutcome& outcome) {
   QString cause;
   if (outcome.failed_step == Step::Associate) {
     cause = tr("The profile could not be made the monitor's profile.");
-  } else if (outcome.error == ENOSPC || outcome.error == EDQUOT || outcome.error == EFBIG) {
+  } else if (Platform::KindOfFileError(outcome.error) == Platform::FileErrorKind::NoSpace) {
     cause = tr("There is no space left on the disk for %1.").arg(file);
-  } else if (outcome.error == EACCES || outcome.error == EPERM || outcome.error == EROFS) {
+  } else if (Platform::KindOfFileError(outcome.error) == Platform::FileErrorKind::NoAccess) {
     cause = tr("Pellucor may not read or write %1.").arg(file);
   } else if (outcome.error != 0) {
     cause = tr("%1 could not be read or written: %2.")
