@@ -1,5 +1,6 @@
 #include "Platform/WholeFile.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
@@ -57,6 +58,10 @@ WriteOutcome ReplaceFile(const QString& path, const QByteArray& bytes, FileAcces
     return WriteOutcome::NotWritten;
   }
   return file.commit() ? WriteOutcome::Written : WriteOutcome::NotWritten;
+}
+
+QString DamagedFilePath(const QString& path) {
+  return path + QString(".damaged-%1").arg(QDateTime::currentMSecsSinceEpoch());
 }
 
 FileErrorKind KindOfFileError(int error) {

@@ -18,6 +18,9 @@ enum class WriteOutcome { Written, NotOpened, NotWritten };
 [[nodiscard]] WriteOutcome ReplaceFile(const QString& path, const QByteArray& bytes,
                                        FileAccess access = FileAccess::Usual);
 
+// The name under which a damaged file is kept, beside it: "<path>.damaged-<ms since 1970>".
+[[nodiscard]] QString DamagedFilePath(const QString& path);
+
 // What an errno of a failed read or write means to the user.
 enum class FileErrorKind { NoSpace, NoAccess, Other };
 [[nodiscard]] FileErrorKind KindOfFileError(int error);

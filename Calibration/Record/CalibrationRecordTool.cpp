@@ -110,8 +110,7 @@ RecordFields::Fields FieldsOfDetail(const QString& time) {
 // that the index stays in place until its replacement is whole; otherwise the file itself, which
 // `Restore` puts back. Empty when neither works.
 QString SetAside(bool& is_moved) {
-  const QString aside = CalibrationRecordTool::IndexPath() +
-                        QString(".damaged-%1").arg(QDateTime::currentMSecsSinceEpoch());
+  const QString aside = Platform::DamagedFilePath(CalibrationRecordTool::IndexPath());
   if (const std::optional<QByteArray> bytes =
           Platform::ReadWholeFile(CalibrationRecordTool::IndexPath(), kMaxIndexFileSize)) {
     is_moved = false;

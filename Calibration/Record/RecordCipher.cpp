@@ -3,7 +3,6 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
@@ -66,7 +65,7 @@ std::optional<QByteArray> ReadOrMakeKey(const QString& path) {
   if (const QFileInfo file(path); file.exists()) {
     if (file.size() == kKeySize) return ReadKey(path);
     // A damaged key must not block all saving, but its owner may still be able to repair it.
-    const QString aside = path + QString(".damaged-%1").arg(QDateTime::currentMSecsSinceEpoch());
+    const QString aside = Platform::DamagedFilePath(path);
     qWarning("The record key is damaged; it is set aside and a new one is made.");
     if (!QFile::rename(path, aside)) return std::nullopt;
   }

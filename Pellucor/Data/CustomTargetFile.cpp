@@ -1,7 +1,6 @@
 #include "Pellucor/Data/CustomTargetFile.h"
 
 #include <QDataStream>
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -66,7 +65,7 @@ bool Write(const std::vector<CalibrationData>& records) {
 }
 
 QString Repair(const std::vector<CalibrationData>& records) {
-  const QString aside = Path() + QString(".damaged-%1").arg(QDateTime::currentMSecsSinceEpoch());
+  const QString aside = Platform::DamagedFilePath(Path());
   const std::optional<QByteArray> bytes = Platform::ReadWholeFile(Path(), kMaxFileSize);
   if (!bytes || Platform::ReplaceFile(aside, *bytes) != Platform::WriteOutcome::Written) {
     qWarning() << "Couldn't keep a copy of the damaged file" << Path();

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
@@ -213,7 +212,7 @@ bool Setting::SetDamagedFileAside() {
       if (values->contains(key)) kept[key] = values->value(key);
     }
   }
-  const QString aside = path_ + QString(".damaged-%1").arg(QDateTime::currentMSecsSinceEpoch());
+  const QString aside = Platform::DamagedFilePath(path_);
   if (!QFile::rename(path_, aside)) {
     const int error = errno;
     qWarning() << "The settings file is damaged and cannot be set aside:" << path_ << Cause(error);
