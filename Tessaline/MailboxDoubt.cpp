@@ -64,8 +64,8 @@ void MailboxDoubt::Begin(uint8_t address, uint8_t value, std::optional<uint8_t> 
   ended_ = false;
 }
 
-void MailboxDoubt::SetBridge(uint8_t pointer, uint8_t address, uint8_t content) {
-  bridge_ = Bridge{pointer, address, content};
+void MailboxDoubt::SetBridge(uint8_t pointer, uint8_t address, uint8_t content, bool last_resort) {
+  bridge_ = Bridge{pointer, address, content, last_resort};
 }
 
 // Between calls the sensor may lose its power, or another program may bring its mailbox back, so
@@ -122,6 +122,21 @@ bool MailboxDoubt::IsContentKnown() const {
   });
 }
 
+// A reset leaves nothing to read back, and a second one does no harm.
+bool MailboxDoubt::IsWorthALook() const {
+  return write_ && !IsResetUnderWay() &&
+         (lost_track_ || write_->repair || std::ranges::any_of(ways_, [&](const Way& way) {
+            return Holds(way, write_->value);
+          }));
+}
+
+bool MailboxDoubt::OnlyTheStartIsUnknown() const {
+  return write_ && !write_->repair && !lost_track_ && IsInStep() && write_->original &&
+         !IsQuiet(write_->address, write_->value) && !StartsReset(write_->address, write_->value) &&
+         ShowsFiller(write_->address, write_->value, *write_->original) &&
+         std::ranges::all_of(ways_, [&](const Way& way) { return !way.held || Holds(way, write_->value); });
+}
+
 std::optional<uint8_t> MailboxDoubt::Restorer() const {
   if (!write_->original) return std::nullopt;
   const uint8_t original = Significant(write_->address, *write_->original);
@@ -143,8 +158,10 @@ bool MailboxDoubt::IsInStep() const {
 // it back.
 MailboxDoubt::Outcome MailboxDoubt::Result() const {
   if (!write_ || lost_track_) return Outcome::kUnknown;
-  const bool kept = std::ranges::all_of(
-      ways_, [&](const Way& way) { return !way.held || Holds(way, write_->original); });
+  // A value that started a measurement is no old value kept, even where it equals it.
+  const bool kept = std::ranges::all_of(ways_, [&](const Way& way) {
+    return !way.held || (Holds(way, write_->original) && IsQuiet(write_->address, *way.held));
+  });
   if (!IsInStep()) return kept && Restorer() ? Outcome::kKept : Outcome::kUnknown;
   if (std::ranges::all_of(ways_, [&](const Way& way) { return Holds(way, write_->value); }))
     return Outcome::kStored;
@@ -173,27 +190,35 @@ uint8_t MailboxDoubt::ReadPointerFiller() const {
 
 // A bridge waits for its content; one that no way waits for yet is opened where no read pointer
 // keeps the register's old or new value.
-uint8_t MailboxDoubt::Filler() const {
+uint8_t MailboxDoubt::Filler(bool rewritten) const {
   const bool bridge_open = std::ranges::any_of(ways_, &Way::awaiting_bridge);
   if (bridge_ && bridge_open) return bridge_->content;
+  // Where every way waits for the value of a write under way, the value itself goes on with it.
+  if (!ended_ && std::ranges::all_of(ways_, &Way::awaiting_value)) return Value();
   const uint8_t filler = ReadPointerFiller();
-  if (bridge_ && !KeepsOldOrNew(filler)) return bridge_->pointer;
+  if (bridge_ && (!bridge_->last_resort || rewritten) && !KeepsOldOrNew(filler)) return bridge_->pointer;
   return filler;
 }
 
+bool MailboxDoubt::IsResetUnderWay() const {
+  return write_ && !ended_ && !write_->repair && StartsReset(write_->address, write_->value);
+}
+
+// A reset under way sets the configuration afresh, so a filler may stand there until it starts.
 bool MailboxDoubt::KeepsOldOrNew(uint8_t filler) const {
   const auto same = [&](std::optional<uint8_t> value) {
     return value && Significant(write_->address, *value) == Significant(write_->address, filler);
   };
-  return IsScratch(write_->address) || same(write_->value) || same(write_->original);
+  return IsScratch(write_->address) || IsResetUnderWay() || same(write_->value) ||
+         same(write_->original);
 }
 
 // The bridge's content keeps the register as it is only where no way waits for the register's
 // value.
-bool MailboxDoubt::FillerKeepsOldOrNew() const {
+bool MailboxDoubt::FillerKeepsOldOrNew(bool rewritten) const {
   const bool bridge_open = std::ranges::any_of(ways_, &Way::awaiting_bridge);
   if (bridge_ && bridge_open) return std::ranges::none_of(ways_, &Way::awaiting_value);
-  return KeepsOldOrNew(Filler());
+  return KeepsOldOrNew(Filler(rewritten));
 }
 
 MailboxDoubt::Way MailboxDoubt::Arrive(Way way, uint8_t byte) const {
@@ -247,19 +272,30 @@ bool MailboxDoubt::Seen(bool data_waiting) {
 // The configuration reads back its settings; its reset and data-ready bits are the sensor's own.
 void MailboxDoubt::Learn(uint8_t content) {
   if (!write_) return;
-  // A reset leaves no bit to read back, and the configuration as it was, or at power-on.
-  lost_track_ = StartsReset(write_->address, write_->value);
-  if (lost_track_) {
-    ways_ = {Way{.held = content}};
+  // A reset leaves no bit to read back, and the configuration as it was, or at power-on. Only a
+  // filler that it shows may still stand.
+  if (StartsReset(write_->address, write_->value)) {
+    const bool shows_filler = lost_track_ || std::ranges::any_of(ways_, [&](const Way& way) {
+                                return way.held && !Holds(way, write_->value) &&
+                                       !Holds(way, write_->original) &&
+                                       ShowsFiller(write_->address, *way.held, content);
+                              });
+    ways_ = shows_filler ? std::vector{Way{.held = content}}
+                         : std::vector{Way{.held = write_->value}, Way{}};
+    lost_track_ = false;
     return;
   }
+  lost_track_ = false;
   const auto same = [&](std::optional<uint8_t> value) {
     if (!value) return false;
     if (write_->address == Register::kConfiguration)
       return (*value & kConfigurationSettings) == (content & kConfigurationSettings);
     return Significant(write_->address, *value) == Significant(write_->address, content);
   };
-  if (same(write_->value)) {
+  // A measurement that the value starts shows nothing where the value is the old one.
+  if (same(write_->value) && same(write_->original) && !IsQuiet(write_->address, write_->value)) {
+    ways_ = {Way{.held = write_->value}, Way{}};
+  } else if (same(write_->value)) {
     ways_ = {Way{.held = write_->value}};
   } else if (same(write_->original)) {
     ways_ = {Way{}};

@@ -29,7 +29,11 @@ class MailboxDoubt {
   // `address` in an idle mailbox, which holds `content`, a read pointer that then closes it again
   // without changing it. So the two frames bring the ways together and leave the register holding
   // its old or its new value.
-  void SetBridge(uint8_t pointer, uint8_t address, uint8_t content);
+  // A bridge closed with a read pointer other than its register's content, at an address without
+  // a register, is the `last_resort`, since a sensor may store what it is sent there: it is opened
+  // only where the write's register is written anew at once, so that a filler would otherwise
+  // stand in the register being written.
+  void SetBridge(uint8_t pointer, uint8_t address, uint8_t content, bool last_resort = false);
   // The write's call is over and its outcome taken; a mailbox in step forgets it unless its
   // register needs a repair, and one out of step is brought back with the old value where it can
   // be. A mailbox out of step may also have become idle by then: the sensor may lose its power.
@@ -56,15 +60,22 @@ class MailboxDoubt {
   Outcome Result() const;
   // Every way holds the same content in the register.
   bool IsContentKnown() const;
+  // Whether a look at the register tells more than writing it again: the value may have arrived,
+  // or what a repair is to replace may no longer stand.
+  bool IsWorthALook() const;
+  // In step, the register holds what it was asked to in every way, since the value was its old
+  // one; only whether it started a measurement is not known.
+  bool OnlyTheStartIsUnknown() const;
 
   // The frames of the write itself.
   uint8_t Pointer() const { return Address() | kWriteFlag; }
   // The byte that brings the ways together: a read pointer, which an idle mailbox answers by making
   // a data byte wait, and which is stored in the register otherwise: the new value, the old one,
   // or one that the write then replaces.
-  uint8_t Filler() const;
+  // `rewritten`: the register is written anew at once, as by the call about to begin.
+  uint8_t Filler(bool rewritten = false) const;
   // Whether the filler, stored in the register, is its old or its new value.
-  bool FillerKeepsOldOrNew() const;
+  bool FillerKeepsOldOrNew(bool rewritten = false) const;
 
   void Sent(uint8_t byte, Delivery delivery);
   // The waiting data byte was fetched: none waits in any way.
@@ -106,6 +117,7 @@ class MailboxDoubt {
     uint8_t pointer;
     uint8_t address;
     uint8_t content;
+    bool last_resort;
   };
 
   struct Way {
@@ -121,6 +133,8 @@ class MailboxDoubt {
   std::optional<uint8_t> Restorer() const;
   bool Holds(const Way& way, std::optional<uint8_t> value) const;
 
+  // The write starts a reset, and its call is not over.
+  bool IsResetUnderWay() const;
   // The filler without the bridge.
   uint8_t ReadPointerFiller() const;
   bool KeepsOldOrNew(uint8_t filler) const;

@@ -66,6 +66,12 @@ constexpr bool StartsSomething(uint8_t configuration) {
   return (configuration & kResetBits) != 0 || (configuration & kOneShotMode) == kOneShotMode;
 }
 
+// Addresses that the sensor's map leaves without a register.
+constexpr bool IsUnassigned(uint8_t address) {
+  return address == 0x03 || (address >= 0x40 && address < Register::kCoefficientData) ||
+         (address > Register::kCoefficientWritePort && address < 0x80);
+}
+
 // The registers that stage a coefficient: what they hold counts only for a store.
 constexpr bool IsCoefficientData(uint8_t address) {
   return address >= Register::kCoefficientData && address < Register::kCoefficientReadPort;

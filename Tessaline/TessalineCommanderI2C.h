@@ -184,6 +184,7 @@ class TessalineCommanderI2C {
     uint8_t pointer;
     uint8_t address;
     uint8_t content;
+    bool last_resort = false;
   };
   std::optional<uint8_t> ReadOriginal(uint8_t address);
   std::optional<Bridge> FindBridge(uint8_t address, uint8_t value, std::optional<uint8_t> original);
@@ -221,6 +222,8 @@ class TessalineCommanderI2C {
   std::shared_ptr<Sensor> p_sensor_ = std::make_shared<Sensor>();
   std::chrono::microseconds call_deadline_ = std::chrono::microseconds::max();
   bool last_outcome_unknown_ = false;
+  // Only whether the last write started a measurement is unknown: the next call ends that.
+  bool start_unknown_ = false;
 };
 
 }  // namespace Tessaline

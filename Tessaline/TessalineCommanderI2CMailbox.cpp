@@ -25,6 +25,9 @@ constexpr bool IsWritePointer(uint8_t byte) { return (byte & Mailbox::kWriteFlag
 
 void LogFrame(uint8_t byte) { Log("Write request:", Hex(FrameOf(byte))); }
 
+// A read pointer that closes a bridge whose content is of no account.
+constexpr uint8_t kNeutralPointer = 0x00;
+
 // How many reads of one register may be taken to find two that agree.
 constexpr int kDoubtedReads = 4;
 
@@ -262,7 +265,7 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
   MailboxDoubt& mailbox = Doubt();
   mailbox.Begin(address, value, original);
   refused_.reset();
-  if (bridge) mailbox.SetBridge(bridge->pointer, bridge->address, bridge->content);
+  if (bridge) mailbox.SetBridge(bridge->pointer, bridge->address, bridge->content, bridge->last_resort);
   const auto start = Platform::GetClock()->Now();
   Outcome outcome = Pursue(status);
   // A confirmation may have been an answer that nobody asked for: the register is read back.
@@ -277,6 +280,9 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
     }
     if (outcome == Outcome::kUnknown) status.step = WriteStep::kOutcomeUnknown;
   }
+  // Where only a measurement that the write may have started is unknown, that is over by the next
+  // call, which finds the register as it was asked to be.
+  start_unknown_ = outcome == Outcome::kUnknown && mailbox.OnlyTheStartIsUnknown();
   if (outcome == Outcome::kStored) Log("Exit WriteByte");
   mailbox.End();
   // A write that may have reached a register with a standing filler leaves the doubt its own.
@@ -300,15 +306,13 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::Pursue(StepStatus& status)
     if (!mailbox.IsInStep() && !mailbox.FillerKeepsOldOrNew()) break;
     // In step but not knowing whether the value arrived, the register is read rather than written
     // again, which would start a measurement a second time.
-    if (mailbox.IsInStep() && !mailbox.IsContentKnown() && IsReadable(mailbox.Address()) &&
-        attempts > 1) {
+    if (mailbox.IsInStep() && !mailbox.IsContentKnown() && mailbox.IsWorthALook() &&
+        IsReadable(mailbox.Address()) && attempts > 1) {
       --attempts;
       uint8_t content = 0;
       StepStatus read;
       if (!ReadByte(mailbox.Address(), content, read)) continue;
       mailbox.Learn(content);
-      // A reset leaves nothing to read back.
-      if (!mailbox.IsContentKnown()) break;
       continue;
     }
     const bool went_on =
@@ -335,13 +339,15 @@ std::optional<uint8_t> TessalineCommanderI2C::ReadOriginal(uint8_t address) {
 
 // Where neither value of the register is a read pointer, a register that one of them opens and
 // whose content is known and is one: not the register itself, not a port, and none that a
-// measurement or the sensor's warmth changes. The data registers hold nothing of account.
+// measurement or the sensor's warmth changes. The data registers, and addresses without a
+// register, hold nothing of account.
 std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
     uint8_t address, uint8_t value, std::optional<uint8_t> original) {
   if (!IsWritePointer(value) || (original && !IsWritePointer(*original)) ||
       address == Register::kLedConfig || address >= Register::kCoefficientData) {
     return std::nullopt;
   }
+  std::optional<Bridge> last_resort;
   for (const std::optional<uint8_t> pointer : {original, std::optional(value)}) {
     if (!pointer) continue;
     const uint8_t opened = *pointer & ~Mailbox::kWriteFlag;
@@ -351,13 +357,19 @@ std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
         opened == Register::kCoefficientWritePort || changes) {
       continue;
     }
-    if (IsCoefficientData(opened)) return Bridge{*pointer, opened, 0x00};
+    if (IsCoefficientData(opened)) return Bridge{*pointer, opened, kNeutralPointer};
     const std::optional<uint8_t> content = ReadOriginal(opened);
-    if (!content || IsWritePointer(*content)) continue;
+    if (!content) continue;
+    // An address without a register holds nothing that a read pointer could spoil.
+    if (IsWritePointer(*content)) {
+      if (IsUnassigned(opened) && !last_resort)
+        last_resort = Bridge{*pointer, opened, kNeutralPointer, true};
+      continue;
+    }
     if (opened == Register::kConfiguration && (*content & kOneShotMode) == kOneShotMode) continue;
     return Bridge{*pointer, opened, *content};
   }
-  return std::nullopt;
+  return last_resort;
 }
 
 // The pointer, then the value. False when the sensor stays busy for longer than it is given.
@@ -378,7 +390,9 @@ bool TessalineCommanderI2C::SendWriteFrames(StepStatus& status) {
     return true;
   }
   if (delivery == Delivery::kUnsure) return true;
-  if (!WaitFor(WAIT_FOR_WRITE, status.wait_step)) {
+  // A sensor that took the pointer is given a second wait before its mailbox is left waiting.
+  if (!WaitFor(WAIT_FOR_WRITE, status.wait_step) &&
+      (status.wait_step != WaitStep::kTimedOut || !WaitFor(WAIT_FOR_WRITE, status.wait_step))) {
     status.step = WriteStep::kWaitForValue;
     return status.wait_step != WaitStep::kTimedOut;
   }
@@ -410,7 +424,16 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
   const bool lent = next && next->value && mailbox.HasEnded() &&
                     next->address == mailbox.Address() && !IsWritePointer(*next->value) &&
                     (next->address != Register::kConfiguration || !StartsSomething(*next->value));
-  const uint8_t filler = lent ? *next->value : mailbox.Filler();
+  const bool rewritten =
+      next && next->value && mailbox.HasEnded() && next->address == mailbox.Address();
+  // Where no filler keeps the register's old or new value, the value about to be written may open
+  // a register that holds nothing of account, as a bridge.
+  if (rewritten && !lent && !mailbox.FillerKeepsOldOrNew(true)) {
+    const uint8_t opened = *next->value & ~Mailbox::kWriteFlag;
+    if (IsCoefficientData(opened) || IsUnassigned(opened))
+      mailbox.SetBridge(*next->value, opened, kNeutralPointer, IsUnassigned(opened));
+  }
+  const uint8_t filler = lent ? *next->value : mailbox.Filler(rewritten);
   Log("Bring the mailbox back in step with ", Hex(filler), ", ", mailbox.Describe());
   const Delivery delivery = WriteFrame(filler);
   mailbox.Sent(filler, delivery);
@@ -437,6 +460,7 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
 // replace without starting something fails the call that put it in, and keeps the earlier write's
 // outcome unknown until its register is written anew or a look shows that it no longer stands.
 bool TessalineCommanderI2C::BringInStep(std::optional<Next> next) {
+  if (std::exchange(start_unknown_, false)) last_outcome_unknown_ = false;
   MailboxDoubt& mailbox = Doubt();
   uint32_t wait_step = 0;
   for (uint32_t attempts = Attempts(); !mailbox.IsInStep() && attempts > 0 && !CallEnded();

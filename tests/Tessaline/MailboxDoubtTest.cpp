@@ -155,6 +155,54 @@ TEST(MailboxDoubt, ChoosesReadPointersThatStartNothingUnasked) {
   }
 }
 
+// Beyond read pointers: a mailbox known to wait for the value of a write under way is given the
+// value; a reset under way may pass through a filler, since it sets the configuration afresh, and
+// is sent again rather than read back; a bridge that would spoil what an address holds opens only
+// for a write of the same register that follows at once.
+TEST(MailboxDoubt, GoesOnWhereNoReadPointerCan) {
+  struct Case {
+    const char* name;
+    uint8_t address;
+    uint8_t value;
+    std::optional<uint8_t> original;
+    Delivery pointer;
+    bool ended;
+    bool rewritten;
+    uint8_t filler;
+    bool keeps_old_or_new;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"waiting for the value", 0x05, 0xD9, 0xAE, Delivery::kTaken, false, false, 0xD9, true},
+           {"waiting, once the call is over", 0x05, 0xD9, 0xAE, Delivery::kTaken, true, false, 0x2E,
+            false},
+           {"a reset under way", 0x04, 0xAC, 0x2C, Delivery::kUnsure, false, false, 0x20, true},
+           {"a reset whose call is over", 0x04, 0xAC, 0x2C, Delivery::kUnsure, true, false, 0x20,
+            false},
+           {"the last resort, for a rewrite", 0x05, 0xD6, 0xA0, Delivery::kUnsure, true, true, 0xD6,
+            true},
+           {"no last resort otherwise", 0x05, 0xD6, 0xA0, Delivery::kUnsure, true, false, 0x20,
+            false},
+       }) {
+    SCOPED_TRACE(c.name);
+    MailboxDoubt doubt;
+    doubt.Begin(c.address, c.value, c.original);
+    if (c.address == 0x05) doubt.SetBridge(0xD6, 0x56, 0x00, true);
+    doubt.Sent(c.address | 0x80, c.pointer);
+    if (c.ended) doubt.End();
+    EXPECT_EQ(doubt.Filler(c.rewritten), c.filler);
+    EXPECT_EQ(doubt.FillerKeepsOldOrNew(c.rewritten), c.keeps_old_or_new);
+  }
+  // The reset is sent again once the filler has brought the ways together.
+  MailboxDoubt reset;
+  reset.Begin(0x04, 0xAC, 0x2C);
+  Follow(reset, {{0x84, Delivery::kUnsure}, {std::nullopt, Delivery::kTaken, false}});
+  ASSERT_TRUE(reset.IsInStep());
+  EXPECT_TRUE(reset.MayHoldFiller());
+  EXPECT_FALSE(reset.IsWorthALook());
+  Follow(reset, {{0x84}, {0xAC}});
+  EXPECT_EQ(reset.Result(), Outcome::kStored);
+}
+
 // A look that fits no way shows that the host's ways were wrong: the mailbox is then taken to be
 // idle, holding in the register what only a read can tell. Once the write's call has ended, an idle
 // mailbox is always one of the ways, since the sensor may have lost its power in between.
@@ -293,8 +341,11 @@ TEST(MailboxDoubt, LearnsFromTheRegisterReadBack) {
            {0x04, 0x2C, 0x1C, 0x2E, Outcome::kStored, false},
            // The LED configuration's read-error bit cannot be written.
            {0x07, 0x15, 0x2A, 0x95, Outcome::kStored, false},
-           // A factory reset leaves the configuration as it was, or at power-on: nothing to learn.
-           {0x04, 0x1D, 0x1C, 0x1C, Outcome::kUnknown, true, false},
+           // A factory reset leaves the configuration as it was, or at power-on: nothing to learn,
+           // but no filler went in.
+           {0x04, 0x1D, 0x1C, 0x1C, Outcome::kUnknown, false, false},
+           // A one-shot configuration written over itself shows nothing of the measurement.
+           {0x04, 0x0C, 0x0C, 0x0E, Outcome::kUnknown, false, false},
        }) {
     SCOPED_TRACE(int{c.content});
     MailboxDoubt doubt;
