@@ -40,6 +40,13 @@ class TessalineCommanderI2C;
 // something. A call that cannot replace it returns false, and LastWriteOutcomeUnknown() stays true,
 // whatever the call, until a call has replaced it: until then the register may hold the old value,
 // the new one or the filler. Read the value back once the sensor answers to see which it holds.
+// A write of the same register that follows goes through an address without a register instead,
+// where the old or the new value opens one, closing it with a read pointer, so that the register
+// being written takes no filler: a sensor that stores what it is sent at such an address may keep
+// that pointer there. A reset may pass through a filler in the configuration on its way, since it
+// sets the configuration afresh. A one-shot configuration written over itself whose outcome is
+// unknown holds what was asked for in any case; only whether it started a measurement is unknown,
+// and LastWriteOutcomeUnknown() says so until the next call.
 //
 // Where an answer may have been one that the bridge sent unasked in place of one that was lost, a
 // read counts only once two reads agree, and a write only once it has been read back.

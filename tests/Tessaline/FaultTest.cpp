@@ -820,4 +820,121 @@ TEST(Faults, AFillerInTheConfigurationAfterALostResetIsNoSuccess) {
   EXPECT_GT(fillers_seen, 0);
 }
 
+// The values that the frames store, one register after another, from a mailbox that waits for the
+// value of `awaiting` where it is given; read pointers store nothing.
+std::vector<std::pair<uint8_t, uint8_t>> StoresOf(const std::vector<uint8_t>& frames,
+                                                  std::optional<uint8_t> awaiting) {
+  std::vector<std::pair<uint8_t, uint8_t>> stores;
+  for (const uint8_t frame : frames) {
+    if (awaiting) {
+      stores.emplace_back(*awaiting, frame);
+      awaiting.reset();
+    } else if ((frame & 0x80) != 0) {
+      awaiting = static_cast<uint8_t>(frame & 0x7F);
+    }
+  }
+  return stores;
+}
+
+// A sensor that took the pointer and stays busy for longer than one wait is waited for once more,
+// rather than left waiting for a value that the next call would have to replace.
+TEST(Faults, ASensorBusyWithThePointerGetsItsValue) {
+  OpenWheel wheel;
+  wheel.sensor.SetFrameTime(4s, 4s);
+  EXPECT_TRUE(wheel.i2c.WriteIntegrationTime(0x19));
+  EXPECT_EQ(wheel.sensor.Register(0x05), 0x19);
+  wheel.sensor.SetFrameTime(300us, 5ms);
+}
+
+// Neither 0xA0 nor 0xD6 is a read pointer, 0xA0 opens a calibrated value and 0xD6 an address
+// without a register that holds no read pointer either. When the pointer of the write of 0xD6 may
+// have arrived, the next write of the same register brings the mailbox back through that address,
+// so that the register takes its old value, the pending one or the new one, and no filler.
+TEST(Faults, TheNextWriteOfARegisterPutsNoFillerInIt) {
+  OpenWheel wheel;
+  wheel.i2c.EnableRuntimeLog(false);
+  wheel.sensor.SetRegister(0x56, 0x90);
+  // The old value is read, then the pointer arrives and its transfer fails.
+  bool waiting = false;
+  for (int transfer = 0; transfer < 20 && !waiting; ++transfer) {
+    wheel.sensor.SetRegister(0x05, 0xA0);
+    wheel.sensor.TakeFrames();
+    wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, transfer, 1);
+    const bool unknown =
+        !wheel.i2c.WriteIntegrationTime(0xD6) && wheel.i2c.LastWriteOutcomeUnknown();
+    wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
+    const std::vector<uint8_t> frames = wheel.sensor.TakeFrames();
+    waiting = unknown && !frames.empty() && frames.back() == 0x85;
+    uint8_t time = 0;
+    if (!waiting) {
+      ASSERT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+    }
+  }
+  ASSERT_TRUE(waiting) << "no fault left the mailbox waiting for the value";
+  EXPECT_TRUE(wheel.i2c.WriteIntegrationTime(0xE2));
+  EXPECT_FALSE(wheel.i2c.LastWriteOutcomeUnknown());
+  EXPECT_EQ(wheel.sensor.Register(0x05), 0xE2);
+  for (const auto& [address, value] : StoresOf(wheel.sensor.TakeFrames(), 0x05)) {
+    if (address == 0x05) {
+      EXPECT_TRUE(value == 0xA0 || value == 0xD6 || value == 0xE2) << int{value};
+    }
+  }
+}
+
+// A reset whose value frame may or may not have arrived is made within its call: its configuration
+// may take a filler on the way, which the reset then replaces, and the calls after it go on.
+TEST(Faults, AResetWhoseValueMayBeLostIsMadeWithinItsCall) {
+  constexpr uint8_t kOneShot = 0x2C;
+  for (int transfer = 0; transfer < 8; ++transfer) {
+    SCOPED_TRACE("transfer " + std::to_string(transfer));
+    OpenWheel wheel;
+    wheel.i2c.EnableRuntimeLog(false);
+    wheel.sensor.SetRegister(0x04, kOneShot);
+    wheel.bridge.FailTransfers(Bench::TransferFault::kLost, transfer, 1);
+    ErrorCode ec = NO_ERROR;
+    const bool reset = wheel.i2c.WriteConfigurationSRST(Enable, ec);
+    wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
+    EXPECT_TRUE(reset || wheel.i2c.LastWriteOutcomeUnknown());
+    Platform::GetClock()->Sleep(100ms);
+    EXPECT_TRUE(wheel.i2c.WriteLEDConfig(0x15));
+    EXPECT_FALSE(wheel.i2c.LastWriteOutcomeUnknown());
+    EXPECT_EQ(wheel.sensor.Register(0x07) & 0x7F, 0x15);
+  }
+}
+
+// A one-shot configuration written over itself starts a measurement wherever its value arrived,
+// though it reads back the same: where a frame may have arrived unseen, the write is no failure,
+// and the next call finds nothing left unknown.
+TEST(Faults, AOneShotWrittenOverItselfIsNeverAFailureThatMeasured) {
+  constexpr uint8_t kOneShot = 0x0C;
+  int unknown = 0;
+  for (const Bench::FetchedBytes fetch : {Bench::FetchedBytes::kCleared, Bench::FetchedBytes::kKept}) {
+    for (int transfer = 0; transfer < 10; ++transfer) {
+      for (const auto fault : {Bench::TransferFault::kCompletesLate, Bench::TransferFault::kArrivesButFails}) {
+      for (const int count : {1, 2, 4, kForEver}) {
+        OpenWheel wheel;
+        wheel.i2c.EnableRuntimeLog(false);
+        wheel.sensor.SetKind(BusyFrames::kRefused, ForeignValues::kIgnored, fetch);
+        wheel.sensor.SetRegister(0x04, kOneShot);
+        const int measurements = wheel.sensor.MeasurementCount();
+        wheel.bridge.FailTransfers(fault, transfer, count, 5000);
+        ErrorCode ec = NO_ERROR;
+        const bool written = wheel.i2c.WriteConfiguration(kOneShot, ec);
+        wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
+        const bool started = wheel.sensor.MeasurementCount() > measurements;
+        unknown += wheel.i2c.LastWriteOutcomeUnknown();
+        EXPECT_TRUE(!started || written || wheel.i2c.LastWriteOutcomeUnknown())
+            << "transfer " << transfer << "+" << count;
+        uint8_t time = 0;
+        EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+        if (count == 1) {
+          EXPECT_FALSE(wheel.i2c.LastWriteOutcomeUnknown()) << "transfer " << transfer;
+        }
+      }
+      }
+    }
+  }
+  EXPECT_GT(unknown, 0);
+}
+
 }  // namespace

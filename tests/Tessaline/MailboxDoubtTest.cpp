@@ -47,6 +47,14 @@ TEST(MailboxDoubt, FollowsEachDeliveryAndLook) {
   const Case cases[] = {
       {"both frames taken", kTime, 0x19, {}, {{kPointer}, {0x19}}, true, Outcome::kStored},
       {"pointer refused", kTime, 0x19, {}, {{kPointer, Delivery::kRefused}}, true, Outcome::kKept},
+      // Stored or not, the one-shot configuration holds what it held; stored, it measured.
+      {"one-shot over itself, pointer unsure",
+       0x04,
+       0x0C,
+       0x0C,
+       {{0x84, Delivery::kUnsure}, {0x0C}},
+       true,
+       Outcome::kUnknown},
       {"value refused: the mailbox waits",
        kTime,
        0x19,
