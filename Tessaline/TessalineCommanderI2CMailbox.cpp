@@ -79,10 +79,12 @@ bool IsReady(uint8_t status, uint8_t rw) {
 bool TessalineCommanderI2C::ObtainStatus(uint8_t& status, TransactionStatus& record) {
   Log("ObtainStatus");
   const CallScope call(*this);
+  // An answer that nobody asked for may stand in for the status byte, as for any read.
   uint8_t byte = 0;
-  if (ReadOneByte(Mailbox::kStatusCommand, byte) != ReadFailure::kNone) {
-    return record.Fail(Stage::kStatusRead);
-  }
+  const auto read = [&](uint8_t& answer) {
+    return ReadOneByte(Mailbox::kStatusCommand, answer) == ReadFailure::kNone;
+  };
+  if (!ReadAgreeing(read, byte)) return record.Fail(Stage::kStatusRead);
   status = byte;
   return true;
 }
