@@ -125,16 +125,16 @@ bool MailboxDoubt::IsContentKnown() const {
 // A reset leaves nothing to read back, and a second one does no harm.
 bool MailboxDoubt::IsWorthALook() const {
   return write_ && !IsResetUnderWay() &&
-         (lost_track_ || write_->repair || std::ranges::any_of(ways_, [&](const Way& way) {
-            return Holds(way, write_->value);
-          }));
+         (lost_track_ || write_->repair ||
+          std::ranges::any_of(ways_, [&](const Way& way) { return Holds(way, write_->value); }));
 }
 
 bool MailboxDoubt::OnlyTheStartIsUnknown() const {
   return write_ && !write_->repair && !lost_track_ && IsInStep() && write_->original &&
          !IsQuiet(write_->address, write_->value) && !StartsReset(write_->address, write_->value) &&
          ShowsFiller(write_->address, write_->value, *write_->original) &&
-         std::ranges::all_of(ways_, [&](const Way& way) { return !way.held || Holds(way, write_->value); });
+         std::ranges::all_of(
+             ways_, [&](const Way& way) { return !way.held || Holds(way, write_->value); });
 }
 
 std::optional<uint8_t> MailboxDoubt::Restorer() const {
@@ -196,7 +196,8 @@ uint8_t MailboxDoubt::Filler(bool rewritten) const {
   // Where every way waits for the value of a write under way, the value itself goes on with it.
   if (!ended_ && std::ranges::all_of(ways_, &Way::awaiting_value)) return Value();
   const uint8_t filler = ReadPointerFiller();
-  if (bridge_ && (!bridge_->last_resort || rewritten) && !KeepsOldOrNew(filler)) return bridge_->pointer;
+  if (bridge_ && (!bridge_->last_resort || rewritten) && !KeepsOldOrNew(filler))
+    return bridge_->pointer;
   return filler;
 }
 

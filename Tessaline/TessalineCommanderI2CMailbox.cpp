@@ -267,7 +267,8 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
   MailboxDoubt& mailbox = Doubt();
   mailbox.Begin(address, value, original);
   refused_.reset();
-  if (bridge) mailbox.SetBridge(bridge->pointer, bridge->address, bridge->content, bridge->last_resort);
+  if (bridge)
+    mailbox.SetBridge(bridge->pointer, bridge->address, bridge->content, bridge->last_resort);
   const auto start = Platform::GetClock()->Now();
   Outcome outcome = Pursue(status);
   // A confirmation may have been an answer that nobody asked for: the register is read back.

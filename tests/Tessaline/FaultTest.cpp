@@ -908,29 +908,31 @@ TEST(Faults, AResetWhoseValueMayBeLostIsMadeWithinItsCall) {
 TEST(Faults, AOneShotWrittenOverItselfIsNeverAFailureThatMeasured) {
   constexpr uint8_t kOneShot = 0x0C;
   int unknown = 0;
-  for (const Bench::FetchedBytes fetch : {Bench::FetchedBytes::kCleared, Bench::FetchedBytes::kKept}) {
+  for (const Bench::FetchedBytes fetch :
+       {Bench::FetchedBytes::kCleared, Bench::FetchedBytes::kKept}) {
     for (int transfer = 0; transfer < 10; ++transfer) {
-      for (const auto fault : {Bench::TransferFault::kCompletesLate, Bench::TransferFault::kArrivesButFails}) {
-      for (const int count : {1, 2, 4, kForEver}) {
-        OpenWheel wheel;
-        wheel.i2c.EnableRuntimeLog(false);
-        wheel.sensor.SetKind(BusyFrames::kRefused, ForeignValues::kIgnored, fetch);
-        wheel.sensor.SetRegister(0x04, kOneShot);
-        const int measurements = wheel.sensor.MeasurementCount();
-        wheel.bridge.FailTransfers(fault, transfer, count, 5000);
-        ErrorCode ec = NO_ERROR;
-        const bool written = wheel.i2c.WriteConfiguration(kOneShot, ec);
-        wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
-        const bool started = wheel.sensor.MeasurementCount() > measurements;
-        unknown += wheel.i2c.LastWriteOutcomeUnknown();
-        EXPECT_TRUE(!started || written || wheel.i2c.LastWriteOutcomeUnknown())
-            << "transfer " << transfer << "+" << count;
-        uint8_t time = 0;
-        EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
-        if (count == 1) {
-          EXPECT_FALSE(wheel.i2c.LastWriteOutcomeUnknown()) << "transfer " << transfer;
+      for (const auto fault :
+           {Bench::TransferFault::kCompletesLate, Bench::TransferFault::kArrivesButFails}) {
+        for (const int count : {1, 2, 4, kForEver}) {
+          OpenWheel wheel;
+          wheel.i2c.EnableRuntimeLog(false);
+          wheel.sensor.SetKind(BusyFrames::kRefused, ForeignValues::kIgnored, fetch);
+          wheel.sensor.SetRegister(0x04, kOneShot);
+          const int measurements = wheel.sensor.MeasurementCount();
+          wheel.bridge.FailTransfers(fault, transfer, count, 5000);
+          ErrorCode ec = NO_ERROR;
+          const bool written = wheel.i2c.WriteConfiguration(kOneShot, ec);
+          wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
+          const bool started = wheel.sensor.MeasurementCount() > measurements;
+          unknown += wheel.i2c.LastWriteOutcomeUnknown();
+          EXPECT_TRUE(!started || written || wheel.i2c.LastWriteOutcomeUnknown())
+              << "transfer " << transfer << "+" << count;
+          uint8_t time = 0;
+          EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+          if (count == 1) {
+            EXPECT_FALSE(wheel.i2c.LastWriteOutcomeUnknown()) << "transfer " << transfer;
+          }
         }
-      }
       }
     }
   }
