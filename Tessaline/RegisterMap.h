@@ -26,6 +26,8 @@ constexpr uint8_t kWriteFlag = 0x80;
 namespace Register {
 
 constexpr uint8_t kHardwareVersion = 0x00;
+// Read only to see that the sensor answers again after a factory reset; its content is printed.
+constexpr uint8_t kAnswerCheck = 0x02;
 constexpr uint8_t kConfiguration = 0x04;
 constexpr uint8_t kIntegrationTime = 0x05;
 constexpr uint8_t kTemperature = 0x06;
@@ -70,6 +72,16 @@ constexpr bool StartsSomething(uint8_t configuration) {
 constexpr bool IsUnassigned(uint8_t address) {
   return address == 0x03 || (address >= 0x40 && address < Register::kCoefficientData) ||
          (address > Register::kCoefficientWritePort && address < 0x80);
+}
+
+// What the sensor measures or computes, which changes with each measurement and its warmth.
+constexpr bool IsMeasured(uint8_t address) {
+  return address == Register::kTemperature || (address >= Register::kRawX && address < 0x40);
+}
+
+// Addresses whose content nothing reads for its value.
+constexpr bool HoldsNothingOfAccount(uint8_t address) {
+  return IsUnassigned(address) || address == Register::kAnswerCheck;
 }
 
 // The registers that stage a coefficient: what they hold counts only for a store.

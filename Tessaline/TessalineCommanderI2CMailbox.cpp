@@ -342,8 +342,8 @@ std::optional<uint8_t> TessalineCommanderI2C::ReadOriginal(uint8_t address) {
 
 // Where neither value of the register is a read pointer, a register that one of them opens and
 // whose content is known and is one: not the register itself, not a port, and none that a
-// measurement or the sensor's warmth changes. The data registers, and addresses without a
-// register, hold nothing of account.
+// measurement or the sensor's warmth changes. The data registers, and addresses whose content
+// nothing reads for its value, hold nothing of account.
 std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
     uint8_t address, uint8_t value, std::optional<uint8_t> original) {
   if (!IsWritePointer(value) || (original && !IsWritePointer(*original)) ||
@@ -354,18 +354,16 @@ std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
   for (const std::optional<uint8_t> pointer : {original, std::optional(value)}) {
     if (!pointer) continue;
     const uint8_t opened = *pointer & ~Mailbox::kWriteFlag;
-    const bool changes = opened == Register::kTemperature ||
-                         (opened >= Register::kRawX && opened < Register::kCoefficientData);
     if (opened == address || opened == Register::kCoefficientReadPort ||
-        opened == Register::kCoefficientWritePort || changes) {
+        opened == Register::kCoefficientWritePort || IsMeasured(opened)) {
       continue;
     }
     if (IsCoefficientData(opened)) return Bridge{*pointer, opened, kNeutralPointer};
     const std::optional<uint8_t> content = ReadOriginal(opened);
     if (!content) continue;
-    // An address without a register holds nothing that a read pointer could spoil.
+    // An address whose content nothing reads holds nothing that a read pointer could spoil.
     if (IsWritePointer(*content)) {
-      if (IsUnassigned(opened) && !last_resort)
+      if (HoldsNothingOfAccount(opened) && !last_resort)
         last_resort = Bridge{*pointer, opened, kNeutralPointer, true};
       continue;
     }
@@ -433,8 +431,8 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
   // a register that holds nothing of account, as a bridge.
   if (rewritten && !lent && !mailbox.FillerKeepsOldOrNew(true)) {
     const uint8_t opened = *next->value & ~Mailbox::kWriteFlag;
-    if (IsCoefficientData(opened) || IsUnassigned(opened))
-      mailbox.SetBridge(*next->value, opened, kNeutralPointer, IsUnassigned(opened));
+    if (IsCoefficientData(opened) || HoldsNothingOfAccount(opened))
+      mailbox.SetBridge(*next->value, opened, kNeutralPointer, HoldsNothingOfAccount(opened));
   }
   const uint8_t filler = lent ? *next->value : mailbox.Filler(rewritten);
   Log("Bring the mailbox back in step with ", Hex(filler), ", ", mailbox.Describe());
