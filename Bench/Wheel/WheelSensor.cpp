@@ -159,7 +159,10 @@ std::optional<std::chrono::microseconds> WheelSensor::Write(std::span<const uint
   PublishNextByte();
   const bool stores = AcceptFrame(bytes[1], lock);
   const auto hold = stores ? kStoreHold : kFrameHold;
-  busy_until_ = bits_end + hold + (stores ? store_time_ : frame_time_);
+  busy_until_ = bits_end + hold +
+                (slow_faults_.NextFails() ? slow_time_
+                 : stores                 ? store_time_
+                                          : frame_time_);
   if (next_byte_) next_byte_->ready_at = busy_until_;
   return hold;
 }
@@ -216,9 +219,15 @@ void WheelSensor::FailMeasurements(int skip, int count) {
   measurement_faults_ = {skip, count};
 }
 
+void WheelSensor::SlowFrames(int skip, int count, std::chrono::microseconds time) {
+  const Lock lock(mutex_);
+  slow_faults_ = {skip, count};
+  slow_time_ = time;
+}
+
 WheelSensor::FaultCounts WheelSensor::Struck() const {
   const Lock lock(mutex_);
-  return {frame_faults_.struck, measurement_faults_.struck};
+  return {frame_faults_.struck, measurement_faults_.struck, slow_faults_.struck};
 }
 
 void WheelSensor::EraseCalibration() {

@@ -101,10 +101,14 @@ class WheelSensor {
   void FailFrames(int skip, int count = 1);
   // Lets `skip` measurements through; the `count` after them never become ready.
   void FailMeasurements(int skip, int count = 1);
+  // Of the frames that it takes, lets `skip` through, then stays busy for `time` after each of the
+  // next `count`, and makes their answers wait as long.
+  void SlowFrames(int skip, int count, std::chrono::microseconds time);
   // How many frames and measurements the faults have spoiled since they were last set.
   struct FaultCounts {
     int frames = 0;
     int measurements = 0;
+    int slow_frames = 0;
   };
   FaultCounts Struck() const;
   // Leaves the store as a factory reset does: identity matrices and IR scalars of 0.
@@ -180,6 +184,8 @@ class WheelSensor {
   bool silent_ = false;
   FaultWindow frame_faults_;
   FaultWindow measurement_faults_;
+  FaultWindow slow_faults_;
+  std::chrono::microseconds slow_time_{0};
   int measurement_count_ = 0;
   History<uint8_t> frames_;
 };

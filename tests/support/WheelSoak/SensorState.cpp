@@ -1,5 +1,6 @@
 #include "tests/support/WheelSoak/SensorState.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Soak {
@@ -66,7 +67,7 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
   if (asked.rebase) {
     SensorState base = state_;
     for (int field = 0; field < 128; ++field) {
-      if (owed_[field]) base.registers[field] = static_cast<uint8_t>(*owed_[field]);
+      if (!owed_[field].empty()) base.registers[field] = static_cast<uint8_t>(owed_[field].back());
     }
     after_owed = asked.rebase(base);
   }
@@ -78,9 +79,10 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
     const uint32_t got = ValueOf(truth, field);
     const bool either = outcome == Outcome::kUnknown || (failed && asked.partial);
     const bool written = wanted != before;
-    bool allowed = got == (outcome == Outcome::kSuccess ? wanted : before) ||
-                   (either && got == wanted) || (owed_[field] == got && !(written && !failed)) ||
-                   (after_owed && field < 128 && got == ValueOf(*after_owed, field));
+    bool allowed =
+        got == (outcome == Outcome::kSuccess ? wanted : before) || (either && got == wanted) ||
+        (std::ranges::find(owed_[field], got) != owed_[field].end() && !(written && !failed)) ||
+        (after_owed && field < 128 && got == ValueOf(*after_owed, field));
     if (!allowed) {
       wrong += " " + NameOf(field) + " holds " + Hex(got) + " for " +
                Hex(outcome == Outcome::kSuccess ? wanted : before) + ";";
@@ -102,8 +104,10 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
     owed_starts_ = 0;
   } else if (outcome == Outcome::kUnknown) {
     for (int field = 0; field < kFields; ++field) {
-      if (ValueOf(asked.state, field) != ValueOf(state_, field))
-        owed_[field] = ValueOf(asked.state, field);
+      const uint32_t asked_for = ValueOf(asked.state, field);
+      if (asked_for == ValueOf(state_, field)) continue;
+      std::erase(owed_[field], asked_for);
+      owed_[field].push_back(asked_for);
     }
     owed_starts_ += asked.most_starts;
   }

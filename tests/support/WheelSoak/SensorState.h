@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Bench/Wheel/WheelSensor.h"
 
@@ -84,8 +85,9 @@ class Model {
 
   SensorState state_;
   bool lit_;
-  // What a call of unknown outcome asked for: it may still arrive, until the mailbox settles.
-  std::array<std::optional<uint32_t>, kFields> owed_{};
+  // What the calls of unknown outcome asked for, the latest last: each may still arrive, until the
+  // mailbox settles.
+  std::array<std::vector<uint32_t>, kFields> owed_{};
   int owed_starts_ = 0;
 };
 

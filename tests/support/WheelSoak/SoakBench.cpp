@@ -30,6 +30,7 @@ constexpr const char* kNames[kFaultKinds] = {"busy",
                                              "input unasked",
                                              "chip resets",
                                              "feature fails",
+                                             "slow frames",
                                              "latency",
                                              "silent sensor",
                                              "lost measurement",
@@ -186,7 +187,7 @@ void SoakBench::ArmOne(Random& random, std::vector<Armed>& armed, std::string& d
       Fault::kStaysBusy,     Fault::kCompletesLate, Fault::kArrivesButFails, Fault::kTransferLost,
       Fault::kRefusedReport, Fault::kRefusedFrames, Fault::kOutputLost,      Fault::kReadFails,
       Fault::kInputLate,     Fault::kInputRepeated, Fault::kInputUnasked,    Fault::kChipResets,
-      Fault::kFeatureFails};
+      Fault::kFeatureFails,  Fault::kSlowFrames};
   static constexpr Fault kOfCalls[] = {Fault::kLatency, Fault::kSilentSensor};
   constexpr int kWholeCallOneIn = 16;
   const Fault drawn =
@@ -255,6 +256,16 @@ void SoakBench::ArmOne(Random& random, std::vector<Armed>& armed, std::string& d
       one.skip %= 4;
       ArmFeatureFault(random, one, detail);
       break;
+    case Fault::kSlowFrames: {
+      // A sensor busy with a frame for longer than one wait for it, or than two.
+      one.skip = AnySkip(random) % 256;
+      const int frames = AnyOf(random, {1, 1, 2, 3});
+      const int busy_ms = AnyOf(random, {200, 2999, 3001, 4500, 6500});
+      Sensor().SlowFrames(one.skip, frames, std::chrono::milliseconds(busy_ms));
+      detail = " at " + std::to_string(one.skip) + "+" + std::to_string(frames) + " for " +
+               std::to_string(busy_ms) + " ms";
+      break;
+    }
     case Fault::kLatency: {
       const int most = AnyOf(random, {5, 100, 2999, 4500, 5999, 9000});
       bridge_.SetLatency(0ms, std::chrono::milliseconds(most), static_cast<uint32_t>(random()));
@@ -285,6 +296,7 @@ void SoakBench::Calm() {
     bridge_.FailUsb(static_cast<UsbFault>(fault), kAny, 0, 0);
   bridge_.SetLatency(0ms, usual_latency_, ++latency_seed_);
   Sensor().FailFrames(0, 0);
+  Sensor().SlowFrames(0, 0, 0us);
   Sensor().SetSilent(false);
   Sensor().FailMeasurements(0, 0);
 }
@@ -315,6 +327,8 @@ bool SoakBench::Struck(const Armed& armed, const Traffic& traffic) const {
       return bridge.reports > 0;
     case Fault::kRefusedFrames:
       return sensor.frames > 0;
+    case Fault::kSlowFrames:
+      return sensor.slow_frames > 0;
     case Fault::kOutputLost:
       return usb(UsbFault::kOutputLost) > 0;
     case Fault::kReadFails:

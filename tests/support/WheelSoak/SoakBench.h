@@ -37,6 +37,7 @@ enum class Fault {
   kInputUnasked,
   kChipResets,
   kFeatureFails,
+  kSlowFrames,
   kLatency,
   kSilentSensor,
   kLostMeasurement,
