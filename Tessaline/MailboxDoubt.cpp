@@ -196,7 +196,10 @@ uint8_t MailboxDoubt::Filler(bool rewritten) const {
   // Where every way waits for the value of a write under way, the value itself goes on with it.
   if (!ended_ && std::ranges::all_of(ways_, &Way::awaiting_value)) return Value();
   const uint8_t filler = ReadPointerFiller();
-  if (bridge_ && (!bridge_->last_resort || rewritten) && !KeepsOldOrNew(filler))
+  // Without the old value, a filler could only be replaced by the new one: the last resort is
+  // taken then too.
+  const bool last_resort_taken = rewritten || !write_->original;
+  if (bridge_ && (!bridge_->last_resort || last_resort_taken) && !KeepsOldOrNew(filler))
     return bridge_->pointer;
   return filler;
 }

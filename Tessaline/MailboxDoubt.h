@@ -32,7 +32,8 @@ class MailboxDoubt {
   // A bridge closed with a read pointer other than its register's content, at an address without
   // a register, is the `last_resort`, since a sensor may store what it is sent there: it is opened
   // only where the write's register is written anew at once, so that a filler would otherwise
-  // stand in the register being written.
+  // stand in the register being written, or where its old value is not known, so that a filler
+  // could only be replaced by the new one.
   void SetBridge(uint8_t pointer, uint8_t address, uint8_t content, bool last_resort = false);
   // The write's call is over and its outcome taken; a mailbox in step forgets it unless its
   // register needs a repair, and one out of step is brought back with the old value where it can
