@@ -369,24 +369,89 @@ TEST(MailboxDoubt, LearnsFromTheRegisterReadBack) {
   }
 }
 
-// 0xFF opens register 0x7F, which holds a read pointer: the two frames bring a mailbox that may
-// wait for 0x05's value back in step, and the register holds its old or its new value.
-TEST(MailboxDoubt, BridgesThroughARegisterWhoseContentIsAReadPointer) {
-  MailboxDoubt doubt;
-  doubt.Begin(0x05, 0x99, 0xFF);
-  doubt.SetBridge(0xFF, 0x7F, 0x00);
-  doubt.Sent(0x85, Delivery::kTaken);
-  doubt.Sent(0x99, Delivery::kUnsure);
-  std::vector<uint8_t> fillers;
-  while (!doubt.IsInStep() && fillers.size() < 4) {
-    EXPECT_TRUE(doubt.FillerKeepsOldOrNew());
-    fillers.push_back(doubt.Filler());
-    doubt.Sent(fillers.back(), Delivery::kTaken);
+// A bridge opens an address whose content is of no account, where one of the two values opens it,
+// and closes it again with that content, or, as the last resort, with a read pointer: that only
+// where the write's register is written anew at once, or where its old value is not known, so
+// that a filler could only be replaced by the new value. The frames bring the ways together and
+// leave the register holding its old or its new value, never a filler.
+TEST(MailboxDoubt, BridgesThroughAnAddressOfNoAccount) {
+  struct Case {
+    const char* name;
+    std::optional<uint8_t> original;
+    uint8_t pointer;  // the bridge's, one of the two values
+    bool last_resort;
+    bool ended;
+    bool rewritten;
+    std::vector<uint8_t> fillers;  // none: the call leaves the mailbox as it is
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"content kept, within the call", 0xFF, 0xFF, false, false, false, {0xFF, 0x00}},
+           {"content kept, the next call", 0xFF, 0xFF, false, true, false, {0xFF, 0x00}},
+           {"last resort, within the call", 0xA0, 0x99, true, false, false, {}},
+           {"last resort, the next call", 0xA0, 0x99, true, true, false, {}},
+           {"last resort, a rewrite", 0xA0, 0x99, true, true, true, {0x99, 0x00}},
+           {"last resort, no old value", std::nullopt, 0x99, true, false, false, {0x99, 0x00}},
+       }) {
+    SCOPED_TRACE(c.name);
+    MailboxDoubt doubt;
+    doubt.Begin(0x05, 0x99, c.original);
+    doubt.SetBridge(c.pointer, c.pointer & 0x7F, 0x00, c.last_resort);
+    doubt.Sent(0x85, Delivery::kTaken);
+    doubt.Sent(0x99, Delivery::kUnsure);
+    if (c.ended) doubt.End();
+    std::vector<uint8_t> fillers;
+    while (!doubt.IsInStep() && doubt.FillerKeepsOldOrNew(c.rewritten) && fillers.size() < 4) {
+      fillers.push_back(doubt.Filler(c.rewritten));
+      doubt.Sent(fillers.back(), Delivery::kTaken);
+    }
+    EXPECT_EQ(fillers, c.fillers);
+    EXPECT_EQ(doubt.IsInStep(), !c.fillers.empty());
+    if (doubt.IsInStep()) {
+      EXPECT_FALSE(doubt.MayHoldFiller());
+      // Opened by the new value within the call, every way holds it; else old or new, until it is
+      // read, since an ended call adds an idle mailbox to the ways.
+      EXPECT_EQ(doubt.Result(),
+                c.pointer == 0x99 && !c.ended ? Outcome::kStored : Outcome::kUnknown);
+    }
   }
-  EXPECT_EQ(fillers, (std::vector<uint8_t>{0xFF, 0x00}));
-  EXPECT_TRUE(doubt.IsInStep());
-  EXPECT_FALSE(doubt.MayHoldFiller());
-  EXPECT_EQ(doubt.Result(), Outcome::kUnknown) << "old or new, until it is read";
+}
+
+// A filler that no value can replace without starting something stands until the register is
+// written anew or read holding something else: after a lost reset over the one-shot mode, the
+// configuration may keep the gain and INT without a mode.
+TEST(MailboxDoubt, KeepsAFillerThatNothingCanReplace) {
+  struct Case {
+    const char* name;
+    uint8_t address;
+    uint8_t value;
+    uint8_t original;
+    bool answered;  // whether the filler was taken for a read pointer
+    std::optional<uint8_t> lasting;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"a reset over the one-shot mode", 0x04, 0xAC, 0x2C, false, 0x20},
+           {"the filler was a read pointer", 0x04, 0xAC, 0x2C, true, std::nullopt},
+           {"the old value can be given back", 0x05, 0x85, 0x27, false, std::nullopt},
+           {"the new value starts nothing", 0x04, 0x10, 0x2C, false, std::nullopt},
+       }) {
+    SCOPED_TRACE(c.name);
+    MailboxDoubt doubt;
+    doubt.Begin(c.address, c.value, c.original);
+    doubt.Sent(c.address | 0x80, Delivery::kUnsure);
+    doubt.End();
+    doubt.Drained();
+    doubt.Sent(doubt.Filler(), Delivery::kTaken);
+    ASSERT_TRUE(doubt.Seen(c.answered));
+    ASSERT_TRUE(doubt.IsInStep());
+    EXPECT_EQ(doubt.HoldsLastingFiller(), c.lasting.has_value());
+    EXPECT_EQ(doubt.LastingFiller(), c.lasting);
+    if (c.lasting) {
+      EXPECT_FALSE(doubt.Repair());
+      EXPECT_TRUE(MailboxDoubt::ShowsFiller(c.address, *c.lasting, *c.lasting | 0x02))
+          << "the data-ready bit is the sensor's own";
+      EXPECT_FALSE(MailboxDoubt::ShowsFiller(c.address, *c.lasting, c.original));
+    }
+  }
 }
 
 }  // namespace
