@@ -67,7 +67,7 @@ class TessalineCommanderI2C {
   bool ReadCalX(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
   bool ReadLUX(uint8_t& high, uint8_t& low);
   bool ReadCCT(uint8_t& high, uint8_t& low);
-  bool ReadConfiguration(uint8_t& value, TransactionStatus& record);
+  bool ReadConfiguration(uint8_t& value, TransactionStatus& record, bool twice = false);
   bool ReadConfigurationField(Configuration field, uint8_t& value, TransactionStatus& record);
   bool WriteConfiguration(uint8_t value, TransactionStatus& record);
   bool WriteConfiguration(Configuration field, uint8_t value, TransactionStatus& record);
@@ -175,8 +175,13 @@ class TessalineCommanderI2C {
   std::optional<bool> DrainDataByte(uint32_t& wait_step, std::optional<uint8_t>& byte);
   // Since `since`, an answer that nobody asked for may have been taken for one that was lost.
   bool Doubted(std::chrono::microseconds since) const;
-  bool ReadAgreeing(const std::function<bool(uint8_t&)>& read, uint8_t& value);
-  bool ReadByte(uint8_t address, uint8_t& value, StepStatus& status);
+  // How often a byte must be read alike before it counts: once where no answer may have been one
+  // that nobody asked for, or always twice, for a byte that a write is built on.
+  enum class Agreement { kWhereDoubted, kTwice };
+  bool ReadAgreeing(const std::function<bool(uint8_t&)>& read, uint8_t& value,
+                    Agreement agreement = Agreement::kWhereDoubted);
+  bool ReadByte(uint8_t address, uint8_t& value, StepStatus& status,
+                Agreement agreement = Agreement::kWhereDoubted);
   bool ReadOnce(uint8_t address, uint8_t& value, StepStatus& status);
   Outcome WriteByte(uint8_t address, uint8_t value, StepStatus& status,
                     std::optional<uint8_t> original = std::nullopt);

@@ -147,8 +147,8 @@ std::optional<bool> TessalineCommanderI2C::DrainDataByte(uint32_t& wait_step,
 // waits is its answer. One that may have arrived counts only where no byte waited before it, since
 // a sensor may keep its byte until the next pointer.
 // Where an answer may have been one that nobody asked for, a byte counts once two reads agree.
-bool TessalineCommanderI2C::ReadAgreeing(const std::function<bool(uint8_t&)>& read,
-                                         uint8_t& value) {
+bool TessalineCommanderI2C::ReadAgreeing(const std::function<bool(uint8_t&)>& read, uint8_t& value,
+                                         Agreement agreement) {
   std::optional<uint8_t> last;
   for (int reads = 0; reads < kDoubtedReads; ++reads) {
     const auto start = Platform::GetClock()->Now();
@@ -157,7 +157,7 @@ bool TessalineCommanderI2C::ReadAgreeing(const std::function<bool(uint8_t&)>& re
     // The true answer, where an answer that nobody asked for came just ahead of it, shows by the
     // end of the pause after the fetch.
     TakeArrivedReports(device_);
-    if (byte == last || (!last && !Doubted(start))) {
+    if (byte == last || (!last && agreement == Agreement::kWhereDoubted && !Doubted(start))) {
       value = byte;
       return true;
     }
@@ -166,8 +166,10 @@ bool TessalineCommanderI2C::ReadAgreeing(const std::function<bool(uint8_t&)>& re
   return false;
 }
 
-bool TessalineCommanderI2C::ReadByte(uint8_t address, uint8_t& value, StepStatus& status) {
-  return ReadAgreeing([&](uint8_t& byte) { return ReadOnce(address, byte, status); }, value);
+bool TessalineCommanderI2C::ReadByte(uint8_t address, uint8_t& value, StepStatus& status,
+                                     Agreement agreement) {
+  return ReadAgreeing([&](uint8_t& byte) { return ReadOnce(address, byte, status); }, value,
+                      agreement);
 }
 
 bool TessalineCommanderI2C::ReadOnce(uint8_t address, uint8_t& value, StepStatus& status) {

@@ -77,11 +77,13 @@ bool TessalineCommanderI2C::ReadCCT(uint8_t& high, uint8_t& low) {
   return ReadLogged("ReadCCT", Register::kCct, {&high, &low});
 }
 
-bool TessalineCommanderI2C::ReadConfiguration(uint8_t& value, TransactionStatus& record) {
+bool TessalineCommanderI2C::ReadConfiguration(uint8_t& value, TransactionStatus& record,
+                                              bool twice) {
   const CallScope call(*this);
   if (!IsOpen()) return record.Fail(Stage::kNotOpen);
   const LogScope scope("ReadConfiguration");
-  const bool read = ReadByte(Register::kConfiguration, value, record.read);
+  const bool read = ReadByte(Register::kConfiguration, value, record.read,
+                             twice ? Agreement::kTwice : Agreement::kWhereDoubted);
   Log("is_protect_enalbe = ", (value & kResetBits) != 0);
   value &= ~kResetBits;
   return read || record.Fail(Stage::kRead);
@@ -111,8 +113,10 @@ bool TessalineCommanderI2C::WriteConfiguration(Configuration field, uint8_t valu
                                                TransactionStatus& record) {
   const CallScope call(*this);
   Log("Enter WriteConfiguration");
+  // The field is set in what the register holds, and an answer that nobody asked for, or one
+  // given twice, must not stand in for it: the configuration counts once two reads agree.
   uint8_t content = 0;
-  if (!ReadConfiguration(content, record)) return NoteOutcome(Outcome::kKept);
+  if (!ReadConfiguration(content, record, true)) return NoteOutcome(Outcome::kKept);
   Log("after ReadConfiguration()");
   if (field == Configuration::DATA_RDY) {
     LogObject::Global().WriteLine("Configuration::DATA_RDY is NOT writable");
@@ -138,7 +142,9 @@ bool TessalineCommanderI2C::ReadLEDConfigField(LEDConfig field, uint8_t& value) 
 bool TessalineCommanderI2C::WriteLEDConfigField(LEDConfig field, uint8_t value) {
   const CallScope call(*this);
   uint8_t content = 0;
-  if (!ReadFromAddress(Register::kLedConfig, content)) return NoteOutcome(Outcome::kKept);
+  StepStatus read;
+  if (!IsOpen() || !ReadByte(Register::kLedConfig, content, read, Agreement::kTwice))
+    return NoteOutcome(Outcome::kKept);
   if (field == LEDConfig::READ_ERR) {
     LogObject::Global().WriteLine("LEDConfig::READ_ERR is NOT writable");
     return NoteOutcome(Outcome::kKept);

@@ -215,8 +215,8 @@ TEST(Faults, AFactoryResetThatFailedDoesNotHappenLater) {
   OpenWheel wheel;
   const Store before = StoreOf(wheel.sensor);
   wheel.sensor.SetRegister(0x04, 0x3C);
-  // The read of the configuration and the pointer go out; its value never does.
-  wheel.bridge.FailReports(kWrite, 2, kForEver);
+  // The two reads of the configuration and the pointer go out; its value never does.
+  wheel.bridge.FailReports(kWrite, 3, kForEver);
   EXPECT_FALSE(wheel.i2c.WriteConfigurationFRST(Enable, wheel.ec));
   EXPECT_EQ(wheel.ec, WRITE_OUTCOME_UNKNOWN);
   EXPECT_TRUE(wheel.i2c.LastWriteOutcomeUnknown());

@@ -94,12 +94,13 @@ TEST_F(Registers, FieldsAreReadFromTheirBits) {
   }
 }
 
+// The register is read until two reads agree, since a write is built on it.
 TEST_F(Registers, AFieldWriteKeepsTheOtherFieldsAndRepeatsNoReset) {
   const auto check = [&](uint8_t address, uint8_t before, uint8_t after, const auto& write) {
     sensor.PowerOn();
     sensor.SetRegister(address, before);
     EXPECT_TRUE(write());
-    EXPECT_EQ(sensor.TakeFrames(), (Bytes{address, uint8_t(address + 0x80), after}));
+    EXPECT_EQ(sensor.TakeFrames(), (Bytes{address, address, uint8_t(address + 0x80), after}));
   };
   check(4, 0x8F, 0x2E, [&] { return i2c.WriteConfigurationGain(GAIN_16X, ec); });
   check(4, 0x78, 0x74, [&] { return i2c.WriteConfigurationMeasurementMode(MODE_1, ec); });
@@ -120,7 +121,7 @@ TEST_F(Registers, OneWayFieldsAreRefusedAfterTheRead) {
   EXPECT_FALSE(i2c.ReadConfiguration(Configuration::FRST, byte, ec));
   EXPECT_EQ(ec, 3);
   EXPECT_FALSE(i2c.WriteLEDConfig(LEDConfig::READ_ERR, 1));
-  EXPECT_EQ(sensor.TakeFrames(), (Bytes{0x04, 0x04, 0x07}));
+  EXPECT_EQ(sensor.TakeFrames(), (Bytes{0x04, 0x04, 0x04, 0x07, 0x07}));
 }
 
 TEST_F(Registers, AFailedReadIsNeitherAFieldNorTheBaseOfAWrite) {

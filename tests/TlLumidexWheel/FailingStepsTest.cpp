@@ -137,8 +137,9 @@ TEST(WheelFailures, ASettingWhoseValueIsLostFailsAndErasesNothing) {
   constexpr int kForEver = 1'000'000;
   constexpr uint8_t kGainAndInt = 0x70;
   const std::tuple<Operation, int, uint8_t> cases[] = {
-      {Do(&Sdk::SetConversionMode, Sdk::CoversionMode::Mode1), 2, 0x30},
-      {Do(&Sdk::SetGain, Sdk::Gain::X1), 2, 0x00},
+      // A field write reads the configuration twice before its pointer.
+      {Do(&Sdk::SetConversionMode, Sdk::CoversionMode::Mode1), 3, 0x30},
+      {Do(&Sdk::SetGain, Sdk::Gain::X1), 3, 0x00},
       {Do(&Sdk::SetIntegrationTime, 30), 1, 0x30}};
   for (const auto& [operation, frames_before_value, asked] : cases) {
     SCOPED_TRACE(frames_before_value);

@@ -159,7 +159,8 @@ TEST(WheelMeasurement, RestoresTheSettingsOfASensorThatLostItsPower) {
 TEST(WheelMeasurement, GivesUpAfterThreeSecondsWithoutData) {
   const std::function<void(WheelRig&)> faults[] = {
       [](WheelRig& rig) { rig.Sensor().FailMeasurements(0); },
-      [](WheelRig& rig) { rig.Refuse(ReadOf(kConfigurationRegister, 2)); }};
+      // The trigger reads the configuration twice; the poll after it is refused.
+      [](WheelRig& rig) { rig.Refuse(ReadOf(kConfigurationRegister, 3)); }};
   for (const auto& fault : faults) {
     WheelRig rig;
     fault(rig);
