@@ -49,7 +49,8 @@ class TessalineCommanderI2C;
 // and LastWriteOutcomeUnknown() says so until the next call.
 //
 // Where an answer may have been one that the bridge sent unasked in place of one that was lost, a
-// read counts only once two reads agree, and a write only once it has been read back.
+// read counts only once two reads agree, and a write only once it has been read back. A field
+// write always reads its register until two reads agree, since it stores what it builds on them.
 //
 // A sensor may keep its data byte after a fetch until the next read pointer, or drop it; both
 // kinds are served alike, without being told which.
