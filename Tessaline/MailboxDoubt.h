@@ -50,6 +50,8 @@ class MailboxDoubt {
   void Forget();
 
   bool IsWriting() const { return write_.has_value(); }
+  // The write starts a reset, and its call is not over.
+  bool IsResetUnderWay() const;
   // The write's call is over, and the mailbox was left out of step.
   bool HasEnded() const { return ended_; }
   uint8_t Address() const { return write_ ? write_->address : 0; }
@@ -134,8 +136,6 @@ class MailboxDoubt {
   std::optional<uint8_t> Restorer() const;
   bool Holds(const Way& way, std::optional<uint8_t> value) const;
 
-  // The write starts a reset, and its call is not over.
-  bool IsResetUnderWay() const;
   // The filler without the bridge.
   uint8_t ReadPointerFiller() const;
   bool KeepsOldOrNew(uint8_t filler) const;

@@ -403,6 +403,12 @@ bool TessalineCommanderI2C::SendWriteFrames(StepStatus& status) {
   delivery = WriteFrame(mailbox.Value());
   mailbox.Sent(mailbox.Value(), delivery);
   if (delivery == Delivery::kRefused) status.step = WriteStep::kValueWrite;
+  // A reset begins once the sensor has taken its value: its call ends after that, so that the
+  // reset changes nothing that a later call reports on.
+  if (delivery == Delivery::kTaken && mailbox.IsResetUnderWay()) {
+    uint32_t wait_step = 0;
+    WaitFor(WAIT_FOR_WRITE, wait_step);
+  }
   return true;
 }
 
