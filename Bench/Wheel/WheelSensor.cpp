@@ -147,6 +147,7 @@ std::optional<std::chrono::microseconds> WheelSensor::Write(std::span<const uint
 std::optional<std::chrono::microseconds> WheelSensor::Write(std::span<const uint8_t> bytes,
                                                             std::chrono::microseconds bits_end) {
   Lock lock(mutex_);
+  StartPendingReset();
   if (!Answers() || bytes.size() != 2 || bytes[0] != kSendByte || frame_faults_.NextFails()) {
     return std::nullopt;
   }
@@ -164,11 +165,13 @@ std::optional<std::chrono::microseconds> WheelSensor::Write(std::span<const uint
                  : stores                 ? store_time_
                                           : frame_time_);
   if (next_byte_) next_byte_->ready_at = busy_until_;
+  if (pending_reset_ && pending_reset_->at == 0us) pending_reset_->at = busy_until_;
   return hold;
 }
 
 std::optional<uint8_t> WheelSensor::Read(uint8_t command) {
   const Lock lock(mutex_);
+  StartPendingReset();
   if (!Answers()) return std::nullopt;
   PublishNextByte();
   if (command == kReadStatus) {
@@ -182,7 +185,8 @@ std::optional<uint8_t> WheelSensor::Read(uint8_t command) {
 
 void WheelSensor::PowerOn() {
   const Lock lock(mutex_);
-  Restart(0us);
+  pending_reset_.reset();
+  Restart(0us, Now());
 }
 
 void WheelSensor::SetLight(WheelLight light) {
@@ -247,18 +251,21 @@ int WheelSensor::MeasurementCount() const {
 
 uint8_t WheelSensor::Register(uint8_t address) {
   const Lock lock(mutex_);
+  StartPendingReset();
   PublishFinishedMeasurement();
   return registers_.at(address);
 }
 
 uint8_t WheelSensor::MailboxByte(uint8_t address) {
   const Lock lock(mutex_);
+  StartPendingReset();
   PublishFinishedMeasurement();
   return Shown(address);
 }
 
 void WheelSensor::SetRegister(uint8_t address, uint8_t value) {
   const Lock lock(mutex_);
+  StartPendingReset();
   PublishFinishedMeasurement();
   registers_.at(address) = value;
 }
@@ -335,11 +342,8 @@ bool WheelSensor::StoreRegister(uint8_t address, uint8_t value, Lock& lock) {
 }
 
 void WheelSensor::Configure(uint8_t value, Lock& lock) {
-  if ((value & kFactoryReset) != 0) {
-    LoadCalibration({kIdentity, {}});
-    Restart(kFactoryResetTime);
-  } else if ((value & kSoftwareReset) != 0) {
-    Restart(kSoftwareResetTime);
+  if ((value & (kFactoryReset | kSoftwareReset)) != 0) {
+    pending_reset_ = PendingReset{0us, (value & kFactoryReset) != 0};
   } else if ((value & kOneShotMode) == kOneShotMode) {
     registers_[kConfiguration] = value & ~kDataReady;
     StartMeasurement(lock);
@@ -348,7 +352,16 @@ void WheelSensor::Configure(uint8_t value, Lock& lock) {
   }
 }
 
-void WheelSensor::Restart(std::chrono::microseconds duration) {
+// The sensor resets once it has worked on the frame that asked for it, not as the frame arrives.
+void WheelSensor::StartPendingReset() {
+  if (!pending_reset_ || pending_reset_->at == 0us || Now() < pending_reset_->at) return;
+  const PendingReset reset = *pending_reset_;
+  pending_reset_.reset();
+  if (reset.factory) LoadCalibration({kIdentity, {}});
+  Restart(reset.factory ? kFactoryResetTime : kSoftwareResetTime, reset.at);
+}
+
+void WheelSensor::Restart(std::chrono::microseconds duration, std::chrono::microseconds from) {
   registers_ = {};
   registers_[kDeviceType] = 0x01;
   registers_[kHardwareRevision] = 0x02;
@@ -361,7 +374,7 @@ void WheelSensor::Restart(std::chrono::microseconds duration) {
   busy_until_ = 0us;
   measurement_.reset();
   // Power-on leaves the clock alone: it may be replaced after the sensor was made.
-  restarting_until_ = duration > 0us ? std::optional(Now() + duration) : std::nullopt;
+  restarting_until_ = duration > 0us ? std::optional(from + duration) : std::nullopt;
 }
 
 void WheelSensor::StartMeasurement(Lock& lock) {

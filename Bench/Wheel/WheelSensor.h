@@ -153,7 +153,8 @@ class WheelSensor {
   bool AcceptFrame(uint8_t byte, Lock& lock);
   bool StoreRegister(uint8_t address, uint8_t value, Lock& lock);
   void Configure(uint8_t value, Lock& lock);
-  void Restart(std::chrono::microseconds duration);
+  void StartPendingReset();
+  void Restart(std::chrono::microseconds duration, std::chrono::microseconds from);
   void StartMeasurement(Lock& lock);
   Counts Count(const std::array<double, 3>& light, double exposure);
   void PublishFinishedMeasurement();
@@ -179,6 +180,12 @@ class WheelSensor {
   uint8_t outgoing_byte_ = 0;  // stays after it was fetched
   bool byte_waiting_ = false;
   std::optional<NextByte> next_byte_;  // of the last read pointer, until it is in place
+  // A reset that a frame asked for, once the sensor has worked on that frame.
+  struct PendingReset {
+    std::chrono::microseconds at;
+    bool factory;
+  };
+  std::optional<PendingReset> pending_reset_;
   std::optional<Measurement> measurement_;
   std::optional<std::chrono::microseconds> restarting_until_;
   bool silent_ = false;
