@@ -14,8 +14,6 @@ constexpr uint8_t kQuietSettings = 0x70;
 constexpr uint8_t kReadPointers = 0x7F;
 // What a write of the configuration stores: mode, gain and INT.
 constexpr uint8_t kConfigurationSettings = 0x7C;
-// A read pointer for a register whose content is of no account.
-constexpr uint8_t kNeutral = 0x00;
 
 // The data registers, and the read port, which only fills them.
 bool IsScratch(uint8_t address) {
@@ -179,7 +177,7 @@ uint8_t MailboxDoubt::ReadPointerFiller() const {
   if (ended_) {
     if (restorer) return *restorer;
     // What the data registers and the read port hold counts only for a store still to come.
-    if (IsScratch(write.address)) return kNeutral;
+    if (IsScratch(write.address)) return Mailbox::kNeutralPointer;
     // The new value may still start the measurement that its write asked for, but no reset.
     if (write.value < kWriteFlag && !StartsReset(write.address, write.value)) return write.value;
     return Transient(write.address, write.original.value_or(write.value));

@@ -20,6 +20,9 @@ constexpr uint8_t kFramePending = 0x02;
 // Set in a register number, it makes the next frame that register's new value.
 constexpr uint8_t kWriteFlag = 0x80;
 
+// A read pointer sent where what it reads is of no account.
+constexpr uint8_t kNeutralPointer = 0x00;
+
 }  // namespace Mailbox
 
 // Wider values take consecutive registers, most significant byte first.

@@ -25,9 +25,6 @@ constexpr bool IsWritePointer(uint8_t byte) { return (byte & Mailbox::kWriteFlag
 
 void LogFrame(uint8_t byte) { Log("Write request:", Hex(FrameOf(byte))); }
 
-// A read pointer that closes a bridge whose content is of no account.
-constexpr uint8_t kNeutralPointer = 0x00;
-
 // How many reads of one register may be taken to find two that agree.
 constexpr int kDoubtedReads = 4;
 
@@ -360,13 +357,13 @@ std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
         opened == Register::kCoefficientWritePort || IsMeasured(opened)) {
       continue;
     }
-    if (IsCoefficientData(opened)) return Bridge{*pointer, opened, kNeutralPointer};
+    if (IsCoefficientData(opened)) return Bridge{*pointer, opened, Mailbox::kNeutralPointer};
     const std::optional<uint8_t> content = ReadOriginal(opened);
     if (!content) continue;
     // An address whose content nothing reads holds nothing that a read pointer could spoil.
     if (IsWritePointer(*content)) {
       if (HoldsNothingOfAccount(opened) && !last_resort)
-        last_resort = Bridge{*pointer, opened, kNeutralPointer, true};
+        last_resort = Bridge{*pointer, opened, Mailbox::kNeutralPointer, true};
       continue;
     }
     if (opened == Register::kConfiguration && (*content & kOneShotMode) == kOneShotMode) continue;
@@ -440,7 +437,8 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
   if (rewritten && !lent && !mailbox.FillerKeepsOldOrNew(true)) {
     const uint8_t opened = *next->value & ~Mailbox::kWriteFlag;
     if (IsCoefficientData(opened) || HoldsNothingOfAccount(opened))
-      mailbox.SetBridge(*next->value, opened, kNeutralPointer, HoldsNothingOfAccount(opened));
+      mailbox.SetBridge(*next->value, opened, Mailbox::kNeutralPointer,
+                        HoldsNothingOfAccount(opened));
   }
   const uint8_t filler = lent ? *next->value : mailbox.Filler(rewritten);
   Log("Bring the mailbox back in step with ", Hex(filler), ", ", mailbox.Describe());
