@@ -97,7 +97,10 @@ bool IsAnswer(const HidReport& report) {
          report[2] <= std::min(kLongestTransfer, report.size() - kHeaderSize);
 }
 
-void Doubt(const BridgeHandle& handle) { handle->doubted_at = Platform::GetClock()->Now(); }
+void Doubt(const BridgeHandle& handle) {
+  handle->doubted_at = Platform::GetClock()->Now();
+  ++handle->doubts;
+}
 
 bool InDoubt(const BridgeHandle& handle) {
   return handle->doubted_at > Platform::GetClock()->Now() - kDoubtLasts * handle->response_timeout;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "Tessaline/RegisterMap.h"
 
@@ -97,10 +98,10 @@ bool MailboxDoubt::IsDone() const {
   return Result() == Outcome::kStored;
 }
 
-bool MailboxDoubt::MayHoldFiller() const {
+bool MailboxDoubt::MayHoldFiller(std::optional<uint8_t> besides) const {
   return write_ && IsInStep() && (lost_track_ || std::ranges::any_of(ways_, [&](const Way& way) {
                                     return way.held && !Holds(way, write_->value) &&
-                                           !Holds(way, write_->original);
+                                           !Holds(way, write_->original) && !Holds(way, besides);
                                   }));
 }
 
@@ -287,7 +288,7 @@ void MailboxDoubt::Learn(uint8_t content) {
     lost_track_ = false;
     return;
   }
-  lost_track_ = false;
+  const bool was_lost = std::exchange(lost_track_, false);
   const auto same = [&](std::optional<uint8_t> value) {
     if (!value) return false;
     if (write_->address == Register::kConfiguration)
@@ -301,9 +302,21 @@ void MailboxDoubt::Learn(uint8_t content) {
     ways_ = {Way{.held = write_->value}};
   } else if (same(write_->original)) {
     ways_ = {Way{}};
+  } else if (write_->repair && !MayBeFiller(content, was_lost)) {
+    // Content that no frame of the host can have left was put there otherwise: the sensor lost its
+    // power, or another program wrote it. A repair leaves it alone.
+    ways_ = {Way{}};
   } else {
     ways_ = {Way{.held = content}};
   }
+}
+
+// Every filler is a read pointer, and one known to have gone in is held by some way.
+bool MailboxDoubt::MayBeFiller(uint8_t content, bool anywhere) const {
+  if (anywhere) return write_->address == Register::kConfiguration || (content & kWriteFlag) == 0;
+  return std::ranges::any_of(ways_, [&](const Way& way) {
+    return way.held && ShowsFiller(write_->address, *way.held, content);
+  });
 }
 
 // A filler went in where the mailbox waited for the value, and the register then held its old

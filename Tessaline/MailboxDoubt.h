@@ -44,8 +44,8 @@ class MailboxDoubt {
   void Resume(uint8_t value);
   // The write has reached its end: its value is stored, or, for a repair, no filler stands.
   bool IsDone() const;
-  // In step, some way may hold a filler that is neither the old value nor the new one.
-  bool MayHoldFiller() const;
+  // In step, some way may hold a filler that is neither the old value, the new one nor `besides`.
+  bool MayHoldFiller(std::optional<uint8_t> besides = std::nullopt) const;
   // The sensor lost its power, or the host learnt that its ways were wrong: the mailbox is idle.
   void Forget();
 
@@ -88,7 +88,8 @@ class MailboxDoubt {
   // holds to be unknown until it is read or written.
   bool Seen(bool data_waiting);
 
-  // In step, the register was read and holds `content`: the ways that hold otherwise are gone.
+  // In step, the register was read and holds `content`: the ways that hold otherwise are gone. A
+  // repair has nothing to replace where the content can be none of its fillers.
   void Learn(uint8_t content);
 
   // In step after an ended write whose register was left holding a filler that is neither its old
@@ -135,6 +136,9 @@ class MailboxDoubt {
   // The old value, where giving it back as a read pointer starts nothing.
   std::optional<uint8_t> Restorer() const;
   bool Holds(const Way& way, std::optional<uint8_t> value) const;
+  // Whether `content`, read from the register, may be a filler of this write: one that some way
+  // holds, or, where the host lost track of them, any.
+  bool MayBeFiller(uint8_t content, bool anywhere) const;
 
   // The filler without the bridge.
   uint8_t ReadPointerFiller() const;

@@ -329,17 +329,10 @@ TessalineCommanderI2C::ReadFailure TessalineCommanderI2C::ReadOneByte(uint8_t co
 
 // One write of a frame. A chip whose last transfer was a write, or is not known, is cleared first,
 // so that the status that follows belongs to this frame.
-// A frame of the write under way that was called refused by an answer which, as the reports that
-// came since show, may have been one that nobody asked for, may have arrived after all: the
-// mailbox is told so before anything else goes out, and the new frame is not sent.
+// Where an earlier frame may have arrived after all (RefusalDoubted), the new one is not sent.
 TessalineCommanderI2C::Delivery TessalineCommanderI2C::WriteFrame(uint8_t byte) {
   Log("Before HidSmbus_WriteRequest2()");
-  const auto refused = std::exchange(refused_, std::nullopt);
-  if (refused && Doubted(refused->sent) && Doubt().IsWriting() && !Doubt().HasEnded()) {
-    Log("A frame taken for refused may have arrived");
-    Doubt().Sent(refused->byte, Delivery::kUnsure);
-    return Delivery::kRefused;
-  }
+  if (RefusalDoubted()) return Delivery::kRefused;
   if (chip_ != Chip::kIdle && chip_ != Chip::kReadEnded && ClearTheChip() != ReadFailure::kNone)
     return Delivery::kRefused;
   const std::array<uint8_t, 2> frame = {Mailbox::kFrameCommand, byte};
@@ -350,11 +343,28 @@ TessalineCommanderI2C::Delivery TessalineCommanderI2C::WriteFrame(uint8_t byte) 
   }
   const Chip before = std::exchange(chip_, Chip::kUnknown);
   const Delivery delivery = AwaitTransfer(before);
+  // A sensor that takes a frame while busy may drop it: where a report that came after the status
+  // byte that showed it ready put the reports in doubt, that status may have been an answer that
+  // nobody asked for.
+  if (delivery == Delivery::kTaken && device_->doubts != doubts_when_ready_)
+    return Delivery::kUnsure;
   if (delivery != Delivery::kRefused) return delivery;
   TakeArrivedReports(device_);
   if (Doubted(sent)) return Delivery::kUnsure;
   refused_ = RefusedFrame{byte, sent};
   return delivery;
+}
+
+// A frame of the write under way that was called refused by an answer which, as the reports that
+// came since show, may have been one that nobody asked for, may have arrived after all: the
+// mailbox is told so before anything else goes out, and before the write's outcome is taken.
+bool TessalineCommanderI2C::RefusalDoubted() {
+  const auto refused = std::exchange(refused_, std::nullopt);
+  if (!refused || !Doubted(refused->sent) || !Doubt().IsWriting() || Doubt().HasEnded())
+    return false;
+  Log("A frame taken for refused may have arrived");
+  Doubt().Sent(refused->byte, Delivery::kUnsure);
+  return true;
 }
 
 bool TessalineCommanderI2C::Doubted(std::chrono::microseconds since) const {

@@ -211,6 +211,9 @@ class TessalineCommanderI2C {
   bool WriteCoefData4Byte(uint8_t index, const std::array<uint8_t, 4>& bytes);
   bool WriteStaged(uint8_t index, std::span<const uint8_t> bytes, std::string_view operation);
   bool NoteOutcome(Outcome outcome);
+  bool RefusalDoubted();
+  // What a write that failed at reading its register left.
+  Outcome AfterFailedRead(const StepStatus& read) const;
 
   bool ReadLogged(std::string_view operation, uint8_t address, OutBytes bytes);
 
@@ -223,12 +226,16 @@ class TessalineCommanderI2C {
     std::chrono::microseconds sent;
   };
   std::optional<RefusedFrame> refused_;
+  // How many doubts the reports had raised when the status byte last showed the sensor ready.
+  uint64_t doubts_when_ready_ = 0;
   // The sensor last opened.
   std::shared_ptr<Sensor> p_sensor_ = std::make_shared<Sensor>();
   std::chrono::microseconds call_deadline_ = std::chrono::microseconds::max();
   bool last_outcome_unknown_ = false;
   // Only whether the last write started a measurement is unknown: the next call ends that.
   bool start_unknown_ = false;
+  // Bringing the mailbox back sent the value of the write about to begin, which may have arrived.
+  bool value_lent_ = false;
 };
 
 }  // namespace Tessaline

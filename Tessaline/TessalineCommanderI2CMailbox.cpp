@@ -112,6 +112,7 @@ std::optional<uint8_t> TessalineCommanderI2C::WaitFor(Readiness rw, uint32_t& wa
     }
     if (failure == ReadFailure::kNone && IsReady(byte, rw)) {
       Log("[WaitForReady] [while] Exit while");
+      doubts_when_ready_ = device_->doubts;
       ready = byte;
       break;
     }
@@ -252,8 +253,9 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
                                                                 std::optional<uint8_t> original) {
   Log("Enter WriteByte");
   if (!BringInStep(Next{static_cast<uint8_t>(address & ~Mailbox::kWriteFlag), value})) {
-    // The register of this write is as it was; a filler may stand in that of an earlier one.
-    if (last_outcome_unknown_) {
+    // The register of this write is as it was, unless it lent its value; a filler may stand in
+    // that of an earlier one.
+    if (last_outcome_unknown_ || value_lent_) {
       status.step = WriteStep::kOutcomeUnknown;
       return Outcome::kUnknown;
     }
@@ -261,6 +263,7 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
     return Outcome::kKept;
   }
   address &= ~Mailbox::kWriteFlag;
+  const bool lent = value_lent_;
   if (!original && NeedsOriginal(address, value)) original = ReadOriginal(address);
   const std::optional<Bridge> bridge = FindBridge(address, value, original);
   MailboxDoubt& mailbox = Doubt();
@@ -270,6 +273,11 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
     mailbox.SetBridge(bridge->pointer, bridge->address, bridge->content, bridge->last_resort);
   const auto start = Platform::GetClock()->Now();
   Outcome outcome = Pursue(status);
+  // The value may have arrived already, lent to bring the mailbox back.
+  if (outcome == Outcome::kKept && lent) {
+    outcome = Outcome::kUnknown;
+    status.step = WriteStep::kOutcomeUnknown;
+  }
   // A confirmation may have been an answer that nobody asked for: the register is read back.
   if (outcome == Outcome::kStored && Doubted(start)) {
     uint8_t content = 0;
@@ -307,9 +315,15 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::Pursue(StepStatus& status)
     // writes the register again at once.
     if (!mailbox.IsInStep() && !mailbox.FillerKeepsOldOrNew()) break;
     // In step but not knowing whether the value arrived, the register is read rather than written
-    // again, which would start a measurement a second time.
-    if (mailbox.IsInStep() && !mailbox.IsContentKnown() && mailbox.IsWorthALook() &&
-        IsReadable(mailbox.Address()) && attempts > 1) {
+    // again, which would start a measurement a second time: once the attempts run out, such a
+    // value is not sent again.
+    const bool look = mailbox.IsInStep() && !mailbox.IsContentKnown() && mailbox.IsWorthALook() &&
+                      IsReadable(mailbox.Address());
+    if (look && attempts == 1 && mailbox.Address() == Register::kConfiguration &&
+        StartsSomething(mailbox.Value())) {
+      break;
+    }
+    if (look && attempts > 1) {
       --attempts;
       uint8_t content = 0;
       StepStatus read;
@@ -321,6 +335,7 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::Pursue(StepStatus& status)
         mailbox.IsInStep() ? SendWriteFrames(status) : SendFiller(status.wait_step);
     if (!went_on) break;
   }
+  RefusalDoubted();
   const Outcome outcome = mailbox.Result();
   if (outcome == Outcome::kUnknown) {
     status.step = WriteStep::kOutcomeUnknown;
@@ -445,6 +460,7 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
   const Delivery delivery = WriteFrame(filler);
   mailbox.Sent(filler, delivery);
   if (delivery == Delivery::kRefused) return true;
+  value_lent_ = value_lent_ || lent;
   const auto seen = WaitFor(WAIT_FOR_WRITE, wait_step);
   if (!seen) return true;
   std::optional<bool> answered;
@@ -468,6 +484,7 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
 // outcome unknown until its register is written anew or a look shows that it no longer stands.
 bool TessalineCommanderI2C::BringInStep(std::optional<Next> next) {
   if (std::exchange(start_unknown_, false)) last_outcome_unknown_ = false;
+  value_lent_ = false;
   MailboxDoubt& mailbox = Doubt();
   uint32_t wait_step = 0;
   for (uint32_t attempts = Attempts(); !mailbox.IsInStep() && attempts > 0 && !CallEnded();
@@ -481,6 +498,12 @@ bool TessalineCommanderI2C::BringInStep(std::optional<Next> next) {
   }
   // A write under way, whose register is being read back, goes on.
   if (mailbox.IsWriting() && !mailbox.HasEnded()) return true;
+  // A register that may hold only the value lent by the write about to begin needs no repair:
+  // that write stores it.
+  if (mailbox.IsWriting() && next && next->value && next->address == mailbox.Address() &&
+      !mailbox.MayHoldFiller(*next->value)) {
+    mailbox.Forget();
+  }
   if (mailbox.IsWriting()) {
     const std::optional<uint8_t> repair = mailbox.Repair();
     if (!repair && mailbox.HoldsLastingFiller()) {
@@ -611,6 +634,14 @@ bool TessalineCommanderI2C::WriteStaged(uint8_t index, std::span<const uint8_t> 
   }
   Log("Exit ", operation);
   return true;
+}
+
+// A read that could not begin, since an earlier write may have left a filler in its register,
+// leaves that write's outcome unknown; any other failed read leaves everything as it was.
+TessalineCommanderI2C::Outcome TessalineCommanderI2C::AfterFailedRead(
+    const StepStatus& read) const {
+  return read.step == ReadStep::kOutOfStep && last_outcome_unknown_ ? Outcome::kUnknown
+                                                                    : Outcome::kKept;
 }
 
 // The one place that says whether the last write's outcome is known: every write ends here.

@@ -116,7 +116,7 @@ bool TessalineCommanderI2C::WriteConfiguration(Configuration field, uint8_t valu
   // The field is set in what the register holds, and an answer that nobody asked for, or one
   // given twice, must not stand in for it: the configuration counts once two reads agree.
   uint8_t content = 0;
-  if (!ReadConfiguration(content, record, true)) return NoteOutcome(Outcome::kKept);
+  if (!ReadConfiguration(content, record, true)) return NoteOutcome(AfterFailedRead(record.read));
   Log("after ReadConfiguration()");
   if (field == Configuration::DATA_RDY) {
     LogObject::Global().WriteLine("Configuration::DATA_RDY is NOT writable");
@@ -143,8 +143,9 @@ bool TessalineCommanderI2C::WriteLEDConfigField(LEDConfig field, uint8_t value) 
   const CallScope call(*this);
   uint8_t content = 0;
   StepStatus read;
-  if (!IsOpen() || !ReadByte(Register::kLedConfig, content, read, Agreement::kTwice))
-    return NoteOutcome(Outcome::kKept);
+  if (!IsOpen()) return NoteOutcome(Outcome::kKept);
+  if (!ReadByte(Register::kLedConfig, content, read, Agreement::kTwice))
+    return NoteOutcome(AfterFailedRead(read));
   if (field == LEDConfig::READ_ERR) {
     LogObject::Global().WriteLine("LEDConfig::READ_ERR is NOT writable");
     return NoteOutcome(Outcome::kKept);

@@ -127,11 +127,11 @@ Result TlLumidexWheelImplement::InitSensor() {
 Result TlLumidexWheelImplement::Configure() {
   TessalineI2CEnum::ErrorCode error = TessalineI2CEnum::NO_ERROR;
   if (!HasTimeLeft() || !i2c_.WriteConfigurationINT(TessalineI2CEnum::Disable, error))
-    return ConfigurationFailure(error);
+    return WriteFailure(ConfigurationFailure(error));
   DelayMicroseconds(kConfigurationPauseUs);
   if (!HasTimeLeft() ||
       !i2c_.WriteConfigurationMeasurementMode(TessalineI2CEnum::MODE_ONE_SHOT, error)) {
-    return ConfigurationFailure(error);
+    return WriteFailure(ConfigurationFailure(error));
   }
   DelayMicroseconds(kConfigurationPauseUs);
   if (!HasTimeLeft() || !i2c_.WriteLEDConfig(0)) return WriteFailure(OpenFailed);

@@ -511,50 +511,68 @@ TEST(Faults, ABridgeResetKeepsWhatTheHostKnowsOfTheMailbox) {
 // Where neither value of a write of unknown outcome is a read pointer, the next call may have to
 // put a filler in its register for a moment. A call never returns true while a register that it
 // does not write holds one; where it cannot put the register back, the earlier write's outcome
-// stays unknown, and the next call without faults repairs it.
+// stays unknown, also for a field write that reads its own register first, and the next call
+// without faults repairs it.
 TEST(Faults, NoCallSucceedsWhileARegisterItDoesNotWriteHoldsAFiller) {
   const auto is_old_or_new = [](uint8_t time) { return time == 0xA7 || time == 0x85; };
+  const std::pair<const char*, std::function<bool(TessalineI2C&)>> calls[] = {
+      {"ReadTemperature",
+       [](TessalineI2C& i2c) {
+         uint8_t temperature = 0;
+         return i2c.ReadTemperature(temperature);
+       }},
+      {"WriteConfigurationINT",
+       [](TessalineI2C& i2c) {
+         ErrorCode ec = NO_ERROR;
+         return i2c.WriteConfigurationINT(TessalineI2CEnum::Enable, ec);
+       }},
+      {"WriteLEDConfigEnableLED_DRV",
+       [](TessalineI2C& i2c) { return i2c.WriteLEDConfigEnableLED_DRV(TessalineI2CEnum::Enable); }},
+  };
   int fillers_seen = 0;
   for (int skip = 0; skip < 40; ++skip) {
-    for (const bool frames : {true, false}) {
-      SCOPED_TRACE((frames ? "frames from " : "reports from ") + std::to_string(skip));
-      OpenWheel wheel;
-      wheel.i2c.EnableRuntimeLog(false);
-      // The old value is read, then the pointer 0x85 arrives; the transfer of the value fails
-      // after the value may have arrived.
-      bool unknown = false;
-      for (int transfer = 0; transfer < 20 && !unknown; ++transfer) {
-        wheel.sensor.SetRegister(0x05, 0xA7);
-        wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, transfer, 1);
-        unknown = !wheel.i2c.WriteIntegrationTime(0x85) && wheel.i2c.LastWriteOutcomeUnknown();
-        wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
-        uint8_t time = 0;
-        if (!unknown) {
-          ASSERT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+    for (const auto& [name, call] : calls) {
+      for (const bool frames : {true, false}) {
+        SCOPED_TRACE(std::string(name) + (frames ? ", frames from " : ", reports from ") +
+                     std::to_string(skip));
+        OpenWheel wheel;
+        wheel.i2c.EnableRuntimeLog(false);
+        // The old value is read, then the pointer 0x85 arrives; the transfer of the value fails
+        // after the value may have arrived.
+        bool unknown = false;
+        for (int transfer = 0; transfer < 20 && !unknown; ++transfer) {
+          wheel.sensor.SetRegister(0x05, 0xA7);
+          wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, transfer, 1);
+          unknown = !wheel.i2c.WriteIntegrationTime(0x85) && wheel.i2c.LastWriteOutcomeUnknown();
+          wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
+          uint8_t time = 0;
+          if (!unknown) {
+            ASSERT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+          }
         }
-      }
-      ASSERT_TRUE(unknown);
+        ASSERT_TRUE(unknown);
 
-      if (frames) {
-        wheel.sensor.FailFrames(skip, kForEver);
-      } else {
-        wheel.bridge.FailReports(Bench::WheelBridge::kAnyReport, skip, kForEver);
-      }
-      uint8_t temperature = 0;
-      const bool read = wheel.i2c.ReadTemperature(temperature);
-      const uint8_t time = wheel.sensor.Register(0x05);
-      if (!is_old_or_new(time)) {
-        ++fillers_seen;
-        EXPECT_FALSE(read) << "register 0x05 holds " << int{time};
-        EXPECT_TRUE(wheel.i2c.LastWriteOutcomeUnknown());
-      }
+        if (frames) {
+          wheel.sensor.FailFrames(skip, kForEver);
+        } else {
+          wheel.bridge.FailReports(Bench::WheelBridge::kAnyReport, skip, kForEver);
+        }
+        const bool succeeded = call(wheel.i2c);
+        const uint8_t time = wheel.sensor.Register(0x05);
+        if (!is_old_or_new(time)) {
+          ++fillers_seen;
+          EXPECT_FALSE(succeeded) << "register 0x05 holds " << int{time};
+          EXPECT_TRUE(wheel.i2c.LastWriteOutcomeUnknown());
+        }
 
-      wheel.sensor.FailFrames(0, 0);
-      wheel.bridge.FailReports(Bench::WheelBridge::kAnyReport, 0, 0);
-      EXPECT_TRUE(wheel.i2c.ReadTemperature(temperature));
-      EXPECT_TRUE(is_old_or_new(wheel.sensor.Register(0x05))) << int{wheel.sensor.Register(0x05)};
-      EXPECT_TRUE(wheel.i2c.WriteIntegrationTime(0x11));
-      EXPECT_FALSE(wheel.i2c.LastWriteOutcomeUnknown());
+        wheel.sensor.FailFrames(0, 0);
+        wheel.bridge.FailReports(Bench::WheelBridge::kAnyReport, 0, 0);
+        uint8_t temperature = 0;
+        EXPECT_TRUE(wheel.i2c.ReadTemperature(temperature));
+        EXPECT_TRUE(is_old_or_new(wheel.sensor.Register(0x05))) << int{wheel.sensor.Register(0x05)};
+        EXPECT_TRUE(wheel.i2c.WriteIntegrationTime(0x11));
+        EXPECT_FALSE(wheel.i2c.LastWriteOutcomeUnknown());
+      }
     }
   }
   EXPECT_GT(fillers_seen, 0) << "no fault kept a filler in the register";
@@ -956,6 +974,51 @@ TEST(Faults, AOneShotWrittenOverItselfIsNeverAFailureThatMeasured) {
     }
   }
   EXPECT_GT(unknown, 0);
+}
+
+// A status byte that shows the sensor ready may be an answer that nobody asked for, come in front
+// of the true one while the sensor is still busy, here storing a coefficient, and a sensor that
+// takes a frame while busy drops it: the value that follows a dropped pointer opens another
+// register. Wherever such an answer comes and whatever it says, a write leaves every other
+// register as it was, and returns true only where its own holds the value.
+TEST(Faults, AReadyStatusThatNobodyAskedForDropsNoFrameUnseen) {
+  int struck = 0;
+  for (const bool auto_read : {false, true}) {
+    for (int skip = 0; skip < 12; ++skip) {
+      for (int seed = 0; seed < 32; ++seed) {
+        SCOPED_TRACE(std::string(auto_read ? "auto-read, " : "") + "answer " +
+                     std::to_string(skip) + " seed " + std::to_string(seed));
+        OpenWheel wheel;
+        wheel.i2c.EnableRuntimeLog(false);
+        EXPECT_TRUE(wheel.i2c.SetAutoReadResponse(auto_read));
+        wheel.sensor.SetKind(BusyFrames::kDropped, ForeignValues::kStored);
+        wheel.sensor.SetFrameTime(std::chrono::microseconds(20), std::chrono::milliseconds(12));
+        // The true answer may come well after the one that stands in for it.
+        wheel.bridge.SetLatency(std::chrono::milliseconds(0), std::chrono::milliseconds(3), seed);
+        ASSERT_TRUE(wheel.i2c.WriteNormIntegrationTime(0x23));
+        std::array<uint8_t, 0x80> before{};
+        for (int address = 0; address < 0x80; ++address)
+          before[address] = wheel.sensor.Register(static_cast<uint8_t>(address));
+        wheel.bridge.FailUsb(Bench::UsbFault::kInputUnasked, Bench::WheelBridge::kAnyReport, skip,
+                             1, seed);
+        const bool written = wheel.i2c.WriteToAddress(0x50, 0xEA);
+        struck +=
+            wheel.bridge.Struck().usb[static_cast<std::size_t>(Bench::UsbFault::kInputUnasked)];
+        wheel.bridge.FailUsb(Bench::UsbFault::kInputUnasked, Bench::WheelBridge::kAnyReport, 0, 0);
+        uint8_t staged = 0;
+        EXPECT_TRUE(wheel.i2c.ReadFromAddress(0x50, staged));
+        if (written) {
+          EXPECT_EQ(wheel.sensor.Register(0x50), 0xEA);
+        }
+        for (int address = 0; address < 0x80; ++address) {
+          if (address >= 0x50 && address <= 0x53) continue;
+          EXPECT_EQ(wheel.sensor.Register(static_cast<uint8_t>(address)), before[address])
+              << "register " << address;
+        }
+      }
+    }
+  }
+  EXPECT_GT(struck, 0);
 }
 
 }  // namespace

@@ -330,6 +330,49 @@ TEST(MailboxDoubt, RepairsWhatAFillerDisplaced) {
   }
 }
 
+// A repair looks first: it replaces only a filler that the register may hold. Content that no
+// frame of the host can have left there, as after the sensor lost its power, is left alone.
+TEST(MailboxDoubt, RepairsOnlyAFillerThatTheLookShows) {
+  struct Case {
+    const char* name;
+    bool lost_track;  // a look fitted no way before the repair
+    uint8_t content;
+    bool done;  // nothing is left to write
+  };
+  const Case cases[] = {
+      {"the filler", false, 0x55, false},
+      {"the old value", false, 0xD5, true},
+      {"the new value", false, 0xBF, true},
+      {"a value that the sensor sets at power-on", false, 0xFF, true},
+      {"a read pointer that no way holds", false, 0x33, true},
+      {"lost track: any read pointer may be a filler", true, 0x33, false},
+      {"lost track: no filler has bit 7", true, 0xFF, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MailboxDoubt doubt;
+    doubt.Begin(0x05, 0xBF, 0xD5);
+    doubt.Sent(0x85, Delivery::kUnsure);
+    doubt.End();
+    doubt.Drained();
+    ASSERT_EQ(doubt.Filler(), 0x55);
+    doubt.Sent(0x55, Delivery::kTaken);
+    if (c.lost_track) {
+      // Neither way leaves the register's byte waiting once the filler has been answered.
+      doubt.Drained();
+      EXPECT_FALSE(doubt.Seen(true));
+    }
+    ASSERT_TRUE(doubt.IsInStep());
+    ASSERT_EQ(doubt.Repair(), 0xD5);
+    doubt.Resume(0xD5);
+    EXPECT_FALSE(doubt.IsContentKnown());
+    doubt.Learn(c.content);
+    EXPECT_EQ(doubt.IsDone(), c.done);
+    doubt.End();
+    EXPECT_EQ(doubt.IsWriting(), !c.done);
+  }
+}
+
 // In step but unsure whether the value arrived, a read of the register settles it.
 TEST(MailboxDoubt, LearnsFromTheRegisterReadBack) {
   struct Case {

@@ -13,6 +13,7 @@ constexpr int kLastDataRegister = 0x53;
 // The counts and the values that the sensor computes from them.
 constexpr int kFirstResult = 0x08;
 constexpr int kLastResult = 0x3F;
+constexpr uint32_t kWriteFlag = 0x80;
 
 std::string Hex(uint32_t value) {
   char text[16];
@@ -83,6 +84,14 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
         got == (outcome == Outcome::kSuccess ? wanted : before) || (either && got == wanted) ||
         (std::ranges::find(owed_[field], got) != owed_[field].end() && !(written && !failed)) ||
         (after_owed && field < 128 && got == ValueOf(*after_owed, field));
+    // Bringing the mailbox back after a write of unknown outcome may leave a filler, a read
+    // pointer, in that write's register, where the call cannot replace it; the call then says
+    // unknown, and a later one may give the old value back.
+    if (!allowed && outcome == Outcome::kUnknown && field < 128 && !owed_[field].empty() &&
+        got < kWriteFlag) {
+      allowed = true;
+      owed_[field].push_back(before);
+    }
     if (!allowed) {
       wrong += " " + NameOf(field) + " holds " + Hex(got) + " for " +
                Hex(outcome == Outcome::kSuccess ? wanted : before) + ";";
