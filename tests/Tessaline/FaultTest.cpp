@@ -1022,3 +1022,51 @@ TEST(Faults, AReadyStatusThatNobodyAskedForDropsNoFrameUnseen) {
 }
 
 }  // namespace
+
+// A one-shot configuration written over itself whose value may have arrived cannot be told by a
+// look: it is neither looked at for ever nor sent again once the looks run out, so one write
+// starts one measurement at most, and none that it does not own to.
+TEST(Faults, AOneShotWriteStartsOneMeasurementAtMost) {
+  constexpr uint8_t kOneShotMode = 0x0C;
+  for (int transfer = 0; transfer < 8; ++transfer) {
+    for (const auto fault :
+         {Bench::TransferFault::kArrivesButFails, Bench::TransferFault::kCompletesLate}) {
+      SCOPED_TRACE("transfer " + std::to_string(transfer));
+      OpenWheel wheel;
+      wheel.i2c.EnableRuntimeLog(false);
+      wheel.sensor.SetRegister(0x04, kOneShotMode);
+      wheel.bridge.FailTransfers(fault, transfer, 1, 5000);
+      const int measurements = wheel.sensor.MeasurementCount();
+      ErrorCode ec = NO_ERROR;
+      const bool written = wheel.i2c.WriteConfiguration(kOneShotMode, ec);
+      const int started = wheel.sensor.MeasurementCount() - measurements;
+      EXPECT_LE(started, 1);
+      EXPECT_TRUE(started == 0 || written || wheel.i2c.LastWriteOutcomeUnknown());
+    }
+  }
+}
+
+// Where a write of unknown outcome left the mailbox waiting for its value, the next write of the
+// same register lends its own value to bring it back. That value is no filler to give the old one
+// back over: a later call leaves it, and the write that lent it owns to it where it fails.
+TEST(Faults, AValueLentToBringTheMailboxBackIsNotRepaired) {
+  OpenWheel wheel;
+  wheel.sensor.SetRegister(0x05, 0x24);
+  // The pointer 0x85 is taken, and the sensor stays busy for longer than the value is given.
+  wheel.sensor.SlowFrames(1, 1, std::chrono::seconds(7));
+  // Kept: the old value is given back as the filler.
+  EXPECT_FALSE(wheel.i2c.WriteIntegrationTime(0xD4));
+  EXPECT_FALSE(wheel.i2c.LastWriteOutcomeUnknown());
+  EXPECT_EQ(wheel.sensor.Register(0x05), 0x24);
+
+  // The lent value arrives; every frame after it is refused.
+  wheel.sensor.FailFrames(1, kForEver);
+  EXPECT_FALSE(wheel.i2c.WriteIntegrationTime(0x38));
+  EXPECT_TRUE(wheel.i2c.LastWriteOutcomeUnknown());
+  EXPECT_EQ(wheel.sensor.Register(0x05), 0x38);
+
+  wheel.sensor.FailFrames(0, 0);
+  uint8_t temperature = 0;
+  EXPECT_TRUE(wheel.i2c.ReadTemperature(temperature));
+  EXPECT_EQ(wheel.sensor.Register(0x05), 0x38);
+}
