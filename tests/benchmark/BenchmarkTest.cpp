@@ -15,9 +15,10 @@ namespace {
 using namespace testing;
 
 // A calibration costs at most 0.3 s of processor. Code built for the sanitizers runs many times
-// slower and allocates at a far higher price, so there the bound only catches a run gone astray.
+// slower and allocates at a far higher price, and the same run takes from 0.55 s to 1.05 s there
+// from one time to the next, so there the bound only catches a run gone astray.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr double kCpuSecondsOfARun = 0.8;
+constexpr double kCpuSecondsOfARun = 2.0;
 #else
 constexpr double kCpuSecondsOfARun = 0.3;
 #endif
