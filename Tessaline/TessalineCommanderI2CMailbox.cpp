@@ -415,9 +415,10 @@ bool TessalineCommanderI2C::SendWriteFrames(StepStatus& status) {
   delivery = WriteFrame(mailbox.Value());
   mailbox.Sent(mailbox.Value(), delivery);
   if (delivery == Delivery::kRefused) status.step = WriteStep::kValueWrite;
-  // A reset begins once the sensor has taken its value: its call ends after that, so that the
-  // reset changes nothing that a later call reports on.
-  if (delivery == Delivery::kTaken && mailbox.IsResetUnderWay()) {
+  // The call goes on once the sensor has taken the value. A reset begins then, so that it changes
+  // nothing that a later call reports on; and where the confirmation was an answer that nobody
+  // asked for, the true one comes before the status byte, so that the write is read back.
+  if (delivery == Delivery::kTaken) {
     uint32_t wait_step = 0;
     WaitFor(WAIT_FOR_WRITE, wait_step);
   }

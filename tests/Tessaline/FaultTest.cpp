@@ -1070,3 +1070,29 @@ TEST(Faults, AValueLentToBringTheMailboxBackIsNotRepaired) {
   EXPECT_TRUE(wheel.i2c.ReadTemperature(temperature));
   EXPECT_EQ(wheel.sensor.Register(0x05), 0x38);
 }
+
+// The confirmation of a value may be an answer that nobody asked for, come well before the true
+// one, which says that the frame was lost. The write waits for the sensor to take the value
+// before it returns, so the true answer shows, and it returns true only where it was stored.
+TEST(Faults, AWriteConfirmedByAnAnswerNobodyAskedForIsTrueOnlyWhereStored) {
+  constexpr uint8_t kTransferStatus = 0x16;
+  int struck = 0;
+  for (int skip = 0; skip < 6; ++skip) {
+    for (int seed = 0; seed < 48; ++seed) {
+      SCOPED_TRACE("answer " + std::to_string(skip) + " seed " + std::to_string(seed));
+      OpenWheel wheel;
+      wheel.i2c.EnableRuntimeLog(false);
+      wheel.sensor.SetRegister(0x05, 0x40);
+      // A poll, the pointer and a poll go through; the value never arrives.
+      wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 3, 1);
+      wheel.bridge.FailUsb(Bench::UsbFault::kInputUnasked, kTransferStatus, skip, 1, seed);
+      wheel.bridge.FailUsb(Bench::UsbFault::kInputLate, kTransferStatus, skip, 1, 20);
+      const bool written = wheel.i2c.WriteIntegrationTime(0x19);
+      struck += wheel.bridge.Struck().usb[static_cast<std::size_t>(Bench::UsbFault::kInputUnasked)];
+      if (written) {
+        EXPECT_EQ(wheel.sensor.Register(0x05), 0x19);
+      }
+    }
+  }
+  EXPECT_GT(struck, 0);
+}
