@@ -367,6 +367,13 @@ bool TessalineCommanderI2C::RefusalDoubted() {
   return true;
 }
 
+bool TessalineCommanderI2C::OneByteReadEnded() {
+  TransferStatus transfer;
+  return HidSmbus_TransferStatusRequest(device_) == HID_SMBUS_SUCCESS &&
+         HidSmbus_GetTransferStatusResponse(device_, transfer) == HID_SMBUS_SUCCESS &&
+         transfer.status0 == kTransferComplete && transfer.bytes_read == 1;
+}
+
 bool TessalineCommanderI2C::Doubted(std::chrono::microseconds since) const {
   return device_ && device_->doubted_at >= since;
 }

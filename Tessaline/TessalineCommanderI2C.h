@@ -175,6 +175,10 @@ class TessalineCommanderI2C {
   std::optional<bool> DrainDataByte(uint32_t& wait_step, std::optional<uint8_t>& byte);
   // Since `since`, an answer that nobody asked for may have been taken for one that was lost.
   bool Doubted(std::chrono::microseconds since) const;
+  // Whether the chip says that its last transfer was a read of one byte that ended well. Since
+  // answers keep their order, every answer to a question asked before has come, or never will,
+  // once it says so; and a transfer still under way shows that the data taken were not its own.
+  bool OneByteReadEnded();
   // How often a byte must be read alike before it counts: once where no answer may have been one
   // that nobody asked for, or always twice, for a byte that a write is built on.
   enum class Agreement { kWhereDoubted, kTwice };
@@ -191,7 +195,7 @@ class TessalineCommanderI2C {
     uint8_t content;
     bool last_resort = false;
   };
-  std::optional<uint8_t> ReadOriginal(uint8_t address);
+  std::optional<uint8_t> ReadOriginal(uint8_t address, StepStatus& status);
   std::optional<Bridge> FindBridge(uint8_t address, uint8_t value, std::optional<uint8_t> original);
   Outcome Pursue(StepStatus& status);
   bool SendWriteFrames(StepStatus& status);

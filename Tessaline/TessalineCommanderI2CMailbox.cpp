@@ -152,10 +152,11 @@ bool TessalineCommanderI2C::ReadAgreeing(const std::function<bool(uint8_t&)>& re
     const auto start = Platform::GetClock()->Now();
     uint8_t byte = 0;
     if (!read(byte)) return false;
-    // The true answer, where an answer that nobody asked for came just ahead of it, shows by the
-    // end of the pause after the fetch.
-    TakeArrivedReports(device_);
-    if (byte == last || (!last && agreement == Agreement::kWhereDoubted && !Doubted(start))) {
+    // Where an answer that nobody asked for came ahead of the true one, the true one shows before
+    // the chip has told how the read ended.
+    const bool ended = OneByteReadEnded();
+    if (byte == last ||
+        (!last && agreement == Agreement::kWhereDoubted && ended && !Doubted(start))) {
       value = byte;
       return true;
     }
@@ -264,7 +265,16 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
   }
   address &= ~Mailbox::kWriteFlag;
   const bool lent = value_lent_;
-  if (!original && NeedsOriginal(address, value)) original = ReadOriginal(address);
+  if (!original && NeedsOriginal(address, value)) {
+    StepStatus read;
+    original = ReadOriginal(address, read);
+    // Without the old value, a frame that may not arrive could leave a filler that only the new
+    // value replaces: the write does not begin.
+    if (!original) {
+      status = {WriteStep::kWaitWritable, read.wait_step};
+      return lent ? Outcome::kUnknown : Outcome::kKept;
+    }
+  }
   const std::optional<Bridge> bridge = FindBridge(address, value, original);
   MailboxDoubt& mailbox = Doubt();
   mailbox.Begin(address, value, original);
@@ -346,8 +356,7 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::Pursue(StepStatus& status)
 }
 
 // The bits that a read of the configuration shows for the resets are no setting to give back.
-std::optional<uint8_t> TessalineCommanderI2C::ReadOriginal(uint8_t address) {
-  StepStatus status;
+std::optional<uint8_t> TessalineCommanderI2C::ReadOriginal(uint8_t address, StepStatus& status) {
   uint8_t original = 0;
   if (!ReadByte(address, original, status)) return std::nullopt;
   if (address == Register::kConfiguration) original &= ~kResetBits;
@@ -373,7 +382,8 @@ std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
       continue;
     }
     if (IsCoefficientData(opened)) return Bridge{*pointer, opened, Mailbox::kNeutralPointer};
-    const std::optional<uint8_t> content = ReadOriginal(opened);
+    StepStatus read;
+    const std::optional<uint8_t> content = ReadOriginal(opened, read);
     if (!content) continue;
     // An address whose content nothing reads holds nothing that a read pointer could spoil.
     if (IsWritePointer(*content)) {

@@ -95,9 +95,10 @@ TEST_F(Bridge, CarriesARegisterAccessAsTheseReportsAtThisPace) {
   ASSERT_TRUE(i2c.ReadIntegrationTime(time));
   EXPECT_EQ(time, 0x19);
   EXPECT_EQ(bridge.TakeReports(),
-            (Reports{poll, force, frame(0x05), confirm, poll, force, fetch, force}));
-  // The fetch waits 1000 µs between forcing and fetching, and the read ends with the 1000 µs after
-  // its answer, in which the true answer shows where one that nobody asked for came first.
+            (Reports{poll, force, frame(0x05), confirm, poll, force, fetch, force, confirm}));
+  // The fetch waits 1000 µs between forcing and fetching, and 1000 µs after its answer. The chip
+  // then tells how the read ended: where an answer that nobody asked for came first, the true one
+  // comes before that.
   EXPECT_EQ(Now() - start, 1000us + 1500us + 1000us + 1000us + 1500us + 1000us + 1500us + 1000us);
 
   // A bridge that answers by itself is not forced to. The wait before the pointer stays, since a
@@ -108,7 +109,7 @@ TEST_F(Bridge, CarriesARegisterAccessAsTheseReportsAtThisPace) {
   time = 0;
   ASSERT_TRUE(i2c.ReadIntegrationTime(time));
   EXPECT_EQ(time, 0x19);
-  EXPECT_EQ(bridge.TakeReports(), (Reports{poll, frame(0x05), confirm, poll, fetch}));
+  EXPECT_EQ(bridge.TakeReports(), (Reports{poll, frame(0x05), confirm, poll, fetch, confirm}));
 }
 
 TEST_F(Bridge, KeepsItsResponseTimeOutInWholeMilliseconds) {

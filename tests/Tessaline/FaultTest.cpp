@@ -1096,3 +1096,59 @@ TEST(Faults, AWriteConfirmedByAnAnswerNobodyAskedForIsTrueOnlyWhereStored) {
   }
   EXPECT_GT(struck, 0);
 }
+
+// The data of a read may come behind an answer that nobody asked for, which says that the read
+// ended with another byte. The chip is asked how its read ended before the byte counts, and the
+// true answer comes before its reply: a read that returns true gives the register's content.
+TEST(Faults, AReadAnsweredAheadByAnAnswerNobodyAskedForGivesOnlyTheContent) {
+  constexpr uint8_t kReadData = 0x13;
+  int struck = 0;
+  for (int skip = 0; skip < 6; ++skip) {
+    for (int seed = 0; seed < 48; ++seed) {
+      SCOPED_TRACE("answer " + std::to_string(skip) + " seed " + std::to_string(seed));
+      OpenWheel wheel;
+      wheel.i2c.EnableRuntimeLog(false);
+      wheel.sensor.SetRegister(0x05, 0x40);
+      wheel.bridge.FailUsb(Bench::UsbFault::kInputUnasked, kReadData, skip, 1, seed);
+      wheel.bridge.FailUsb(Bench::UsbFault::kInputLate, kReadData, skip, 1, 3);
+      uint8_t time = 0;
+      const bool read = wheel.i2c.ReadIntegrationTime(time);
+      struck += wheel.bridge.Struck().usb[static_cast<std::size_t>(Bench::UsbFault::kInputUnasked)];
+      if (read) {
+        EXPECT_EQ(time, 0x40);
+      }
+    }
+  }
+  EXPECT_GT(struck, 0);
+}
+
+// A write whose value is a write pointer must be able to give the register's old value back, since
+// a frame that may not have arrived could leave a filler there that only the old value or the new
+// one replaces. One that cannot read the old value does not begin: no later call can then hand
+// the register the value of a write whose outcome was left unknown.
+TEST(Faults, AWriteThatCannotReadTheValueToGiveBackDoesNotBegin) {
+  int unknown = 0;
+  for (int refused = 1; refused <= 24; ++refused) {
+    for (int spoiled = 0; spoiled < 8; ++spoiled) {
+      SCOPED_TRACE("refused " + std::to_string(refused) + " spoiled " + std::to_string(spoiled));
+      OpenWheel wheel;
+      wheel.i2c.EnableRuntimeLog(false);
+      wheel.sensor.SetRegister(0x05, 0x99);
+      wheel.bridge.FailReports(kAddressRead, 0, refused);
+      wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, spoiled, 1);
+      const bool written = wheel.i2c.WriteIntegrationTime(0xAE);
+      unknown += wheel.i2c.LastWriteOutcomeUnknown();
+      const uint8_t left = wheel.sensor.Register(0x05);
+      EXPECT_EQ(left, written ? 0xAE : left);
+      wheel.bridge.FailReports(kAddressRead, 0, 0);
+      wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, 0, 0);
+      uint8_t first = 0;
+      uint8_t second = 0;
+      EXPECT_TRUE(wheel.i2c.ReadHWVersion(first, second));
+      // The read gives back the old value where a filler stands, and changes nothing else.
+      const uint8_t now = wheel.sensor.Register(0x05);
+      EXPECT_TRUE(now == left || now == 0x99) << int{now};
+    }
+  }
+  EXPECT_GT(unknown, 0);
+}
