@@ -367,11 +367,12 @@ bool TessalineCommanderI2C::RefusalDoubted() {
   return true;
 }
 
-bool TessalineCommanderI2C::OneByteReadEnded() {
+bool TessalineCommanderI2C::ReadBorneOut() {
   TransferStatus transfer;
   return HidSmbus_TransferStatusRequest(device_) == HID_SMBUS_SUCCESS &&
          HidSmbus_GetTransferStatusResponse(device_, transfer) == HID_SMBUS_SUCCESS &&
-         transfer.status0 == kTransferComplete && transfer.bytes_read == 1;
+         (transfer.status0 == kTransferIdle ||
+          (transfer.status0 == kTransferComplete && transfer.bytes_read == 1));
 }
 
 bool TessalineCommanderI2C::Doubted(std::chrono::microseconds since) const {

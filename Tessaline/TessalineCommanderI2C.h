@@ -175,10 +175,11 @@ class TessalineCommanderI2C {
   std::optional<bool> DrainDataByte(uint32_t& wait_step, std::optional<uint8_t>& byte);
   // Since `since`, an answer that nobody asked for may have been taken for one that was lost.
   bool Doubted(std::chrono::microseconds since) const;
-  // Whether the chip says that its last transfer was a read of one byte that ended well. Since
-  // answers keep their order, every answer to a question asked before has come, or never will,
-  // once it says so; and a transfer still under way shows that the data taken were not its own.
-  bool OneByteReadEnded();
+  // Whether the chip, asked how its transfer stands after the data of a one-byte read came, says
+  // nothing against them. Since answers keep their order, every answer to a question asked before
+  // has come, or never will, once it answers; and a transfer still under way, or one that failed
+  // or read another count, shows that the data taken were not its own.
+  bool ReadBorneOut();
   // How often a byte must be read alike before it counts: once where no answer may have been one
   // that nobody asked for, or always twice, for a byte that a write is built on.
   enum class Agreement { kWhereDoubted, kTwice };

@@ -154,9 +154,9 @@ bool TessalineCommanderI2C::ReadAgreeing(const std::function<bool(uint8_t&)>& re
     if (!read(byte)) return false;
     // Where an answer that nobody asked for came ahead of the true one, the true one shows before
     // the chip has told how the read ended.
-    const bool ended = OneByteReadEnded();
+    const bool borne_out = ReadBorneOut();
     if (byte == last ||
-        (!last && agreement == Agreement::kWhereDoubted && ended && !Doubted(start))) {
+        (!last && agreement == Agreement::kWhereDoubted && borne_out && !Doubted(start))) {
       value = byte;
       return true;
     }
@@ -588,7 +588,7 @@ bool TessalineCommanderI2C::ReadCoefDataOnce(uint8_t index, uint8_t address, uin
     Log("Exit ReadCoefDataByte due to WriteRequest fails,", GetStatusName(HID_SMBUS_WRITE_ERROR));
     return false;
   }
-  const bool read = ReadByte(address, value, status);
+  const bool read = ReadOnce(address, value, status);
   Log("Read byte:", Hex(value));
   Log("Exit ReadCoefDataByte");
   return read;
