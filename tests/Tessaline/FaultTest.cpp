@@ -1152,3 +1152,37 @@ TEST(Faults, AWriteThatCannotReadTheValueToGiveBackDoesNotBegin) {
   }
   EXPECT_GT(unknown, 0);
 }
+
+// The look that brings a mailbox back in step, after a write whose pointer may not have arrived,
+// may be answered by one that nobody asked for. It then tells nothing, and no call that does not
+// write the register leaves it holding a filler and returns true.
+TEST(Faults, ALookAnsweredByOneNobodyAskedForTellsNothing) {
+  constexpr uint8_t kReadData = 0x13;
+  int struck = 0;
+  for (int spoiled = 0; spoiled < 8; ++spoiled) {
+    for (int skip = 0; skip < 8; ++skip) {
+      for (int seed = 0; seed < 16; ++seed) {
+        SCOPED_TRACE("spoiled " + std::to_string(spoiled) + " answer " + std::to_string(skip) +
+                     " seed " + std::to_string(seed));
+        OpenWheel wheel;
+        wheel.i2c.EnableRuntimeLog(false);
+        wheel.sensor.SetRegister(0x05, 0x99);
+        wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, spoiled, 1);
+        wheel.i2c.WriteIntegrationTime(0xAE);
+        wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, 0, 0);
+        const uint8_t left = wheel.sensor.Register(0x05);
+        wheel.bridge.FailUsb(Bench::UsbFault::kInputUnasked, kReadData, skip, 1, seed);
+        wheel.bridge.FailUsb(Bench::UsbFault::kInputLate, kReadData, skip, 1, 3);
+        uint8_t temperature = 0;
+        const bool read = wheel.i2c.ReadTemperature(temperature);
+        struck +=
+            wheel.bridge.Struck().usb[static_cast<std::size_t>(Bench::UsbFault::kInputUnasked)];
+        const uint8_t now = wheel.sensor.Register(0x05);
+        if (read) {
+          EXPECT_TRUE(now == left || now == 0x99 || now == 0xAE) << int{now};
+        }
+      }
+    }
+  }
+  EXPECT_GT(struck, 0);
+}
