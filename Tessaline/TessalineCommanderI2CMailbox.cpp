@@ -468,11 +468,11 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
   }
   const uint8_t filler = lent ? *next->value : mailbox.Filler(rewritten);
   Log("Bring the mailbox back in step with ", Hex(filler), ", ", mailbox.Describe());
+  const auto sent = Platform::GetClock()->Now();
   const Delivery delivery = WriteFrame(filler);
   mailbox.Sent(filler, delivery);
   if (delivery == Delivery::kRefused) return true;
   value_lent_ = value_lent_ || lent;
-  const auto look = Platform::GetClock()->Now();
   const auto seen = WaitFor(WAIT_FOR_WRITE, wait_step);
   if (!seen) return true;
   std::optional<bool> answered;
@@ -483,8 +483,8 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
                                byte != *byte_before) {
     answered = true;
   }
-  // A look that an answer nobody asked for may have stood in for tells nothing.
-  if (answered && (!ReadBorneOut() || Doubted(look))) answered.reset();
+  // A look at a mailbox that an answer nobody asked for may have shown otherwise tells nothing.
+  if (answered && (!ReadBorneOut() || Doubted(sent))) answered.reset();
   if (answered && !mailbox.Seen(*answered)) {
     Log("The mailbox stood otherwise than the host knew, and is taken to be idle");
   }
