@@ -349,10 +349,23 @@ TessalineCommanderI2C::Delivery TessalineCommanderI2C::WriteFrame(uint8_t byte) 
   if (delivery == Delivery::kTaken && device_->doubts != doubts_when_ready_)
     return Delivery::kUnsure;
   if (delivery != Delivery::kRefused) return delivery;
-  TakeArrivedReports(device_);
-  if (Doubted(sent)) return Delivery::kUnsure;
+  // A refusal counts once the chip, asked again, still says that nothing started: where an answer
+  // that nobody asked for said so, the true one comes before the second.
+  TransferStatus again;
+  if (HidSmbus_TransferStatusRequest(device_) != HID_SMBUS_SUCCESS ||
+      HidSmbus_GetTransferStatusResponse(device_, again) != HID_SMBUS_SUCCESS ||
+      !SaysNothingStarted(again) || Doubted(sent)) {
+    chip_ = Chip::kUnknown;
+    return Delivery::kUnsure;
+  }
   refused_ = RefusedFrame{byte, sent};
   return delivery;
+}
+
+bool TessalineCommanderI2C::SaysNothingStarted(const TransferStatus& transfer) {
+  return transfer.status0 == kTransferIdle ||
+         (transfer.status0 == kTransferComplete && transfer.bytes_read != 0) ||
+         (transfer.status0 == kTransferError && transfer.status1 == kAddressNotAcknowledged);
 }
 
 // A frame of the write under way that was called refused by an answer which, as the reports that

@@ -159,6 +159,9 @@ class TessalineCommanderI2C {
   ReadFailure ReadOneByte(uint8_t command, uint8_t& byte);
   Delivery WriteFrame(uint8_t byte);
   Delivery AwaitTransfer(Chip before);
+  // A status that a write request which never started a transfer leaves: the chip idle, the read
+  // before it complete, or its address not acknowledged.
+  static bool SaysNothingStarted(const TransferStatus& transfer);
   BridgeStatus ConcludeRequest(std::string_view call, BridgeStatus status, uint32_t pause_us);
   // The protocol's pauses, joined where nothing comes between them.
   void Pause(uint32_t microseconds);

@@ -64,14 +64,26 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
                          bool settles) {
   std::string wrong;
   const bool failed = outcome != Outcome::kSuccess;
-  std::optional<SensorState> after_owed;
+  // Any value that is owed may be the one that arrived, and the one that the call built on.
+  std::vector<SensorState> after_owed;
   if (asked.rebase) {
-    SensorState base = state_;
+    SensorState latest = state_;
     for (int field = 0; field < 128; ++field) {
-      if (!owed_[field].empty()) base.registers[field] = static_cast<uint8_t>(owed_[field].back());
+      if (owed_[field].empty()) continue;
+      latest.registers[field] = static_cast<uint8_t>(owed_[field].back());
+      for (const uint32_t value : owed_[field]) {
+        SensorState base = state_;
+        base.registers[field] = static_cast<uint8_t>(value);
+        after_owed.push_back(asked.rebase(base));
+      }
     }
-    after_owed = asked.rebase(base);
+    after_owed.push_back(asked.rebase(latest));
   }
+  const auto rebased_to = [&](int field, uint32_t got) {
+    return field < 128 && std::ranges::any_of(after_owed, [&](const SensorState& rebased) {
+             return got == ValueOf(rebased, field);
+           });
+  };
   for (int field = 0; field < kFields; ++field) {
     if (!IsCompared(field)) continue;
     if (field < 128 && (asked.free[field] || (failed && asked.free_on_failure[field]))) continue;
@@ -83,7 +95,7 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
     bool allowed =
         got == (outcome == Outcome::kSuccess ? wanted : before) || (either && got == wanted) ||
         (std::ranges::find(owed_[field], got) != owed_[field].end() && !(written && !failed)) ||
-        (after_owed && field < 128 && got == ValueOf(*after_owed, field));
+        rebased_to(field, got);
     // Bringing the mailbox back after a write of unknown outcome may leave a filler, a read
     // pointer, in that write's register, where the call cannot replace it; the call then says
     // unknown, and a later one may give the old value back.
@@ -101,7 +113,8 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
       (failed && !asked.partial && outcome != Outcome::kUnknown ? 0 : asked.most_starts) +
       owed_starts_;
   // Built on an owed value that left the one-shot mode, the write starts no measurement.
-  const bool rebased_quiet = after_owed && !after_owed->IsOneShot();
+  const bool rebased_quiet = std::ranges::any_of(
+      after_owed, [](const SensorState& rebased) { return !rebased.IsOneShot(); });
   const int least = failed || rebased_quiet ? 0 : asked.least_starts;
   if (starts < least || starts > most) {
     wrong += " " + std::to_string(starts) + " measurements started for " + std::to_string(least) +

@@ -242,12 +242,23 @@ void SoakBench::ArmOne(Random& random, std::vector<Armed>& armed, std::string& d
       one.id = AnyOf<uint8_t>(random, {kAny, 0x13, 0x16});
       bridge_.FailUsb(UsbFault::kInputRepeated, one.id, one.skip, count);
       break;
-    case Fault::kInputUnasked:
-      // Mostly one, as a chip that stumbles once; or a few.
+    case Fault::kInputUnasked: {
+      // Mostly one, as a chip that stumbles once; or a few. Half of them come ahead of a true
+      // answer that takes a few milliseconds longer than usual.
       one.id = AnyOf<uint8_t>(random, {kAny, 0x13, 0x16});
-      bridge_.FailUsb(UsbFault::kInputUnasked, one.id, one.skip, AnyOf(random, {1, 1, 1, 3}),
+      const int unasked = AnyOf(random, {1, 1, 1, 3});
+      bridge_.FailUsb(UsbFault::kInputUnasked, one.id, one.skip, unasked,
                       static_cast<int>(random()));
+      const bool late_free = std::ranges::none_of(
+          armed, [](const Armed& other) { return other.fault == Fault::kInputLate; });
+      if (late_free && random() % 2 == 0) {
+        const int late_ms = 1 + static_cast<int>(random() % 3);
+        bridge_.FailUsb(UsbFault::kInputLate, one.id, one.skip, unasked, late_ms);
+        armed.push_back({Fault::kInputLate, one.skip, one.id});
+        detail += ", ahead of answers " + std::to_string(late_ms) + " ms late";
+      }
       break;
+    }
     case Fault::kChipResets:
       bridge_.FailUsb(UsbFault::kChipResets, kAny, one.skip, 1);
       detail = " at " + std::to_string(one.skip);
