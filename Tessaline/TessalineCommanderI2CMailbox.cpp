@@ -407,31 +407,42 @@ bool TessalineCommanderI2C::SendWriteFrames(StepStatus& status) {
   }
   Pause(timeout_setting_.ready_delay_us);
   LogFrame(mailbox.Pointer());
+  auto sent = Platform::GetClock()->Now();
   Delivery delivery = WriteFrame(mailbox.Pointer());
-  mailbox.Sent(mailbox.Pointer(), delivery);
-  if (delivery == Delivery::kRefused) {
-    Log("Exit WriteByte due to WriteRequest fails,", GetStatusName(HID_SMBUS_WRITE_ERROR));
-    status.step = WriteStep::kPointerWrite;
+  if (delivery != Delivery::kTaken) {
+    mailbox.Sent(mailbox.Pointer(), delivery);
+    if (delivery == Delivery::kRefused) {
+      Log("Exit WriteByte due to WriteRequest fails,", GetStatusName(HID_SMBUS_WRITE_ERROR));
+      status.step = WriteStep::kPointerWrite;
+    }
     return true;
   }
-  if (delivery == Delivery::kUnsure) return true;
   // A sensor that took the pointer is given a second wait before its mailbox is left waiting.
-  if (!WaitFor(WAIT_FOR_WRITE, status.wait_step) &&
-      (status.wait_step != WaitStep::kTimedOut || !WaitFor(WAIT_FOR_WRITE, status.wait_step))) {
+  // A confirmation that a report which came meanwhile puts in doubt may have been an answer that
+  // nobody asked for: the value is not sent then.
+  const bool ready =
+      WaitFor(WAIT_FOR_WRITE, status.wait_step) ||
+      (status.wait_step == WaitStep::kTimedOut && WaitFor(WAIT_FOR_WRITE, status.wait_step));
+  const bool doubted = Doubted(sent);
+  mailbox.Sent(mailbox.Pointer(), doubted ? Delivery::kUnsure : Delivery::kTaken);
+  if (!ready) {
     status.step = WriteStep::kWaitForValue;
     return status.wait_step != WaitStep::kTimedOut;
   }
+  if (doubted) return true;
   LogFrame(mailbox.Value());
+  sent = Platform::GetClock()->Now();
   delivery = WriteFrame(mailbox.Value());
-  mailbox.Sent(mailbox.Value(), delivery);
   if (delivery == Delivery::kRefused) status.step = WriteStep::kValueWrite;
   // The call goes on once the sensor has taken the value. A reset begins then, so that it changes
   // nothing that a later call reports on; and where the confirmation was an answer that nobody
-  // asked for, the true one comes before the status byte, so that the write is read back.
+  // asked for, the true one comes before the status byte, so that the value counts as unsure.
   if (delivery == Delivery::kTaken) {
     uint32_t wait_step = 0;
     WaitFor(WAIT_FOR_WRITE, wait_step);
+    if (Doubted(sent)) delivery = Delivery::kUnsure;
   }
+  mailbox.Sent(mailbox.Value(), delivery);
   return true;
 }
 
@@ -469,11 +480,16 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
   const uint8_t filler = lent ? *next->value : mailbox.Filler(rewritten);
   Log("Bring the mailbox back in step with ", Hex(filler), ", ", mailbox.Describe());
   const auto sent = Platform::GetClock()->Now();
-  const Delivery delivery = WriteFrame(filler);
-  mailbox.Sent(filler, delivery);
-  if (delivery == Delivery::kRefused) return true;
+  Delivery delivery = WriteFrame(filler);
+  if (delivery == Delivery::kRefused) {
+    mailbox.Sent(filler, delivery);
+    return true;
+  }
   value_lent_ = value_lent_ || lent;
   const auto seen = WaitFor(WAIT_FOR_WRITE, wait_step);
+  // As for the frames of a write, a confirmation that the look puts in doubt counts as unsure.
+  if (delivery == Delivery::kTaken && Doubted(sent)) delivery = Delivery::kUnsure;
+  mailbox.Sent(filler, delivery);
   if (!seen) return true;
   std::optional<bool> answered;
   if (told_by_status) {

@@ -71,10 +71,13 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
     for (int field = 0; field < 128; ++field) {
       if (owed_[field].empty()) continue;
       latest.registers[field] = static_cast<uint8_t>(owed_[field].back());
-      for (const uint32_t value : owed_[field]) {
-        SensorState base = state_;
-        base.registers[field] = static_cast<uint8_t>(value);
-        after_owed.push_back(asked.rebase(base));
+      // A repair may also have given back what the register held before such a call.
+      for (const auto& values : {owed_[field], restorable_[field]}) {
+        for (const uint32_t value : values) {
+          SensorState base = state_;
+          base.registers[field] = static_cast<uint8_t>(value);
+          after_owed.push_back(asked.rebase(base));
+        }
       }
     }
     after_owed.push_back(asked.rebase(latest));
@@ -123,6 +126,7 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
 
   if (outcome == Outcome::kSuccess && settles) {
     owed_ = {};
+    restorable_ = {};
     owed_starts_ = 0;
   } else if (outcome == Outcome::kUnknown) {
     for (int field = 0; field < kFields; ++field) {
@@ -130,6 +134,7 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
       if (asked_for == ValueOf(state_, field)) continue;
       std::erase(owed_[field], asked_for);
       owed_[field].push_back(asked_for);
+      restorable_[field].push_back(ValueOf(state_, field));
     }
     owed_starts_ += asked.most_starts;
   }
@@ -140,6 +145,7 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
 void Model::PowerOn(const SensorState& truth) {
   state_ = truth;
   owed_ = {};
+  restorable_ = {};
   owed_starts_ = 0;
 }
 
