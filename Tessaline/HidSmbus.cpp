@@ -113,7 +113,10 @@ bool Pay(const BridgeHandle& handle, const HidReport& report) {
   const auto p_question =
       IsAnswer(report) ? std::ranges::find(owed, report.front(), &OwedAnswer::id) : owed.end();
   if (p_question == owed.end() || p_question != owed.begin()) Doubt(handle);
-  if (p_question == owed.end()) return false;
+  if (p_question == owed.end()) {
+    if (report.front() == kStatusResponse) ++handle->unasked_statuses;
+    return false;
+  }
   const bool newest = p_question->number == handle->questions;
   owed.erase(owed.begin(), p_question + 1);
   return newest;

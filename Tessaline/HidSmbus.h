@@ -70,7 +70,10 @@ struct OpenBridge {
   // behind it, on the clock seam: an answer taken since may be one that nobody asked for. For a
   // while after it, an answer counts only once the reports have been quiet.
   std::chrono::microseconds doubted_at = std::chrono::microseconds::min();
-  uint64_t doubts = 0;                       // how often that has happened
+  uint64_t doubts = 0;  // how often that has happened
+  // How many transfer statuses came that answered no question: one may have been the true status
+  // of a frame that another, nobody's, answer confirmed.
+  uint64_t unasked_statuses = 0;
   std::chrono::microseconds quiet_until{0};  // on the clock seam
   // Every wait for the bridge ends by this time on the clock seam: the end of the call that is
   // running, far in the future while none runs.

@@ -407,7 +407,7 @@ bool TessalineCommanderI2C::SendWriteFrames(StepStatus& status) {
   }
   Pause(timeout_setting_.ready_delay_us);
   LogFrame(mailbox.Pointer());
-  auto sent = Platform::GetClock()->Now();
+  auto statuses = device_->unasked_statuses;
   Delivery delivery = WriteFrame(mailbox.Pointer());
   if (delivery != Delivery::kTaken) {
     mailbox.Sent(mailbox.Pointer(), delivery);
@@ -418,12 +418,12 @@ bool TessalineCommanderI2C::SendWriteFrames(StepStatus& status) {
     return true;
   }
   // A sensor that took the pointer is given a second wait before its mailbox is left waiting.
-  // A confirmation that a report which came meanwhile puts in doubt may have been an answer that
-  // nobody asked for: the value is not sent then.
+  // A transfer status that answers no question and comes meanwhile may be the pointer's true one,
+  // its confirmation an answer that nobody asked for: the value is not sent then.
   const bool ready =
       WaitFor(WAIT_FOR_WRITE, status.wait_step) ||
       (status.wait_step == WaitStep::kTimedOut && WaitFor(WAIT_FOR_WRITE, status.wait_step));
-  const bool doubted = Doubted(sent);
+  const bool doubted = device_->unasked_statuses != statuses;
   mailbox.Sent(mailbox.Pointer(), doubted ? Delivery::kUnsure : Delivery::kTaken);
   if (!ready) {
     status.step = WriteStep::kWaitForValue;
@@ -431,16 +431,16 @@ bool TessalineCommanderI2C::SendWriteFrames(StepStatus& status) {
   }
   if (doubted) return true;
   LogFrame(mailbox.Value());
-  sent = Platform::GetClock()->Now();
+  statuses = device_->unasked_statuses;
   delivery = WriteFrame(mailbox.Value());
   if (delivery == Delivery::kRefused) status.step = WriteStep::kValueWrite;
   // The call goes on once the sensor has taken the value. A reset begins then, so that it changes
   // nothing that a later call reports on; and where the confirmation was an answer that nobody
-  // asked for, the true one comes before the status byte, so that the value counts as unsure.
+  // asked for, the true one comes before the status byte, and the value counts as unsure.
   if (delivery == Delivery::kTaken) {
     uint32_t wait_step = 0;
     WaitFor(WAIT_FOR_WRITE, wait_step);
-    if (Doubted(sent)) delivery = Delivery::kUnsure;
+    if (device_->unasked_statuses != statuses) delivery = Delivery::kUnsure;
   }
   mailbox.Sent(mailbox.Value(), delivery);
   return true;
@@ -480,6 +480,7 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
   const uint8_t filler = lent ? *next->value : mailbox.Filler(rewritten);
   Log("Bring the mailbox back in step with ", Hex(filler), ", ", mailbox.Describe());
   const auto sent = Platform::GetClock()->Now();
+  const auto statuses = device_->unasked_statuses;
   Delivery delivery = WriteFrame(filler);
   if (delivery == Delivery::kRefused) {
     mailbox.Sent(filler, delivery);
@@ -487,8 +488,9 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
   }
   value_lent_ = value_lent_ || lent;
   const auto seen = WaitFor(WAIT_FOR_WRITE, wait_step);
-  // As for the frames of a write, a confirmation that the look puts in doubt counts as unsure.
-  if (delivery == Delivery::kTaken && Doubted(sent)) delivery = Delivery::kUnsure;
+  // As for the frames of a write, a confirmation that a status nobody asked for follows is unsure.
+  if (delivery == Delivery::kTaken && device_->unasked_statuses != statuses)
+    delivery = Delivery::kUnsure;
   mailbox.Sent(filler, delivery);
   if (!seen) return true;
   std::optional<bool> answered;
