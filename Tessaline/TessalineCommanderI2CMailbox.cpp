@@ -486,7 +486,8 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
     mailbox.Sent(filler, delivery);
     return true;
   }
-  value_lent_ = value_lent_ || lent;
+  // The value about to be written, sent as the filler or to open a bridge, may be in its register.
+  value_lent_ = value_lent_ || lent || (rewritten && filler == *next->value);
   const auto seen = WaitFor(WAIT_FOR_WRITE, wait_step);
   // As for the frames of a write, a confirmation that a status nobody asked for follows is unsure.
   if (delivery == Delivery::kTaken && device_->unasked_statuses != statuses)

@@ -95,10 +95,12 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
     const uint32_t got = ValueOf(truth, field);
     const bool either = outcome == Outcome::kUnknown || (failed && asked.partial);
     const bool written = wanted != before;
-    bool allowed =
-        got == (outcome == Outcome::kSuccess ? wanted : before) || (either && got == wanted) ||
-        (std::ranges::find(owed_[field], got) != owed_[field].end() && !(written && !failed)) ||
-        rebased_to(field, got);
+    bool allowed = got == (outcome == Outcome::kSuccess ? wanted : before) ||
+                   (either && got == wanted) ||
+                   ((std::ranges::find(owed_[field], got) != owed_[field].end() ||
+                     std::ranges::find(restorable_[field], got) != restorable_[field].end()) &&
+                    !(written && !failed)) ||
+                   rebased_to(field, got);
     // Bringing the mailbox back after a write of unknown outcome may leave a filler, a read
     // pointer, in that write's register, where the call cannot replace it; the call then says
     // unknown, and a later one may give the old value back.

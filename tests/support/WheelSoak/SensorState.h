@@ -88,7 +88,8 @@ class Model {
   // What the calls of unknown outcome asked for, the latest last: each may still arrive, until the
   // mailbox settles.
   std::array<std::vector<uint32_t>, kFields> owed_{};
-  // What those calls found, which bringing the mailbox back may give back.
+  // What those calls found, which bringing the mailbox back may give back: each is one of the two
+  // values that such a call may leave.
   std::array<std::vector<uint32_t>, kFields> restorable_{};
   int owed_starts_ = 0;
 };
