@@ -189,10 +189,12 @@ class Library final : public Soak::Subject {
     if (random() % 2 == 0) {
       const uint8_t time = AnyByte(random);
       asked.state.registers[Soak::kTimeRegister] = time;
+      asked.target = Soak::kTimeRegister;
       return {"WriteIntegrationTime " + Hex(time),
               [=, this] { return Written(I2C().WriteIntegrationTime(time)); }, asked};
     }
     const uint8_t old = model.registers[Soak::kLedRegister];
+    asked.target = Soak::kLedRegister;
     if (random() % 2 == 0) {
       const uint8_t value = AnyByte(random);
       // The read-error flag is the sensor's own.

@@ -104,8 +104,8 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
     // Bringing the mailbox back after a write of unknown outcome may leave a filler, a read
     // pointer, in that write's register, where the call cannot replace it; the call then says
     // unknown, and a later one may give the old value back.
-    if (!allowed && outcome == Outcome::kUnknown && field < 128 && !owed_[field].empty() &&
-        got < kWriteFlag) {
+    if (!allowed && outcome == Outcome::kUnknown && field < 128 &&
+        (!owed_[field].empty() || !restorable_[field].empty()) && got < kWriteFlag) {
       allowed = true;
       owed_[field].push_back(before);
     }
@@ -114,9 +114,11 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
                Hex(outcome == Outcome::kSuccess ? wanted : before) + ";";
     }
   }
+  // Built on an owed value that is in the one-shot mode, the write starts one.
+  const bool rebased_one_shot = std::ranges::any_of(after_owed, &SensorState::IsOneShot);
+  const int own_starts = std::max(asked.most_starts, rebased_one_shot ? 1 : 0);
   const int most =
-      (failed && !asked.partial && outcome != Outcome::kUnknown ? 0 : asked.most_starts) +
-      owed_starts_;
+      (failed && !asked.partial && outcome != Outcome::kUnknown ? 0 : own_starts) + owed_starts_;
   // Built on an owed value that left the one-shot mode, the write starts no measurement.
   const bool rebased_quiet = std::ranges::any_of(
       after_owed, [](const SensorState& rebased) { return !rebased.IsOneShot(); });
@@ -138,6 +140,9 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
       owed_[field].push_back(asked_for);
       restorable_[field].push_back(ValueOf(state_, field));
     }
+    // A write of the value that the register holds leaves it unsettled all the same.
+    if (asked.target >= 0 && ValueOf(asked.state, asked.target) == ValueOf(state_, asked.target))
+      restorable_[asked.target].push_back(ValueOf(state_, asked.target));
     owed_starts_ += asked.most_starts;
   }
   state_ = truth;

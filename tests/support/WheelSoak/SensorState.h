@@ -58,6 +58,8 @@ struct Asked {
   // For a write of one field: what it asks on top of another state. A value that an earlier call
   // of unknown outcome left owed may arrive before the call reads the register.
   std::function<SensorState(const SensorState&)> rebase = nullptr;
+  // The register that the call writes, where it may ask for the value that the register holds.
+  int target = -1;
 };
 
 // The sensor as the calls so far say it is.
