@@ -28,6 +28,17 @@ void BabbleInPlaceOfAnswers(Bench::WheelBridge& bridge) {
                  3'600'000);
 }
 
+// Of the answers with this id, the one after `skip` comes `late_ms` late, behind a well-formed one
+// that nobody asked for, whose content `seed` draws.
+void SendUnaskedAhead(Bench::WheelBridge& bridge, uint8_t id, int skip, int seed, int late_ms) {
+  bridge.FailUsb(Bench::UsbFault::kInputUnasked, id, skip, 1, seed);
+  bridge.FailUsb(Bench::UsbFault::kInputLate, id, skip, 1, late_ms);
+}
+
+int UnaskedStruck(const Bench::WheelBridge& bridge) {
+  return bridge.Struck().usb[static_cast<std::size_t>(Bench::UsbFault::kInputUnasked)];
+}
+
 Store StoreOf(const Bench::WheelSensor& sensor) {
   Store store;
   for (int number = 0; number < 256; ++number) store.push_back(sensor.Coefficient(number));
@@ -769,8 +780,7 @@ TEST(Faults, AnAnswerThatNobodyAskedForJustAheadOfTheTrueOneIsNotTaken) {
           wheel.sensor.SetRegister(0x05, 0x40);
           wheel.sensor.SetRegister(0x07, 0x2A);
           for (int byte = 0; byte < 4; ++byte) wheel.sensor.SetRegister(0x14 + byte, cal[byte]);
-          wheel.bridge.FailUsb(Bench::UsbFault::kInputUnasked, id, skip, 1, seed);
-          wheel.bridge.FailUsb(Bench::UsbFault::kInputLate, id, skip, 1, late_ms);
+          SendUnaskedAhead(wheel.bridge, id, skip, seed, late_ms);
           const uint8_t led = 0x15;
           if (wheel.i2c.WriteLEDConfig(led)) {
             EXPECT_EQ(wheel.sensor.Register(0x07), led);
@@ -1002,8 +1012,7 @@ TEST(Faults, AReadyStatusThatNobodyAskedForDropsNoFrameUnseen) {
         wheel.bridge.FailUsb(Bench::UsbFault::kInputUnasked, Bench::WheelBridge::kAnyReport, skip,
                              1, seed);
         const bool written = wheel.i2c.WriteToAddress(0x50, 0xEA);
-        struck +=
-            wheel.bridge.Struck().usb[static_cast<std::size_t>(Bench::UsbFault::kInputUnasked)];
+        struck += UnaskedStruck(wheel.bridge);
         wheel.bridge.FailUsb(Bench::UsbFault::kInputUnasked, Bench::WheelBridge::kAnyReport, 0, 0);
         uint8_t staged = 0;
         EXPECT_TRUE(wheel.i2c.ReadFromAddress(0x50, staged));
@@ -1085,10 +1094,9 @@ TEST(Faults, AWriteConfirmedByAnAnswerNobodyAskedForIsTrueOnlyWhereStored) {
       wheel.sensor.SetRegister(0x05, 0x40);
       // A poll, the pointer and a poll go through; the value never arrives.
       wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 3, 1);
-      wheel.bridge.FailUsb(Bench::UsbFault::kInputUnasked, kTransferStatus, skip, 1, seed);
-      wheel.bridge.FailUsb(Bench::UsbFault::kInputLate, kTransferStatus, skip, 1, 20);
+      SendUnaskedAhead(wheel.bridge, kTransferStatus, skip, seed, 20);
       const bool written = wheel.i2c.WriteIntegrationTime(0x19);
-      struck += wheel.bridge.Struck().usb[static_cast<std::size_t>(Bench::UsbFault::kInputUnasked)];
+      struck += UnaskedStruck(wheel.bridge);
       if (written) {
         EXPECT_EQ(wheel.sensor.Register(0x05), 0x19);
       }
@@ -1109,11 +1117,10 @@ TEST(Faults, AReadAnsweredAheadByAnAnswerNobodyAskedForGivesOnlyTheContent) {
       OpenWheel wheel;
       wheel.i2c.EnableRuntimeLog(false);
       wheel.sensor.SetRegister(0x05, 0x40);
-      wheel.bridge.FailUsb(Bench::UsbFault::kInputUnasked, kReadData, skip, 1, seed);
-      wheel.bridge.FailUsb(Bench::UsbFault::kInputLate, kReadData, skip, 1, 3);
+      SendUnaskedAhead(wheel.bridge, kReadData, skip, seed, 3);
       uint8_t time = 0;
       const bool read = wheel.i2c.ReadIntegrationTime(time);
-      struck += wheel.bridge.Struck().usb[static_cast<std::size_t>(Bench::UsbFault::kInputUnasked)];
+      struck += UnaskedStruck(wheel.bridge);
       if (read) {
         EXPECT_EQ(time, 0x40);
       }
@@ -1171,12 +1178,10 @@ TEST(Faults, ALookAnsweredByOneNobodyAskedForTellsNothing) {
         wheel.i2c.WriteIntegrationTime(0xAE);
         wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, 0, 0);
         const uint8_t left = wheel.sensor.Register(0x05);
-        wheel.bridge.FailUsb(Bench::UsbFault::kInputUnasked, kReadData, skip, 1, seed);
-        wheel.bridge.FailUsb(Bench::UsbFault::kInputLate, kReadData, skip, 1, 3);
+        SendUnaskedAhead(wheel.bridge, kReadData, skip, seed, 3);
         uint8_t temperature = 0;
         const bool read = wheel.i2c.ReadTemperature(temperature);
-        struck +=
-            wheel.bridge.Struck().usb[static_cast<std::size_t>(Bench::UsbFault::kInputUnasked)];
+        struck += UnaskedStruck(wheel.bridge);
         const uint8_t now = wheel.sensor.Register(0x05);
         if (read) {
           EXPECT_TRUE(now == left || now == 0x99 || now == 0xAE) << int{now};
