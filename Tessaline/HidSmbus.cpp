@@ -303,12 +303,6 @@ bool SendsReadDataByItself(const BridgeHandle& handle) {
   return handle && handle->auto_send_read.value_or(false);
 }
 
-void TakeArrivedReports(const BridgeHandle& handle) {
-  if (!handle) return;
-  static_cast<void>(WaitUntilQuiet(handle));
-  TakeArrived(handle);
-}
-
 void PauseBridge(const BridgeHandle& handle, std::chrono::microseconds duration) {
   if (duration.count() <= 0) return;
   const auto p_clock = Platform::GetClock();

@@ -114,9 +114,6 @@ struct UsbConfig {
 void PauseBridge(const BridgeHandle& handle, std::chrono::microseconds duration);
 // Whether the chip sends read data without a forced read, as far as it is known.
 bool SendsReadDataByItself(const BridgeHandle& handle);
-// Takes the input reports that have come once the pause asked for has passed, without waiting for
-// more: the pause is one that the next call would wait for anyway.
-void TakeArrivedReports(const BridgeHandle& handle);
 
 BridgeStatus HidSmbus_GetNumDevices(uint32_t& count, uint16_t vid, uint16_t pid);
 // The serial string of a bridge that need not be open.
