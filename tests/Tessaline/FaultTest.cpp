@@ -39,6 +39,27 @@ int UnaskedStruck(const Bench::WheelBridge& bridge) {
   return bridge.Struck().usb[static_cast<std::size_t>(Bench::UsbFault::kInputUnasked)];
 }
 
+// Runs `check` on a wheel of its own for each of the first `answers` answers of this id coming
+// `late_ms` late behind one that nobody asked for, drawn by each of `seeds` seeds; `prepare` runs
+// first. Gives how many of those answers struck.
+int ForEveryUnaskedAhead(uint8_t id, int answers, int seeds, int late_ms,
+                         const std::function<void(OpenWheel&)>& prepare,
+                         const std::function<void(OpenWheel&)>& check) {
+  int struck = 0;
+  for (int skip = 0; skip < answers; ++skip) {
+    for (int seed = 0; seed < seeds; ++seed) {
+      SCOPED_TRACE("answer " + std::to_string(skip) + " seed " + std::to_string(seed));
+      OpenWheel wheel;
+      wheel.i2c.EnableRuntimeLog(false);
+      prepare(wheel);
+      SendUnaskedAhead(wheel.bridge, id, skip, seed, late_ms);
+      check(wheel);
+      struck += UnaskedStruck(wheel.bridge);
+    }
+  }
+  return struck;
+}
+
 Store StoreOf(const Bench::WheelSensor& sensor) {
   Store store;
   for (int number = 0; number < 256; ++number) store.push_back(sensor.Coefficient(number));
@@ -1085,24 +1106,17 @@ TEST(Faults, AValueLentToBringTheMailboxBackIsNotRepaired) {
 // before it returns, so the true answer shows, and it returns true only where it was stored.
 TEST(Faults, AWriteConfirmedByAnAnswerNobodyAskedForIsTrueOnlyWhereStored) {
   constexpr uint8_t kTransferStatus = 0x16;
-  int struck = 0;
-  for (int skip = 0; skip < 6; ++skip) {
-    for (int seed = 0; seed < 48; ++seed) {
-      SCOPED_TRACE("answer " + std::to_string(skip) + " seed " + std::to_string(seed));
-      OpenWheel wheel;
-      wheel.i2c.EnableRuntimeLog(false);
-      wheel.sensor.SetRegister(0x05, 0x40);
-      // A poll, the pointer and a poll go through; the value never arrives.
-      wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 3, 1);
-      SendUnaskedAhead(wheel.bridge, kTransferStatus, skip, seed, 20);
-      const bool written = wheel.i2c.WriteIntegrationTime(0x19);
-      struck += UnaskedStruck(wheel.bridge);
-      if (written) {
-        EXPECT_EQ(wheel.sensor.Register(0x05), 0x19);
-      }
+  const auto prepare = [](OpenWheel& wheel) {
+    wheel.sensor.SetRegister(0x05, 0x40);
+    // A poll, the pointer and a poll go through; the value never arrives.
+    wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 3, 1);
+  };
+  const auto check = [](OpenWheel& wheel) {
+    if (wheel.i2c.WriteIntegrationTime(0x19)) {
+      EXPECT_EQ(wheel.sensor.Register(0x05), 0x19);
     }
-  }
-  EXPECT_GT(struck, 0);
+  };
+  EXPECT_GT(ForEveryUnaskedAhead(kTransferStatus, 6, 48, 20, prepare, check), 0);
 }
 
 // The data of a read may come behind an answer that nobody asked for, which says that the read
@@ -1110,23 +1124,14 @@ TEST(Faults, AWriteConfirmedByAnAnswerNobodyAskedForIsTrueOnlyWhereStored) {
 // true answer comes before its reply: a read that returns true gives the register's content.
 TEST(Faults, AReadAnsweredAheadByAnAnswerNobodyAskedForGivesOnlyTheContent) {
   constexpr uint8_t kReadData = 0x13;
-  int struck = 0;
-  for (int skip = 0; skip < 6; ++skip) {
-    for (int seed = 0; seed < 48; ++seed) {
-      SCOPED_TRACE("answer " + std::to_string(skip) + " seed " + std::to_string(seed));
-      OpenWheel wheel;
-      wheel.i2c.EnableRuntimeLog(false);
-      wheel.sensor.SetRegister(0x05, 0x40);
-      SendUnaskedAhead(wheel.bridge, kReadData, skip, seed, 3);
-      uint8_t time = 0;
-      const bool read = wheel.i2c.ReadIntegrationTime(time);
-      struck += UnaskedStruck(wheel.bridge);
-      if (read) {
-        EXPECT_EQ(time, 0x40);
-      }
+  const auto prepare = [](OpenWheel& wheel) { wheel.sensor.SetRegister(0x05, 0x40); };
+  const auto check = [](OpenWheel& wheel) {
+    uint8_t time = 0;
+    if (wheel.i2c.ReadIntegrationTime(time)) {
+      EXPECT_EQ(time, 0x40);
     }
-  }
-  EXPECT_GT(struck, 0);
+  };
+  EXPECT_GT(ForEveryUnaskedAhead(kReadData, 6, 48, 3, prepare, check), 0);
 }
 
 // A write whose value is a write pointer must be able to give the register's old value back, since
@@ -1167,27 +1172,23 @@ TEST(Faults, ALookAnsweredByOneNobodyAskedForTellsNothing) {
   constexpr uint8_t kReadData = 0x13;
   int struck = 0;
   for (int spoiled = 0; spoiled < 8; ++spoiled) {
-    for (int skip = 0; skip < 8; ++skip) {
-      for (int seed = 0; seed < 16; ++seed) {
-        SCOPED_TRACE("spoiled " + std::to_string(spoiled) + " answer " + std::to_string(skip) +
-                     " seed " + std::to_string(seed));
-        OpenWheel wheel;
-        wheel.i2c.EnableRuntimeLog(false);
-        wheel.sensor.SetRegister(0x05, 0x99);
-        wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, spoiled, 1);
-        wheel.i2c.WriteIntegrationTime(0xAE);
-        wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, 0, 0);
-        const uint8_t left = wheel.sensor.Register(0x05);
-        SendUnaskedAhead(wheel.bridge, kReadData, skip, seed, 3);
-        uint8_t temperature = 0;
-        const bool read = wheel.i2c.ReadTemperature(temperature);
-        struck += UnaskedStruck(wheel.bridge);
+    SCOPED_TRACE("spoiled " + std::to_string(spoiled));
+    uint8_t left = 0;
+    const auto prepare = [&](OpenWheel& wheel) {
+      wheel.sensor.SetRegister(0x05, 0x99);
+      wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, spoiled, 1);
+      wheel.i2c.WriteIntegrationTime(0xAE);
+      wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, 0, 0);
+      left = wheel.sensor.Register(0x05);
+    };
+    const auto check = [&](OpenWheel& wheel) {
+      uint8_t temperature = 0;
+      if (wheel.i2c.ReadTemperature(temperature)) {
         const uint8_t now = wheel.sensor.Register(0x05);
-        if (read) {
-          EXPECT_TRUE(now == left || now == 0x99 || now == 0xAE) << int{now};
-        }
+        EXPECT_TRUE(now == left || now == 0x99 || now == 0xAE) << int{now};
       }
-    }
+    };
+    struck += ForEveryUnaskedAhead(kReadData, 8, 16, 3, prepare, check);
   }
   EXPECT_GT(struck, 0);
 }
