@@ -364,9 +364,11 @@ std::optional<uint8_t> TessalineCommanderI2C::ReadOriginal(uint8_t address, Step
 }
 
 // Where neither value of the register is a read pointer, a register that one of them opens and
-// whose content is known and is one: not the register itself, not a port, and none that a
-// measurement or the sensor's warmth changes. The data registers, and addresses whose content
-// nothing reads for its value, hold nothing of account.
+// whose content is known and is one: not the register itself and not a port. One that a
+// measurement or the sensor's warmth changes comes last: what it is given is the content just
+// read, which a sensor that ignores values for registers that are not writable drops, and one
+// that stores them keeps unless a measurement ended in between. The data registers, and addresses
+// whose content nothing reads for its value, hold nothing of account.
 std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
     uint8_t address, uint8_t value, std::optional<uint8_t> original) {
   if (!IsWritePointer(value) || (original && !IsWritePointer(*original)) ||
@@ -374,25 +376,28 @@ std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
     return std::nullopt;
   }
   std::optional<Bridge> last_resort;
-  for (const std::optional<uint8_t> pointer : {original, std::optional(value)}) {
-    if (!pointer) continue;
-    const uint8_t opened = *pointer & ~Mailbox::kWriteFlag;
-    if (opened == address || opened == Register::kCoefficientReadPort ||
-        opened == Register::kCoefficientWritePort || IsMeasured(opened)) {
-      continue;
+  for (const bool measured : {false, true}) {
+    for (const std::optional<uint8_t> pointer : {original, std::optional(value)}) {
+      if (!pointer) continue;
+      const uint8_t opened = *pointer & ~Mailbox::kWriteFlag;
+      if (opened == address || opened == Register::kCoefficientReadPort ||
+          opened == Register::kCoefficientWritePort || IsMeasured(opened) != measured) {
+        continue;
+      }
+      if (IsCoefficientData(opened)) return Bridge{*pointer, opened, Mailbox::kNeutralPointer};
+      StepStatus read;
+      const std::optional<uint8_t> content = ReadOriginal(opened, read);
+      if (!content) continue;
+      // An address whose content nothing reads holds nothing that a read pointer could spoil.
+      if (IsWritePointer(*content)) {
+        if (HoldsNothingOfAccount(opened) && !last_resort)
+          last_resort = Bridge{*pointer, opened, Mailbox::kNeutralPointer, true};
+        continue;
+      }
+      if (opened == Register::kConfiguration && (*content & kOneShotMode) == kOneShotMode) continue;
+      return Bridge{*pointer, opened, *content};
     }
-    if (IsCoefficientData(opened)) return Bridge{*pointer, opened, Mailbox::kNeutralPointer};
-    StepStatus read;
-    const std::optional<uint8_t> content = ReadOriginal(opened, read);
-    if (!content) continue;
-    // An address whose content nothing reads holds nothing that a read pointer could spoil.
-    if (IsWritePointer(*content)) {
-      if (HoldsNothingOfAccount(opened) && !last_resort)
-        last_resort = Bridge{*pointer, opened, Mailbox::kNeutralPointer, true};
-      continue;
-    }
-    if (opened == Register::kConfiguration && (*content & kOneShotMode) == kOneShotMode) continue;
-    return Bridge{*pointer, opened, *content};
+    if (last_resort) break;
   }
   return last_resort;
 }

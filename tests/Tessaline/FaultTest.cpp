@@ -569,6 +569,8 @@ TEST(Faults, NoCallSucceedsWhileARegisterItDoesNotWriteHoldsAFiller) {
                      std::to_string(skip));
         OpenWheel wheel;
         wheel.i2c.EnableRuntimeLog(false);
+        // 0xA7 opens a register that holds no read pointer to close a bridge with.
+        wheel.sensor.SetRegister(0x27, 0xC1);
         // The old value is read, then the pointer 0x85 arrives; the transfer of the value fails
         // after the value may have arrived.
         bool unknown = false;
@@ -930,6 +932,54 @@ TEST(Faults, TheNextWriteOfARegisterPutsNoFillerInIt) {
   }
 }
 
+// 0xA7 and 0x86 open registers that a measurement fills, and the first holds a read pointer. Where
+// a frame of the write of 0x86 may not have arrived, the mailbox is brought back through that
+// register, which is given its own content: the register written takes only its old value or the
+// new one, and nothing else changes, whether the sensor ignores values for registers that are not
+// writable or stores them.
+TEST(Faults, AWriteBridgesThroughAMeasuredRegisterRatherThanPutAFillerInItsOwn) {
+  int bridged = 0;
+  for (const auto foreign : {Bench::ForeignValues::kIgnored, Bench::ForeignValues::kStored}) {
+    for (const auto fault : {Bench::TransferFault::kArrivesButFails, Bench::TransferFault::kLost}) {
+      for (int transfer = 0; transfer < 16; ++transfer) {
+        SCOPED_TRACE("sensor " + std::to_string(static_cast<int>(foreign)) + " fault " +
+                     std::to_string(static_cast<int>(fault)) + " transfer " +
+                     std::to_string(transfer));
+        OpenWheel wheel;
+        wheel.i2c.EnableRuntimeLog(false);
+        wheel.sensor.SetKind(Bench::BusyFrames::kRefused, foreign);
+        wheel.sensor.SetRegister(0x05, 0xA7);
+        wheel.sensor.SetRegister(0x27, 0x31);
+        wheel.sensor.TakeFrames();
+        wheel.bridge.FailTransfers(fault, transfer, 1);
+        const bool written = wheel.i2c.WriteIntegrationTime(0x86);
+        const bool unknown = wheel.i2c.LastWriteOutcomeUnknown();
+        wheel.bridge.FailTransfers(fault, 0, 0);
+        const uint8_t left = wheel.sensor.Register(0x05);
+        if (written) {
+          EXPECT_EQ(left, 0x86);
+        } else if (!unknown) {
+          EXPECT_EQ(left, 0xA7);
+        }
+        uint8_t time = 0;
+        EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+        EXPECT_EQ(time, wheel.sensor.Register(0x05));
+        for (const auto& [address, value] : StoresOf(wheel.sensor.TakeFrames(), std::nullopt)) {
+          if (address == 0x05) {
+            EXPECT_TRUE(value == 0xA7 || value == 0x86) << int{value};
+          } else {
+            EXPECT_EQ(address, 0x27);
+            EXPECT_EQ(value, 0x31);
+            ++bridged;
+          }
+        }
+        EXPECT_EQ(wheel.sensor.Register(0x27), 0x31);
+      }
+    }
+  }
+  EXPECT_GT(bridged, 0);
+}
+
 // A reset whose value frame may or may not have arrived is made within its call: its configuration
 // may take a filler on the way, which the reset then replaces, and the calls after it go on.
 TEST(Faults, AResetWhoseValueMayBeLostIsMadeWithinItsCall) {
@@ -1134,6 +1184,12 @@ TEST(Faults, AReadAnsweredAheadByAnAnswerNobodyAskedForGivesOnlyTheContent) {
   EXPECT_GT(ForEveryUnaskedAhead(kReadData, 6, 48, 3, prepare, check), 0);
 }
 
+// 0x99 and 0xAE open registers that hold no read pointer to close a bridge with.
+void OpenNoBridge(Bench::WheelSensor& sensor) {
+  sensor.SetRegister(0x19, 0xC1);
+  sensor.SetRegister(0x2E, 0xC2);
+}
+
 // A write whose value is a write pointer must be able to give the register's old value back, since
 // a frame that may not have arrived could leave a filler there that only the old value or the new
 // one replaces. One that cannot read the old value does not begin: no later call can then hand
@@ -1141,10 +1197,11 @@ TEST(Faults, AReadAnsweredAheadByAnAnswerNobodyAskedForGivesOnlyTheContent) {
 TEST(Faults, AWriteThatCannotReadTheValueToGiveBackDoesNotBegin) {
   int unknown = 0;
   for (int refused = 1; refused <= 24; ++refused) {
-    for (int spoiled = 0; spoiled < 8; ++spoiled) {
+    for (int spoiled = 0; spoiled < 16; ++spoiled) {
       SCOPED_TRACE("refused " + std::to_string(refused) + " spoiled " + std::to_string(spoiled));
       OpenWheel wheel;
       wheel.i2c.EnableRuntimeLog(false);
+      OpenNoBridge(wheel.sensor);
       wheel.sensor.SetRegister(0x05, 0x99);
       wheel.bridge.FailReports(kAddressRead, 0, refused);
       wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, spoiled, 1);
@@ -1175,6 +1232,7 @@ TEST(Faults, ALookAnsweredByOneNobodyAskedForTellsNothing) {
     SCOPED_TRACE("spoiled " + std::to_string(spoiled));
     uint8_t left = 0;
     const auto prepare = [&](OpenWheel& wheel) {
+      OpenNoBridge(wheel.sensor);
       wheel.sensor.SetRegister(0x05, 0x99);
       wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, spoiled, 1);
       wheel.i2c.WriteIntegrationTime(0xAE);
