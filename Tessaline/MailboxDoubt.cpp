@@ -63,8 +63,24 @@ void MailboxDoubt::Begin(uint8_t address, uint8_t value, std::optional<uint8_t> 
   ended_ = false;
 }
 
-void MailboxDoubt::SetBridge(uint8_t pointer, uint8_t address, uint8_t content, bool last_resort) {
-  bridge_ = Bridge{pointer, address, content, last_resort};
+void MailboxDoubt::SetBridge(uint8_t pointer, std::vector<Hop> hops, bool last_resort) {
+  bridge_ = Bridge{pointer, std::move(hops), last_resort};
+}
+
+std::optional<std::size_t> MailboxDoubt::OpenHop() const {
+  for (const Way& way : ways_) {
+    if (way.hop) return way.hop;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> MailboxDoubt::HopOpenedBy(uint8_t byte) const {
+  if (!bridge_) return std::nullopt;
+  if (byte == bridge_->pointer) return 0;
+  for (std::size_t hop = 0; hop + 1 < bridge_->hops.size(); ++hop) {
+    if (byte == bridge_->hops[hop].content) return hop + 1;
+  }
+  return std::nullopt;
 }
 
 // Between calls the sensor may lose its power, or another program may bring its mailbox back, so
@@ -78,12 +94,11 @@ void MailboxDoubt::End() {
     // What a register that the sensor's power-on sets held is no longer known for sure then, so
     // such a bridge is not opened any more. One already open is still closed with its content,
     // which an idle mailbox takes for a read pointer.
-    const bool opened = std::ranges::any_of(ways_, &Way::awaiting_bridge);
-    if (bridge_ && !opened &&
-        (bridge_->address == Register::kConfiguration ||
-         bridge_->address == Register::kLedConfig)) {
+    const auto set_at_power_on = [](const Hop& hop) {
+      return hop.address == Register::kConfiguration || hop.address == Register::kLedConfig;
+    };
+    if (bridge_ && !OpenHop() && std::ranges::any_of(bridge_->hops, set_at_power_on))
       bridge_.reset();
-    }
   }
 }
 
@@ -149,8 +164,7 @@ bool MailboxDoubt::Holds(const Way& way, std::optional<uint8_t> value) const {
 }
 
 bool MailboxDoubt::IsInStep() const {
-  return std::ranges::none_of(
-      ways_, [](const Way& way) { return way.awaiting_value || way.awaiting_bridge; });
+  return std::ranges::none_of(ways_, [](const Way& way) { return way.awaiting_value || way.hop; });
 }
 
 // Out of step, the old value is kept where every way still holds it and the mailbox will be given
@@ -190,8 +204,7 @@ uint8_t MailboxDoubt::ReadPointerFiller() const {
 // A bridge waits for its content; one that no way waits for yet is opened where no read pointer
 // keeps the register's old or new value.
 uint8_t MailboxDoubt::Filler(bool rewritten) const {
-  const bool bridge_open = std::ranges::any_of(ways_, &Way::awaiting_bridge);
-  if (bridge_ && bridge_open) return bridge_->content;
+  if (const auto hop = OpenHop()) return bridge_->hops[*hop].content;
   // Where every way waits for the value of a write under way, the value itself goes on with it.
   if (!ended_ && std::ranges::all_of(ways_, &Way::awaiting_value)) return Value();
   const uint8_t filler = ReadPointerFiller();
@@ -219,8 +232,7 @@ bool MailboxDoubt::KeepsOldOrNew(uint8_t filler) const {
 // The bridge's content keeps the register as it is only where no way waits for the register's
 // value.
 bool MailboxDoubt::FillerKeepsOldOrNew(bool rewritten) const {
-  const bool bridge_open = std::ranges::any_of(ways_, &Way::awaiting_bridge);
-  if (bridge_ && bridge_open) return std::ranges::none_of(ways_, &Way::awaiting_value);
+  if (OpenHop()) return std::ranges::none_of(ways_, &Way::awaiting_value);
   return KeepsOldOrNew(Filler(rewritten));
 }
 
@@ -228,10 +240,10 @@ MailboxDoubt::Way MailboxDoubt::Arrive(Way way, uint8_t byte) const {
   if (way.awaiting_value) {
     way.held = byte;
     way.awaiting_value = false;
-  } else if (way.awaiting_bridge) {
-    way.awaiting_bridge = false;
-  } else if (bridge_ && byte == bridge_->pointer) {
-    way.awaiting_bridge = true;
+  } else if (way.hop) {
+    way.hop.reset();
+  } else if (const auto hop = HopOpenedBy(byte)) {
+    way.hop = hop;
   } else if ((byte & kWriteFlag) != 0) {
     way.awaiting_value = true;
   } else {
@@ -362,9 +374,9 @@ std::string MailboxDoubt::Describe() const {
   std::string text;
   for (const Way& way : ways_) {
     if (!text.empty()) text += " or ";
-    text += way.awaiting_value    ? "waiting for a value"
-            : way.awaiting_bridge ? "waiting for the value of " + HexText(bridge_->address)
-                                  : "idle";
+    text += way.awaiting_value ? "waiting for a value"
+            : way.hop ? "waiting for the value of " + HexText(bridge_->hops[*way.hop].address)
+                      : "idle";
     if (way.held) text += ", register holds " + HexText(*way.held);
   }
   return text;

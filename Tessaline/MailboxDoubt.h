@@ -7,6 +7,7 @@
 // each look at the status byte tell. It knows nothing of the bus.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,16 +26,22 @@ class MailboxDoubt {
   // The write of `value` to `address` (below 0x80) begins. `original` is what the register held,
   // where the host has just read it.
   void Begin(uint8_t address, uint8_t value, std::optional<uint8_t> original = std::nullopt);
+  // A register that a bridge opens, and the byte that closes it again without changing it.
+  struct Hop {
+    uint8_t address;
+    uint8_t content;
+  };
   // Where neither the old value nor the new one is a read pointer: `pointer`, one of them, opens
-  // `address` in an idle mailbox, which holds `content`, a read pointer that then closes it again
-  // without changing it. So the two frames bring the ways together and leave the register holding
-  // its old or its new value.
+  // the first hop's register in an idle mailbox, which holds `content`. Where that is a write
+  // pointer too, it opens the next hop's register in a mailbox that was idle, and so on; the last
+  // content is a read pointer. So the frames bring the ways together and leave the register
+  // holding its old or its new value.
   // A bridge closed with a read pointer other than its register's content, at an address without
   // a register, is the `last_resort`, since a sensor may store what it is sent there: it is opened
   // only where the write's register is written anew at once, so that a filler would otherwise
   // stand in the register being written, or where its old value is not known, so that a filler
   // could only be replaced by the new one.
-  void SetBridge(uint8_t pointer, uint8_t address, uint8_t content, bool last_resort = false);
+  void SetBridge(uint8_t pointer, std::vector<Hop> hops, bool last_resort = false);
   // The write's call is over and its outcome taken; a mailbox in step forgets it unless its
   // register needs a repair, and one out of step is brought back with the old value where it can
   // be. A mailbox out of step may also have become idle by then: the sensor may lose its power.
@@ -119,20 +126,23 @@ class MailboxDoubt {
 
   struct Bridge {
     uint8_t pointer;
-    uint8_t address;
-    uint8_t content;
+    std::vector<Hop> hops;
     bool last_resort;
   };
 
   struct Way {
     bool awaiting_value = false;
-    bool awaiting_bridge = false;  // the bridge's register waits for its content
-    std::optional<uint8_t> held;   // none: what the register held before the write
+    std::optional<std::size_t> hop = std::nullopt;  // this hop of the bridge waits for its content
+    std::optional<uint8_t> held;                    // none: what the register held before the write
     bool data_waiting = false;
     bool operator==(const Way&) const = default;
   };
 
   Way Arrive(Way way, uint8_t byte) const;
+  // The hop of the bridge that some way waits for.
+  std::optional<std::size_t> OpenHop() const;
+  // The hop whose register `byte` opens in an idle mailbox.
+  std::optional<std::size_t> HopOpenedBy(uint8_t byte) const;
   // The old value, where giving it back as a read pointer starts nothing.
   std::optional<uint8_t> Restorer() const;
   bool Holds(const Way& way, std::optional<uint8_t> value) const;

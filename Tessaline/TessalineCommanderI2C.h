@@ -195,12 +195,12 @@ class TessalineCommanderI2C {
                     std::optional<uint8_t> original = std::nullopt);
   struct Bridge {
     uint8_t pointer;
-    uint8_t address;
-    uint8_t content;
+    std::vector<MailboxDoubt::Hop> hops;
     bool last_resort = false;
   };
   std::optional<uint8_t> ReadOriginal(uint8_t address, StepStatus& status);
   std::optional<Bridge> FindBridge(uint8_t address, uint8_t value, std::optional<uint8_t> original);
+  std::optional<Bridge> FollowBridge(uint8_t address, uint8_t pointer);
   Outcome Pursue(StepStatus& status);
   bool SendWriteFrames(StepStatus& status);
   // A transaction that is about to begin: the write of `value` to `address`, or, with no value,

@@ -279,8 +279,7 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
   MailboxDoubt& mailbox = Doubt();
   mailbox.Begin(address, value, original);
   refused_.reset();
-  if (bridge)
-    mailbox.SetBridge(bridge->pointer, bridge->address, bridge->content, bridge->last_resort);
+  if (bridge) mailbox.SetBridge(bridge->pointer, bridge->hops, bridge->last_resort);
   const auto start = Platform::GetClock()->Now();
   Outcome outcome = Pursue(status);
   // The value may have arrived already, lent to bring the mailbox back.
@@ -363,12 +362,11 @@ std::optional<uint8_t> TessalineCommanderI2C::ReadOriginal(uint8_t address, Step
   return original;
 }
 
-// Where neither value of the register is a read pointer, a register that one of them opens and
-// whose content is known and is one: not the register itself and not a port. One that a
-// measurement or the sensor's warmth changes comes last: what it is given is the content just
-// read, which a sensor that ignores values for registers that are not writable drops, and one
-// that stores them keeps unless a measurement ended in between. The data registers, and addresses
-// whose content nothing reads for its value, hold nothing of account.
+// Where neither value of the register is a read pointer, the registers that one of them opens:
+// one that holds a read pointer, or one that holds a write pointer to another, and so on. A bridge
+// through a register that a measurement or the sensor's warmth changes comes last: what it is
+// given is the content just read, which a sensor that ignores values for registers that are not
+// writable drops, and one that stores them keeps unless a measurement ended in between.
 std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
     uint8_t address, uint8_t value, std::optional<uint8_t> original) {
   if (!IsWritePointer(value) || (original && !IsWritePointer(*original)) ||
@@ -378,28 +376,51 @@ std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
   std::optional<Bridge> last_resort;
   for (const bool measured : {false, true}) {
     for (const std::optional<uint8_t> pointer : {original, std::optional(value)}) {
-      if (!pointer) continue;
-      const uint8_t opened = *pointer & ~Mailbox::kWriteFlag;
-      if (opened == address || opened == Register::kCoefficientReadPort ||
-          opened == Register::kCoefficientWritePort || IsMeasured(opened) != measured) {
-        continue;
-      }
-      if (IsCoefficientData(opened)) return Bridge{*pointer, opened, Mailbox::kNeutralPointer};
-      StepStatus read;
-      const std::optional<uint8_t> content = ReadOriginal(opened, read);
-      if (!content) continue;
-      // An address whose content nothing reads holds nothing that a read pointer could spoil.
-      if (IsWritePointer(*content)) {
-        if (HoldsNothingOfAccount(opened) && !last_resort)
-          last_resort = Bridge{*pointer, opened, Mailbox::kNeutralPointer, true};
-        continue;
-      }
-      if (opened == Register::kConfiguration && (*content & kOneShotMode) == kOneShotMode) continue;
-      return Bridge{*pointer, opened, *content};
+      if (!pointer || IsMeasured(*pointer & ~Mailbox::kWriteFlag) != measured) continue;
+      std::optional<Bridge> bridge = FollowBridge(address, *pointer);
+      if (bridge && !bridge->last_resort) return bridge;
+      if (bridge && !last_resort) last_resort = std::move(bridge);
     }
     if (last_resort) break;
   }
   return last_resort;
+}
+
+// Each register that the bridge opens is closed with its content, where that is known: not the
+// register itself, not a port, and none twice. The data registers, and addresses whose content
+// nothing reads for its value, hold nothing of account.
+std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FollowBridge(uint8_t address,
+                                                                                 uint8_t pointer) {
+  constexpr std::size_t kMostHops = 3;
+  Bridge bridge{pointer, {}};
+  for (uint8_t opener = pointer; bridge.hops.size() < kMostHops;) {
+    const uint8_t opened = opener & ~Mailbox::kWriteFlag;
+    if (opened == address || opened == Register::kCoefficientReadPort ||
+        opened == Register::kCoefficientWritePort ||
+        std::ranges::any_of(bridge.hops, [&](const auto& hop) { return hop.address == opened; })) {
+      return std::nullopt;
+    }
+    if (IsCoefficientData(opened)) {
+      bridge.hops.push_back({opened, Mailbox::kNeutralPointer});
+      return bridge;
+    }
+    StepStatus read;
+    const std::optional<uint8_t> content = ReadOriginal(opened, read);
+    if (!content ||
+        (opened == Register::kConfiguration && (*content & kOneShotMode) == kOneShotMode)) {
+      return std::nullopt;
+    }
+    // An address whose content nothing reads holds nothing that a read pointer could spoil.
+    if (IsWritePointer(*content) && HoldsNothingOfAccount(opened)) {
+      bridge.hops.push_back({opened, Mailbox::kNeutralPointer});
+      bridge.last_resort = true;
+      return bridge;
+    }
+    bridge.hops.push_back({opened, *content});
+    if (!IsWritePointer(*content)) return bridge;
+    opener = *content;
+  }
+  return std::nullopt;
 }
 
 // The pointer, then the value. False when the sensor stays busy for longer than it is given.
@@ -479,7 +500,7 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
   if (rewritten && !lent && !mailbox.FillerKeepsOldOrNew(true)) {
     const uint8_t opened = *next->value & ~Mailbox::kWriteFlag;
     if (IsCoefficientData(opened) || HoldsNothingOfAccount(opened))
-      mailbox.SetBridge(*next->value, opened, Mailbox::kNeutralPointer,
+      mailbox.SetBridge(*next->value, {{opened, Mailbox::kNeutralPointer}},
                         HoldsNothingOfAccount(opened));
   }
   const uint8_t filler = lent ? *next->value : mailbox.Filler(rewritten);

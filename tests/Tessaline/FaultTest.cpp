@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "tests/Tessaline/OpenWheel.h"
@@ -569,8 +570,8 @@ TEST(Faults, NoCallSucceedsWhileARegisterItDoesNotWriteHoldsAFiller) {
                      std::to_string(skip));
         OpenWheel wheel;
         wheel.i2c.EnableRuntimeLog(false);
-        // 0xA7 opens a register that holds no read pointer to close a bridge with.
-        wheel.sensor.SetRegister(0x27, 0xC1);
+        // 0xA7 opens a register that holds a pointer to itself: no bridge can close.
+        wheel.sensor.SetRegister(0x27, 0xA7);
         // The old value is read, then the pointer 0x85 arrives; the transfer of the value fails
         // after the value may have arrived.
         bool unknown = false;
@@ -932,52 +933,62 @@ TEST(Faults, TheNextWriteOfARegisterPutsNoFillerInIt) {
   }
 }
 
-// 0xA7 and 0x86 open registers that a measurement fills, and the first holds a read pointer. Where
-// a frame of the write of 0x86 may not have arrived, the mailbox is brought back through that
-// register, which is given its own content: the register written takes only its old value or the
-// new one, and nothing else changes, whether the sensor ignores values for registers that are not
-// writable or stores them.
-TEST(Faults, AWriteBridgesThroughAMeasuredRegisterRatherThanPutAFillerInItsOwn) {
-  int bridged = 0;
-  for (const auto foreign : {Bench::ForeignValues::kIgnored, Bench::ForeignValues::kStored}) {
-    for (const auto fault : {Bench::TransferFault::kArrivesButFails, Bench::TransferFault::kLost}) {
-      for (int transfer = 0; transfer < 16; ++transfer) {
-        SCOPED_TRACE("sensor " + std::to_string(static_cast<int>(foreign)) + " fault " +
-                     std::to_string(static_cast<int>(fault)) + " transfer " +
-                     std::to_string(transfer));
-        OpenWheel wheel;
-        wheel.i2c.EnableRuntimeLog(false);
-        wheel.sensor.SetKind(Bench::BusyFrames::kRefused, foreign);
-        wheel.sensor.SetRegister(0x05, 0xA7);
-        wheel.sensor.SetRegister(0x27, 0x31);
-        wheel.sensor.TakeFrames();
-        wheel.bridge.FailTransfers(fault, transfer, 1);
-        const bool written = wheel.i2c.WriteIntegrationTime(0x86);
-        const bool unknown = wheel.i2c.LastWriteOutcomeUnknown();
-        wheel.bridge.FailTransfers(fault, 0, 0);
-        const uint8_t left = wheel.sensor.Register(0x05);
-        if (written) {
-          EXPECT_EQ(left, 0x86);
-        } else if (!unknown) {
-          EXPECT_EQ(left, 0xA7);
-        }
-        uint8_t time = 0;
-        EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
-        EXPECT_EQ(time, wheel.sensor.Register(0x05));
-        for (const auto& [address, value] : StoresOf(wheel.sensor.TakeFrames(), std::nullopt)) {
-          if (address == 0x05) {
-            EXPECT_TRUE(value == 0xA7 || value == 0x86) << int{value};
-          } else {
-            EXPECT_EQ(address, 0x27);
-            EXPECT_EQ(value, 0x31);
-            ++bridged;
+// 0xA7 and 0x86 open registers that a measurement fills. The second holds a pointer to itself;
+// the first holds a read pointer, or a write pointer to another that holds one. Where a frame of
+// the write of 0x86 may not have arrived, the mailbox is brought back through those registers,
+// each given its own content: the register written takes only its old value or the new one, and
+// nothing else changes, whether the sensor ignores values for registers that are not writable or
+// stores them.
+TEST(Faults, AWriteBridgesThroughMeasuredRegistersRatherThanPutAFillerInItsOwn) {
+  using Contents = std::map<uint8_t, uint8_t>;
+  for (const Contents& contents :
+       {Contents{{0x06, 0x86}, {0x27, 0x31}}, Contents{{0x06, 0x86}, {0x27, 0xB0}, {0x30, 0x31}}}) {
+    int bridged = 0;
+    for (const auto foreign : {Bench::ForeignValues::kIgnored, Bench::ForeignValues::kStored}) {
+      for (const auto fault :
+           {Bench::TransferFault::kArrivesButFails, Bench::TransferFault::kLost}) {
+        for (int transfer = 0; transfer < 20; ++transfer) {
+          SCOPED_TRACE(std::to_string(contents.size() - 1) + " hops, sensor " +
+                       std::to_string(static_cast<int>(foreign)) + ", fault " +
+                       std::to_string(static_cast<int>(fault)) + ", transfer " +
+                       std::to_string(transfer));
+          OpenWheel wheel;
+          wheel.i2c.EnableRuntimeLog(false);
+          wheel.sensor.SetKind(Bench::BusyFrames::kRefused, foreign);
+          wheel.sensor.SetRegister(0x05, 0xA7);
+          for (const auto& [address, content] : contents)
+            wheel.sensor.SetRegister(address, content);
+          wheel.sensor.TakeFrames();
+          wheel.bridge.FailTransfers(fault, transfer, 1);
+          const bool written = wheel.i2c.WriteIntegrationTime(0x86);
+          const bool unknown = wheel.i2c.LastWriteOutcomeUnknown();
+          wheel.bridge.FailTransfers(fault, 0, 0);
+          const uint8_t left = wheel.sensor.Register(0x05);
+          if (written) {
+            EXPECT_EQ(left, 0x86);
+          } else if (!unknown) {
+            EXPECT_EQ(left, 0xA7);
+          }
+          uint8_t time = 0;
+          EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+          EXPECT_EQ(time, wheel.sensor.Register(0x05));
+          for (const auto& [address, value] : StoresOf(wheel.sensor.TakeFrames(), std::nullopt)) {
+            if (address == 0x05) {
+              EXPECT_TRUE(value == 0xA7 || value == 0x86) << int{value};
+            } else {
+              ASSERT_TRUE(contents.contains(address)) << int{address};
+              EXPECT_EQ(value, contents.at(address));
+              ++bridged;
+            }
+          }
+          for (const auto& [address, content] : contents) {
+            EXPECT_EQ(wheel.sensor.Register(address), content);
           }
         }
-        EXPECT_EQ(wheel.sensor.Register(0x27), 0x31);
       }
     }
+    EXPECT_GT(bridged, 0);
   }
-  EXPECT_GT(bridged, 0);
 }
 
 // A reset whose value frame may or may not have arrived is made within its call: its configuration
@@ -1184,10 +1195,10 @@ TEST(Faults, AReadAnsweredAheadByAnAnswerNobodyAskedForGivesOnlyTheContent) {
   EXPECT_GT(ForEveryUnaskedAhead(kReadData, 6, 48, 3, prepare, check), 0);
 }
 
-// 0x99 and 0xAE open registers that hold no read pointer to close a bridge with.
+// 0x99 and 0xAE open registers that hold pointers to themselves: no bridge can close.
 void OpenNoBridge(Bench::WheelSensor& sensor) {
-  sensor.SetRegister(0x19, 0xC1);
-  sensor.SetRegister(0x2E, 0xC2);
+  sensor.SetRegister(0x19, 0x99);
+  sensor.SetRegister(0x2E, 0xAE);
 }
 
 // A write whose value is a write pointer must be able to give the register's old value back, since

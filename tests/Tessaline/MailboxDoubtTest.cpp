@@ -194,7 +194,7 @@ TEST(MailboxDoubt, GoesOnWhereNoReadPointerCan) {
     SCOPED_TRACE(c.name);
     MailboxDoubt doubt;
     doubt.Begin(c.address, c.value, c.original);
-    if (c.address == 0x05) doubt.SetBridge(0xD6, 0x56, 0x00, true);
+    if (c.address == 0x05) doubt.SetBridge(0xD6, {{0x56, 0x00}}, true);
     doubt.Sent(c.address | 0x80, c.pointer);
     if (c.ended) doubt.End();
     EXPECT_EQ(doubt.Filler(c.rewritten), c.filler);
@@ -415,8 +415,9 @@ TEST(MailboxDoubt, LearnsFromTheRegisterReadBack) {
 // A bridge opens an address whose content is of no account, where one of the two values opens it,
 // and closes it again with that content, or, as the last resort, with a read pointer: that only
 // where the write's register is written anew at once, or where its old value is not known, so
-// that a filler could only be replaced by the new value. The frames bring the ways together and
-// leave the register holding its old or its new value, never a filler.
+// that a filler could only be replaced by the new value. Content that is a write pointer opens the
+// next hop in a mailbox that was idle. The frames bring the ways together and leave the register
+// holding its old or its new value, never a filler.
 TEST(MailboxDoubt, BridgesThroughAnAddressOfNoAccount) {
   struct Case {
     const char* name;
@@ -425,8 +426,10 @@ TEST(MailboxDoubt, BridgesThroughAnAddressOfNoAccount) {
     bool last_resort;
     bool ended;
     bool rewritten;
-    std::vector<uint8_t> fillers;  // none: the call leaves the mailbox as it is
+    std::vector<uint8_t> fillers;              // none: the call leaves the mailbox as it is
+    std::vector<MailboxDoubt::Hop> hops = {};  // none: the pointer's register, closed with 0x00
   };
+  using Hops = std::vector<MailboxDoubt::Hop>;
   for (const Case& c : std::initializer_list<Case>{
            {"content kept, within the call", 0xFF, 0xFF, false, false, false, {0xFF, 0x00}},
            {"content kept, the next call", 0xFF, 0xFF, false, true, false, {0xFF, 0x00}},
@@ -434,16 +437,50 @@ TEST(MailboxDoubt, BridgesThroughAnAddressOfNoAccount) {
            {"last resort, the next call", 0xA0, 0x99, true, true, false, {}},
            {"last resort, a rewrite", 0xA0, 0x99, true, true, true, {0x99, 0x00}},
            {"last resort, no old value", std::nullopt, 0x99, true, false, false, {0x99, 0x00}},
+           {"two hops, within the call",
+            0xFF,
+            0xFF,
+            false,
+            false,
+            false,
+            {0xFF, 0xC1, 0x00},
+            Hops{{0x7F, 0xC1}, {0x41, 0x00}}},
+           {"two hops, the next call",
+            0xFF,
+            0xFF,
+            false,
+            true,
+            false,
+            {0xFF, 0xC1, 0x00},
+            Hops{{0x7F, 0xC1}, {0x41, 0x00}}},
+           {"two hops from the new value",
+            0xA0,
+            0x99,
+            false,
+            false,
+            false,
+            {0x99, 0xB0, 0x31},
+            Hops{{0x19, 0xB0}, {0x30, 0x31}}},
+           {"three hops",
+            0xFF,
+            0xFF,
+            false,
+            false,
+            false,
+            {0xFF, 0xC1, 0xB0, 0x31},
+            Hops{{0x7F, 0xC1}, {0x41, 0xB0}, {0x30, 0x31}}},
        }) {
     SCOPED_TRACE(c.name);
     MailboxDoubt doubt;
     doubt.Begin(0x05, 0x99, c.original);
-    doubt.SetBridge(c.pointer, c.pointer & 0x7F, 0x00, c.last_resort);
+    doubt.SetBridge(c.pointer,
+                    c.hops.empty() ? Hops{{static_cast<uint8_t>(c.pointer & 0x7F), 0x00}} : c.hops,
+                    c.last_resort);
     doubt.Sent(0x85, Delivery::kTaken);
     doubt.Sent(0x99, Delivery::kUnsure);
     if (c.ended) doubt.End();
     std::vector<uint8_t> fillers;
-    while (!doubt.IsInStep() && doubt.FillerKeepsOldOrNew(c.rewritten) && fillers.size() < 4) {
+    while (!doubt.IsInStep() && doubt.FillerKeepsOldOrNew(c.rewritten) && fillers.size() < 5) {
       fillers.push_back(doubt.Filler(c.rewritten));
       doubt.Sent(fillers.back(), Delivery::kTaken);
     }
