@@ -92,6 +92,12 @@ constexpr bool IsCoefficientData(uint8_t address) {
   return address >= Register::kCoefficientData && address < Register::kCoefficientReadPort;
 }
 
+// The registers that the sensor lets the host write, besides the coefficient ports.
+constexpr bool IsWritable(uint8_t address) {
+  return address == Register::kConfiguration || address == Register::kIntegrationTime ||
+         address == Register::kLedConfig || IsCoefficientData(address);
+}
+
 namespace Coefficient {
 
 constexpr uint8_t kNormGain = 48;

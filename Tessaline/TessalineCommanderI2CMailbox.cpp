@@ -363,27 +363,39 @@ std::optional<uint8_t> TessalineCommanderI2C::ReadOriginal(uint8_t address, Step
 }
 
 // Where neither value of the register is a read pointer, the registers that one of them opens:
-// one that holds a read pointer, or one that holds a write pointer to another, and so on. A bridge
-// through a register that a measurement or the sensor's warmth changes comes last: what it is
-// given is the content just read, which a sensor that ignores values for registers that are not
-// writable drops, and one that stores them keeps unless a measurement ended in between.
+// one that holds a read pointer, or one that holds a write pointer to another, and so on. First
+// comes a bridge only through registers that take values; then one whose first register nothing
+// measures; then one that a measurement or the sensor's warmth changes: what it is given is the
+// content just read, which a sensor that ignores values for registers that are not writable drops,
+// and one that stores them keeps unless a measurement ended in between. A last resort comes after
+// a bridge of its kind.
 std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
     uint8_t address, uint8_t value, std::optional<uint8_t> original) {
   if (!IsWritePointer(value) || (original && !IsWritePointer(*original)) ||
       address == Register::kLedConfig || address >= Register::kCoefficientData) {
     return std::nullopt;
   }
-  std::optional<Bridge> last_resort;
-  for (const bool measured : {false, true}) {
-    for (const std::optional<uint8_t> pointer : {original, std::optional(value)}) {
-      if (!pointer || IsMeasured(*pointer & ~Mailbox::kWriteFlag) != measured) continue;
-      std::optional<Bridge> bridge = FollowBridge(address, *pointer);
-      if (bridge && !bridge->last_resort) return bridge;
-      if (bridge && !last_resort) last_resort = std::move(bridge);
-    }
-    if (last_resort) break;
+  // The rank that a bridge opened by `pointer` can have at best, before its registers are read.
+  const auto best_rank = [](uint8_t pointer) {
+    const uint8_t opened = pointer & ~Mailbox::kWriteFlag;
+    return IsWritable(opened) ? 0 : IsMeasured(opened) ? 3 : 1;
+  };
+  const auto rank = [&](const Bridge& bridge) {
+    const bool writable = std::ranges::all_of(
+        bridge.hops, [](const MailboxDoubt::Hop& hop) { return IsWritable(hop.address); });
+    if (writable && !bridge.last_resort) return 0;
+    return std::max(best_rank(bridge.pointer), 1) + (bridge.last_resort ? 1 : 0);
+  };
+  std::vector<uint8_t> pointers = {value};
+  if (original) pointers.insert(pointers.begin(), *original);
+  std::ranges::stable_sort(pointers, {}, best_rank);
+  std::optional<Bridge> best;
+  for (const uint8_t pointer : pointers) {
+    if (best && best_rank(pointer) >= rank(*best)) break;
+    std::optional<Bridge> bridge = FollowBridge(address, pointer);
+    if (bridge && (!best || rank(*bridge) < rank(*best))) best = std::move(bridge);
   }
-  return last_resort;
+  return best;
 }
 
 // Each register that the bridge opens is closed with its content, where that is known: not the

@@ -991,6 +991,40 @@ TEST(Faults, AWriteBridgesThroughMeasuredRegistersRatherThanPutAFillerInItsOwn) 
   }
 }
 
+// 0xDF opens an address without a register, 0xD1 a register that stages a coefficient. Where a
+// frame of the write of 0xD1 may not have arrived, the mailbox is brought back through the register
+// that takes values, so that a sensor that stores values for registers that are not writable is
+// sent none.
+TEST(Faults, AWriteBridgesThroughARegisterThatTakesValuesFirst) {
+  int bridged = 0;
+  for (const auto fault : {Bench::TransferFault::kArrivesButFails, Bench::TransferFault::kLost}) {
+    for (int transfer = 0; transfer < 20; ++transfer) {
+      SCOPED_TRACE("fault " + std::to_string(static_cast<int>(fault)) + ", transfer " +
+                   std::to_string(transfer));
+      OpenWheel wheel;
+      wheel.i2c.EnableRuntimeLog(false);
+      wheel.sensor.SetKind(Bench::BusyFrames::kRefused, Bench::ForeignValues::kStored);
+      wheel.sensor.SetRegister(0x05, 0xDF);
+      wheel.sensor.SetRegister(0x5F, 0x3B);
+      wheel.sensor.TakeFrames();
+      wheel.bridge.FailTransfers(fault, transfer, 1);
+      wheel.i2c.WriteIntegrationTime(0xD1);
+      wheel.bridge.FailTransfers(fault, 0, 0);
+      uint8_t time = 0;
+      EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+      for (const auto& [address, value] : StoresOf(wheel.sensor.TakeFrames(), std::nullopt)) {
+        if (address == 0x05) {
+          EXPECT_TRUE(value == 0xDF || value == 0xD1) << int{value};
+        } else {
+          EXPECT_EQ(address, 0x51);
+          ++bridged;
+        }
+      }
+    }
+  }
+  EXPECT_GT(bridged, 0);
+}
+
 // A reset whose value frame may or may not have arrived is made within its call: its configuration
 // may take a filler on the way, which the reset then replaces, and the calls after it go on.
 TEST(Faults, AResetWhoseValueMayBeLostIsMadeWithinItsCall) {
