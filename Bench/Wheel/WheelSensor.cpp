@@ -244,6 +244,11 @@ std::vector<uint8_t> WheelSensor::TakeFrames() {
   return frames_.Take();
 }
 
+std::vector<WheelSensor::ValueTaken> WheelSensor::TakeValues() {
+  const Lock lock(mutex_);
+  return values_.Take();
+}
+
 int WheelSensor::MeasurementCount() const {
   const Lock lock(mutex_);
   return measurement_count_;
@@ -324,6 +329,7 @@ bool WheelSensor::AcceptFrame(uint8_t byte, Lock& lock) {
 
 // True when the value stores a coefficient.
 bool WheelSensor::StoreRegister(uint8_t address, uint8_t value, Lock& lock) {
+  values_.Add({address, value});
   const std::span data = std::span(registers_).subspan<kData, 4>();
   if (address == kConfiguration) {
     Configure(value, lock);

@@ -11,6 +11,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Bench/Wheel/FactoryCalibration.h"
@@ -117,6 +118,10 @@ class WheelSensor {
   // The payload bytes of the frames taken since the last call; a frame that came while the
   // sensor was busy is not among them, whether it was refused or dropped.
   std::vector<uint8_t> TakeFrames();
+  // The values that the mailbox took since the last call, each with the register it was for,
+  // whether the sensor stored it there or not.
+  using ValueTaken = std::pair<uint8_t, uint8_t>;
+  std::vector<ValueTaken> TakeValues();
   // Every write of the configuration with the one-shot mode starts one.
   int MeasurementCount() const;
 
@@ -195,6 +200,7 @@ class WheelSensor {
   std::chrono::microseconds slow_time_{0};
   int measurement_count_ = 0;
   History<uint8_t> frames_;
+  History<ValueTaken> values_;
 };
 
 }  // namespace Bench

@@ -61,7 +61,7 @@ std::string Model::NameOf(int field) {
 }
 
 std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState& truth, int starts,
-                         bool settles) {
+                         bool settles, const std::vector<Bench::WheelSensor::ValueTaken>& taken) {
   std::string wrong;
   const bool failed = outcome != Outcome::kSuccess;
   // Any value that is owed may be the one that arrived, and the one that the call built on.
@@ -87,6 +87,26 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
              return got == ValueOf(rebased, field);
            });
   };
+  if (asked.target >= 0) {
+    // The LED configuration's read-error flag is the sensor's own.
+    const uint32_t mask = asked.target == kLedRegister ? 0x7F : 0xFF;
+    const auto alike = [&](uint32_t value) {
+      return [=](uint32_t other) { return ((value ^ other) & mask) == 0; };
+    };
+    for (const auto& [address, value] : taken) {
+      if (address != asked.target) continue;
+      const auto is = alike(value);
+      if (is(ValueOf(state_, address)) || is(ValueOf(asked.state, address)) ||
+          std::ranges::any_of(owed_[address], is) ||
+          std::ranges::any_of(restorable_[address], is) ||
+          std::ranges::any_of(after_owed, [&](const SensorState& rebased) {
+            return is(ValueOf(rebased, address));
+          })) {
+        continue;
+      }
+      wrong += " " + NameOf(address) + " took " + Hex(value) + " on the way;";
+    }
+  }
   for (int field = 0; field < kFields; ++field) {
     if (!IsCompared(field)) continue;
     if (field < 128 && (asked.free[field] || (failed && asked.free_on_failure[field]))) continue;

@@ -72,9 +72,12 @@ class Model {
 
   // Empty when `truth` and the measurements started are what the outcome allows; otherwise what
   // is wrong. The truth then becomes the model. `settles`: a success of the call shows the mailbox
-  // in step, so that nothing an earlier call left in it can arrive later.
+  // in step, so that nothing an earlier call left in it can arrive later. `taken`: the values that
+  // the mailbox took meanwhile, of which the register that the call writes may take none but its
+  // old value, the new one and those that an earlier call may leave.
   std::string Judge(const Asked& asked, Outcome outcome, const SensorState& truth, int starts,
-                    bool settles = true);
+                    bool settles = true,
+                    const std::vector<Bench::WheelSensor::ValueTaken>& taken = {});
   // The sensor lost its power: what a call of unknown outcome left in its mailbox is gone.
   void PowerOn(const SensorState& truth);
 

@@ -236,7 +236,7 @@ class SeedRun {
       return fail("an unknown outcome of a read");
     if (const std::string wrong =
             model_.Judge(call.asked.value_or(Asked{model_.State()}), result.outcome, truth,
-                         traffic.measurements, call.settles);
+                         traffic.measurements, call.settles, traffic.values);
         !wrong.empty()) {
       return fail(wrong);
     }

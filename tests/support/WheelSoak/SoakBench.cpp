@@ -321,6 +321,7 @@ Traffic SoakBench::TakeTraffic() {
   Traffic traffic = std::exchange(p_bus_->traffic, {});
   const int measurements = Sensor().MeasurementCount();
   traffic.measurements = measurements - std::exchange(measurements_, measurements);
+  traffic.values = Sensor().TakeValues();
   return traffic;
 }
 

@@ -55,6 +55,7 @@ struct Traffic {
   std::array<int, 256> received{};  // input reports read and features got
   int reads = 0;                    // input reads asked for, with or without a report
   int measurements = 0;             // that the sensor started
+  std::vector<Bench::WheelSensor::ValueTaken> values;  // that the sensor's mailbox took
 };
 
 // A fault armed for one call: it strikes once the call has passed `skip` of its events.
