@@ -64,7 +64,7 @@ void MailboxDoubt::Begin(uint8_t address, uint8_t value, std::optional<uint8_t> 
 }
 
 void MailboxDoubt::SetBridge(uint8_t pointer, std::vector<Hop> hops, bool last_resort) {
-  bridge_ = Bridge{pointer, std::move(hops), last_resort};
+  if (!OpenHop()) bridge_ = Bridge{pointer, std::move(hops), last_resort};
 }
 
 std::optional<std::size_t> MailboxDoubt::OpenHop() const {

@@ -41,6 +41,7 @@ class MailboxDoubt {
   // only where the write's register is written anew at once, so that a filler would otherwise
   // stand in the register being written, or where its old value is not known, so that a filler
   // could only be replaced by the new one.
+  // A bridge that some way waits for stays until it is closed.
   void SetBridge(uint8_t pointer, std::vector<Hop> hops, bool last_resort = false);
   // The write's call is over and its outcome taken; a mailbox in step forgets it unless its
   // register needs a repair, and one out of step is brought back with the old value where it can

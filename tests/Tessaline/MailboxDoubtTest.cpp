@@ -496,6 +496,23 @@ TEST(MailboxDoubt, BridgesThroughAnAddressOfNoAccount) {
   }
 }
 
+// A bridge that some way waits for is closed with its own content, also where the next call would
+// open another: the ways keep the register that they wait for.
+TEST(MailboxDoubt, KeepsABridgeThatAWayWaitsFor) {
+  MailboxDoubt doubt;
+  doubt.Begin(0x05, 0x85, 0xBF);
+  doubt.SetBridge(0xBF, {{0x3F, 0x12}});
+  doubt.Sent(0x85, Delivery::kUnsure);
+  doubt.Sent(0xBF, Delivery::kUnsure);
+  doubt.End();
+  doubt.SetBridge(0xD6, {{0x56, 0x00}}, true);
+  EXPECT_EQ(doubt.Filler(true), 0x12);
+  EXPECT_NE(doubt.Describe().find("waiting for the value of 0x3F"), std::string::npos)
+      << doubt.Describe();
+  doubt.Sent(0x12, Delivery::kTaken);
+  EXPECT_EQ(doubt.Describe().find("0x56"), std::string::npos) << doubt.Describe();
+}
+
 // A filler that no value can replace without starting something stands until the register is
 // written anew or read holding something else: after a lost reset over the one-shot mode, the
 // configuration may keep the gain and INT without a mode.
