@@ -958,7 +958,7 @@ TEST(Faults, AWriteBridgesThroughMeasuredRegistersRatherThanPutAFillerInItsOwn) 
           wheel.sensor.SetRegister(0x05, 0xA7);
           for (const auto& [address, content] : contents)
             wheel.sensor.SetRegister(address, content);
-          wheel.sensor.TakeFrames();
+          wheel.sensor.TakeValues();
           wheel.bridge.FailTransfers(fault, transfer, 1);
           const bool written = wheel.i2c.WriteIntegrationTime(0x86);
           const bool unknown = wheel.i2c.LastWriteOutcomeUnknown();
@@ -972,7 +972,7 @@ TEST(Faults, AWriteBridgesThroughMeasuredRegistersRatherThanPutAFillerInItsOwn) 
           uint8_t time = 0;
           EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
           EXPECT_EQ(time, wheel.sensor.Register(0x05));
-          for (const auto& [address, value] : StoresOf(wheel.sensor.TakeFrames(), std::nullopt)) {
+          for (const auto& [address, value] : wheel.sensor.TakeValues()) {
             if (address == 0x05) {
               EXPECT_TRUE(value == 0xA7 || value == 0x86) << int{value};
             } else {
@@ -1006,13 +1006,13 @@ TEST(Faults, AWriteBridgesThroughARegisterThatTakesValuesFirst) {
       wheel.sensor.SetKind(Bench::BusyFrames::kRefused, Bench::ForeignValues::kStored);
       wheel.sensor.SetRegister(0x05, 0xDF);
       wheel.sensor.SetRegister(0x5F, 0x3B);
-      wheel.sensor.TakeFrames();
+      wheel.sensor.TakeValues();
       wheel.bridge.FailTransfers(fault, transfer, 1);
       wheel.i2c.WriteIntegrationTime(0xD1);
       wheel.bridge.FailTransfers(fault, 0, 0);
       uint8_t time = 0;
       EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
-      for (const auto& [address, value] : StoresOf(wheel.sensor.TakeFrames(), std::nullopt)) {
+      for (const auto& [address, value] : wheel.sensor.TakeValues()) {
         if (address == 0x05) {
           EXPECT_TRUE(value == 0xDF || value == 0xD1) << int{value};
         } else {

@@ -430,6 +430,10 @@ TEST(MailboxDoubt, BridgesThroughAnAddressOfNoAccount) {
     std::vector<MailboxDoubt::Hop> hops = {};  // none: the pointer's register, closed with 0x00
   };
   using Hops = std::vector<MailboxDoubt::Hop>;
+  // Each register but the last holds a write pointer to the next.
+  const Hops two = {{0x7F, 0xC1}, {0x41, 0x00}};
+  const Hops three = {{0x7F, 0xC1}, {0x41, 0xB0}, {0x30, 0x31}};
+  const Hops from_new = {{0x19, 0xB0}, {0x30, 0x31}};
   for (const Case& c : std::initializer_list<Case>{
            {"content kept, within the call", 0xFF, 0xFF, false, false, false, {0xFF, 0x00}},
            {"content kept, the next call", 0xFF, 0xFF, false, true, false, {0xFF, 0x00}},
@@ -437,38 +441,10 @@ TEST(MailboxDoubt, BridgesThroughAnAddressOfNoAccount) {
            {"last resort, the next call", 0xA0, 0x99, true, true, false, {}},
            {"last resort, a rewrite", 0xA0, 0x99, true, true, true, {0x99, 0x00}},
            {"last resort, no old value", std::nullopt, 0x99, true, false, false, {0x99, 0x00}},
-           {"two hops, within the call",
-            0xFF,
-            0xFF,
-            false,
-            false,
-            false,
-            {0xFF, 0xC1, 0x00},
-            Hops{{0x7F, 0xC1}, {0x41, 0x00}}},
-           {"two hops, the next call",
-            0xFF,
-            0xFF,
-            false,
-            true,
-            false,
-            {0xFF, 0xC1, 0x00},
-            Hops{{0x7F, 0xC1}, {0x41, 0x00}}},
-           {"two hops from the new value",
-            0xA0,
-            0x99,
-            false,
-            false,
-            false,
-            {0x99, 0xB0, 0x31},
-            Hops{{0x19, 0xB0}, {0x30, 0x31}}},
-           {"three hops",
-            0xFF,
-            0xFF,
-            false,
-            false,
-            false,
-            {0xFF, 0xC1, 0xB0, 0x31},
-            Hops{{0x7F, 0xC1}, {0x41, 0xB0}, {0x30, 0x31}}},
+           {"two hops, within the call", 0xFF, 0xFF, false, false, false, {0xFF, 0xC1, 0x00}, two},
+           {"two hops, the next call", 0xFF, 0xFF, false, true, false, {0xFF, 0xC1, 0x00}, two},
+           {"two hops, new value", 0xA0, 0x99, false, false, false, {0x99, 0xB0, 0x31}, from_new},
+           {"three hops", 0xFF, 0xFF, false, false, false, {0xFF, 0xC1, 0xB0, 0x31}, three},
        }) {
     SCOPED_TRACE(c.name);
     MailboxDoubt doubt;
