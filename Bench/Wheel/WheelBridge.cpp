@@ -157,12 +157,16 @@ class WheelBridge::Connection final : public Platform::HidDevice {
   }
 
   bool SetFeature(const HidReport& report) override {
-    const Lock lock(p_bridge_->mutex_);
+    Lock lock(p_bridge_->mutex_);
+    if (!IsAlive()) return false;
+    p_bridge_->DeliverOutputs(lock);
     return IsAlive() && p_bridge_->SetFeature(report);
   }
 
   std::optional<HidReport> GetFeature(uint8_t id) override {
-    const Lock lock(p_bridge_->mutex_);
+    Lock lock(p_bridge_->mutex_);
+    if (!IsAlive()) return std::nullopt;
+    p_bridge_->DeliverOutputs(lock);
     if (!IsAlive()) return std::nullopt;
     return p_bridge_->GetFeature(id);
   }
@@ -214,6 +218,11 @@ void WheelBridge::ResetItself() {
   Reset();
 }
 
+int WheelBridge::Departures() const {
+  const Lock lock(mutex_);
+  return enumeration_;
+}
+
 bool WheelBridge::IsOpen() const {
   const Lock lock(mutex_);
   return !inboxes_.empty();
@@ -247,8 +256,8 @@ void WheelBridge::SetKind(RefusedAddresses refused_addresses) {
 
 void WheelBridge::SetLatency(std::chrono::milliseconds latency) {
   const Lock lock(mutex_);
-  least_latency_ = latency;
-  most_latency_ = latency;
+  input_latency_.least = latency;
+  input_latency_.most = latency;
 }
 
 void WheelBridge::FailUsb(UsbFault fault, uint8_t id, int skip, int count, int extent) {
@@ -260,9 +269,13 @@ void WheelBridge::FailUsb(UsbFault fault, uint8_t id, int skip, int count, int e
 void WheelBridge::SetLatency(std::chrono::milliseconds least, std::chrono::milliseconds most,
                              uint32_t seed) {
   const Lock lock(mutex_);
-  least_latency_ = least;
-  most_latency_ = std::max(least, most);
-  latency_random_.seed(seed);
+  input_latency_.Set(least, most, seed);
+}
+
+void WheelBridge::SetOutputLatency(std::chrono::milliseconds least, std::chrono::milliseconds most,
+                                   uint32_t seed) {
+  const Lock lock(mutex_);
+  output_latency_.Set(least, most, seed);
 }
 
 void WheelBridge::SetFeatureReport(const HidReport& report) {
@@ -326,13 +339,49 @@ bool WheelBridge::Write(const HidReport& report, Lock& lock) {
   RetryRefused(lock);
   if (Refuses(report)) return false;
   if (Strikes(UsbFault::kOutputLost, report[0])) return true;
-  if (Strikes(UsbFault::kChipResets, report[0])) {
-    Reset();
-    return true;
-  }
-  reports_.Add(report);
-  HandleOutput(report, lock);
+  const bool resets = Strikes(UsbFault::kChipResets, report[0]);
+  const auto latency = output_latency_.Draw();
+  last_output_due_ = std::max(Platform::GetClock()->Now() + latency, last_output_due_);
+  outbox_.push_back({last_output_due_, report, resets});
+  DeliverOutputs(lock);
   return true;
+}
+
+// The output reports that have reached the chip, in order. While one runs its transfer, with the
+// lock given up, those behind it wait for it.
+void WheelBridge::DeliverOutputs(Lock& lock) {
+  if (delivering_) return;
+  delivering_ = true;
+  while (!outbox_.empty() && outbox_.front().due <= Platform::GetClock()->Now()) {
+    PendingOutput output = std::move(outbox_.front());
+    outbox_.pop_front();
+    if (output.resets) {
+      Reset();
+      continue;
+    }
+    reports_.Add(output.report);
+    HandleOutput(output.report, lock);
+  }
+  delivering_ = false;
+}
+
+// A read of the host waits for the output reports that reach the chip before its input comes, or
+// its time-out ends, and lets each have its effect when it arrives.
+void WheelBridge::AwaitOutputs(const Inbox& inbox, std::chrono::microseconds& wait, Lock& lock) {
+  for (;;) {
+    const auto now = Platform::GetClock()->Now();
+    if (outbox_.empty() || outbox_.front().due - now > wait ||
+        (!inbox.empty() && inbox.front().due <= outbox_.front().due)) {
+      return;
+    }
+    const auto until = outbox_.front().due - now;
+    lock.unlock();
+    Platform::GetClock()->Sleep(until);
+    lock.lock();
+    wait -= std::min(wait, Platform::GetClock()->Now() - now);
+    RetryRefused(lock);
+    DeliverOutputs(lock);
+  }
 }
 
 // A set that fails after the chip took it leaves the host unsure of it.
@@ -584,10 +633,10 @@ void WheelBridge::SendInput(HidReport report, std::chrono::microseconds due) {
   std::vector<PendingInput> sent;
   // An answer that nobody asked for leaves as the question comes, however late the answer is.
   if (Strikes(UsbFault::kInputUnasked, report[0])) {
-    last_due_ = std::max(now + DrawLatency(), last_due_);
+    last_due_ = std::max(now + input_latency_.Draw(), last_due_);
     sent.push_back({last_due_, UnaskedAnswer(unasked_random_)});
   }
-  due = std::max(due, now) + DrawLatency();
+  due = std::max(due, now) + input_latency_.Draw();
   if (Strikes(UsbFault::kInputLate, report[0])) {
     due += std::chrono::milliseconds(
         usb_faults_.at(static_cast<std::size_t>(UsbFault::kInputLate)).extent);
@@ -605,11 +654,17 @@ void WheelBridge::SendInput(HidReport report, std::chrono::microseconds due) {
   for (const auto& p_inbox : inboxes_) deliver(*p_inbox);
 }
 
-std::chrono::microseconds WheelBridge::DrawLatency() {
-  if (most_latency_ <= least_latency_) return least_latency_;
-  std::uniform_int_distribution<std::chrono::microseconds::rep> draw(least_latency_.count(),
-                                                                     most_latency_.count());
-  return std::chrono::microseconds(draw(latency_random_));
+void WheelBridge::Latency::Set(std::chrono::milliseconds from, std::chrono::milliseconds to,
+                               uint32_t seed) {
+  least = from;
+  most = std::max(from, to);
+  random.seed(seed);
+}
+
+std::chrono::microseconds WheelBridge::Latency::Draw() {
+  if (most <= least) return least;
+  std::uniform_int_distribution<std::chrono::microseconds::rep> draw(least.count(), most.count());
+  return std::chrono::microseconds(draw(random));
 }
 
 // What the host had received goes with the connection; when it was the last, what is still on
@@ -627,7 +682,9 @@ void WheelBridge::Close(const std::shared_ptr<Inbox>& p_inbox) {
 std::optional<HidReport> WheelBridge::NextInput(Inbox& inbox, std::chrono::milliseconds timeout,
                                                 Lock& lock) {
   RetryRefused(lock);
+  DeliverOutputs(lock);
   std::chrono::microseconds wait = timeout;
+  AwaitOutputs(inbox, wait, lock);
   std::optional<HidReport> report = NextQueuedInput(inbox, wait);
   lock.unlock();
   if (wait.count() > 0) Platform::GetClock()->Sleep(wait);
@@ -653,6 +710,7 @@ void WheelBridge::Reset() {
   listed_from_ = Platform::GetClock()->Now() + kReenumeration;
   inboxes_.clear();
   unclaimed_.clear();
+  outbox_.clear();
   features_[kBusConfig] = kPowerOnBusConfig;
   transfer_ = {};
 }

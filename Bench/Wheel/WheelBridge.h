@@ -69,6 +69,8 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   // The chip resets by itself, as after a brown-out or its watchdog: the same as a reset that
   // the host asks for.
   void ResetItself();
+  // How often the chip has left the USB bus, reset or unplugged, as the host sees it go.
+  int Departures() const;
 
   static constexpr std::chrono::milliseconds kReenumeration{1500};
 
@@ -97,6 +99,10 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   // Each input report arrives after a latency drawn anew from `least` to `most`, seeded; reports
   // still leave in order.
   void SetLatency(std::chrono::milliseconds least, std::chrono::milliseconds most, uint32_t seed);
+  // Each output report reaches the chip after a latency drawn anew from `least` to `most`, seeded,
+  // in the order sent; feature reports go at once. Until then it has no effect.
+  void SetOutputLatency(std::chrono::milliseconds least, std::chrono::milliseconds most,
+                        uint32_t seed);
   // Replaces the content of a feature report, whose id is its first byte.
   void SetFeatureReport(const Platform::HidReport& report);
   // The output and feature reports accepted since the last call.
@@ -117,6 +123,21 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
     Platform::HidReport report;
   };
   using Inbox = std::deque<PendingInput>;
+
+  // Drawn anew for each report, uniformly and seeded.
+  struct Latency {
+    std::chrono::microseconds least{0};
+    std::chrono::microseconds most{0};
+    std::mt19937 random = {};
+    void Set(std::chrono::milliseconds from, std::chrono::milliseconds to, uint32_t seed);
+    std::chrono::microseconds Draw();
+  };
+
+  struct PendingOutput {
+    std::chrono::microseconds due;
+    Platform::HidReport report;
+    bool resets;  // the chip resets itself as the report comes, which is lost
+  };
 
   // The last SMBus transfer, with the status it ends with.
   struct Transfer {
@@ -145,6 +166,8 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   bool SetFeature(const Platform::HidReport& report);
   std::optional<Platform::HidReport> GetFeature(uint8_t id);
   void HandleOutput(const Platform::HidReport& report, Lock& lock);
+  void DeliverOutputs(Lock& lock);
+  void AwaitOutputs(const Inbox& inbox, std::chrono::microseconds& wait, Lock& lock);
   Transfer RunTransfer(const Platform::HidReport& report, std::chrono::microseconds bus_time);
   void Finish(Transfer transfer, const Platform::HidReport& report);
   static bool IsRefused(const Transfer& transfer);
@@ -158,7 +181,6 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   void ProgramUsbConfig(const Platform::HidReport& report);
   void SendReadData(std::chrono::microseconds due = {});
   void SendInput(Platform::HidReport report, std::chrono::microseconds due = {});
-  std::chrono::microseconds DrawLatency();
   void Close(const std::shared_ptr<Inbox>& p_inbox);
   std::optional<Platform::HidReport> NextInput(Inbox& inbox, std::chrono::milliseconds timeout,
                                                Lock& lock);
@@ -183,9 +205,11 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   TransferFault transfer_fault_ = TransferFault::kLost;
   int fault_extent_ = 0;
   std::array<UsbFaultWindow, kUsbFaultKinds> usb_faults_;
-  std::chrono::microseconds least_latency_{0};
-  std::chrono::microseconds most_latency_{0};
-  std::mt19937 latency_random_;
+  Latency input_latency_;
+  std::deque<PendingOutput> outbox_;  // on its way to the chip
+  std::chrono::microseconds last_output_due_{0};
+  Latency output_latency_;
+  bool delivering_ = false;
   std::mt19937 unasked_random_;
   History<Platform::HidReport> reports_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -539,6 +540,50 @@ TEST_F(WheelBridge, DrawsEachLatencyAnewAndKeepsTheOrder) {
     ASSERT_TRUE(p_device_->Read(1h));
     EXPECT_EQ(Now() - asked, 4ms);
   }
+}
+
+// A frame sent with an output latency of 3 ms starts its transfer when it reaches the chip, and a
+// status asked behind it answers for it; a reset of the chip loses what is still on its way.
+TEST_F(WheelBridge, LetsAnOutputReportActOnlyOnceItReachesTheChipAndKeepsTheirOrder) {
+  p_bridge_->SetOutputLatency(3ms, 3ms, 1);
+  const auto start = Now();
+  Send(Frame(0x05));
+  Send(kAskStatus);
+  EXPECT_EQ(p_bridge_->TakeReports(), Reports()) << "nothing has reached the chip yet";
+  EXPECT_EQ(p_device_->Read(2ms), HidReport());
+  const auto status = p_device_->Read(1h);
+  ASSERT_TRUE(status);
+  EXPECT_EQ(Now() - start, 3ms);
+  EXPECT_EQ((std::pair(int{status->at(1)}, int{status->at(2)})), kBusy)
+      << "the frame's transfer runs";
+  EXPECT_EQ(p_bridge_->TakeReports(), (Reports{Frame(0x05), kAskStatus}));
+  Wait(310us);
+  Send(kAskStatus);
+  EXPECT_EQ(p_device_->Read(1h).value_or(HidReport()).at(1), kComplete.first);
+
+  // Drawn anew, in order: a report never overtakes one sent before it.
+  p_bridge_->SetOutputLatency(0ms, 9ms, 7);
+  std::vector<std::chrono::microseconds> answered;
+  for (int i = 0; i < 40; ++i) {
+    Send(kAskStatus);
+    Wait(100us);
+  }
+  const auto sent = Now();
+  for (int i = 0; i < 40; ++i) {
+    ASSERT_TRUE(p_device_->Read(1h));
+    answered.push_back(Now());
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(answered));
+  EXPECT_LE(answered.back() - sent, 9ms);
+  EXPECT_GT(answered.back() - answered.front(), 1ms) << "the latencies differ";
+
+  p_bridge_->SetOutputLatency(5ms, 5ms, 1);
+  Send(kAskStatus);
+  p_bridge_->ResetItself();
+  Wait(Bench::WheelBridge::kReenumeration);
+  const auto p_again = p_bridge_->Open();
+  ASSERT_TRUE(p_again);
+  EXPECT_EQ(p_again->Read(10ms), HidReport()) << "the report was lost with the reset";
 }
 
 // Bytes 5 and 6 after the id give, big-endian, the bytes that the transfer read.

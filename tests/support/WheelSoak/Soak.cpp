@@ -191,7 +191,9 @@ class SeedRun {
     const Result result = call.run();
     const Duration end = SoakBench::Now();
     const Traffic traffic = bench_.TakeTraffic();
-    bool chip_reset = false;
+    // A report that resets the chip may reach it after the call, or while the program opens it
+    // again: the program opens it again whenever it has seen it go.
+    bool chip_reset = bench_.Bridge().Departures() != departures_;
     for (const Armed& one : armed_) {
       if (!bench_.Struck(one, traffic)) continue;
       ++tally_.struck[static_cast<int>(one.fault)];
@@ -295,6 +297,7 @@ class SeedRun {
                      bool restart = false) {
     if (!why.empty()) described += " " + why + ";";
     bench_.TakeTraffic();
+    departures_ = bench_.Bridge().Departures();
     const std::vector<Armed> opening = bench_.ArmOpening(random_, described);
     if (restart) {
       p_subject_->Restart();
@@ -327,6 +330,7 @@ class SeedRun {
   std::unique_ptr<Subject> p_subject_;
   Model model_;
   Liveness liveness_;
+  int departures_ = 0;  // of the bridge when the program last opened it
   std::vector<Armed> armed_;
   int call_ = 0;
 };

@@ -134,6 +134,7 @@ SoakBench::SoakBench(uint32_t seed)
   bridge_.SetKind(refused);
   Sensor().SetFrameTime(frame, store);
   usual_latency_ = std::chrono::milliseconds(random() % 3);
+  usual_output_latency_ = std::chrono::milliseconds(random() % 3);
   kind_ = std::string(busy == Bench::BusyFrames::kRefused ? "refuses" : "drops") +
           " frames while busy, " +
           (foreign == Bench::ForeignValues::kIgnored ? "ignores" : "stores") + " foreign values, " +
@@ -141,7 +142,8 @@ SoakBench::SoakBench(uint32_t seed)
           "behind a chip that " + (refused == Bench::RefusedAddresses::kEnd ? "ends" : "retries") +
           " a refused transfer, " + (seed % 3 == 0 ? "shows protection, " : "") +
           std::to_string(frame.count()) + "/" + std::to_string(store.count()) +
-          " µs a frame/store, latency up to " + std::to_string(usual_latency_.count()) + " ms";
+          " µs a frame/store, latency up to " + std::to_string(usual_latency_.count()) +
+          " ms in, " + std::to_string(usual_output_latency_.count()) + " ms out";
   Calm();
   measurements_ = Sensor().MeasurementCount();
 }
@@ -280,7 +282,11 @@ void SoakBench::ArmOne(Random& random, std::vector<Armed>& armed, std::string& d
     case Fault::kLatency: {
       const int most = AnyOf(random, {5, 100, 2999, 4500, 5999, 9000});
       bridge_.SetLatency(0ms, std::chrono::milliseconds(most), static_cast<uint32_t>(random()));
-      detail = " up to " + std::to_string(most) + " ms";
+      // The chip may also be slow to take output reports, as when its buffers are full.
+      const int most_out = AnyOf(random, {1, 5, 20});
+      bridge_.SetOutputLatency(0ms, std::chrono::milliseconds(most_out),
+                               static_cast<uint32_t>(random()));
+      detail = " up to " + std::to_string(most) + " ms in, " + std::to_string(most_out) + " ms out";
       break;
     }
     case Fault::kSilentSensor:
@@ -306,6 +312,7 @@ void SoakBench::Calm() {
   for (std::size_t fault = 0; fault < Bench::kUsbFaultKinds; ++fault)
     bridge_.FailUsb(static_cast<UsbFault>(fault), kAny, 0, 0);
   bridge_.SetLatency(0ms, usual_latency_, ++latency_seed_);
+  bridge_.SetOutputLatency(0ms, usual_output_latency_, ++latency_seed_);
   Sensor().FailFrames(0, 0);
   Sensor().SlowFrames(0, 0, 0us);
   Sensor().SetSilent(false);

@@ -110,6 +110,7 @@ class SoakBench {
   Bench::WheelBridge& bridge_;
   std::string kind_;
   std::chrono::milliseconds usual_latency_{0};
+  std::chrono::milliseconds usual_output_latency_{0};
   uint32_t latency_seed_ = 0;
   int measurements_ = 0;
 };
