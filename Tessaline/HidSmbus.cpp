@@ -62,14 +62,11 @@ std::vector<Platform::HidDeviceInfo> ListBridges(uint16_t vid, uint16_t pid) {
   return Platform::HidSeam().Get()->List(vid, pid);
 }
 
-// The time left until `until`, cut short at the end of the running call; never negative.
-std::chrono::microseconds Left(const BridgeHandle& handle, std::chrono::microseconds until) {
-  return std::max(std::min(until, handle->call_deadline) - Platform::GetClock()->Now(),
-                  std::chrono::microseconds(0));
-}
-
+// The time left until `until`, cut short at the end of the running call, in whole milliseconds
+// rounded up; never negative.
 std::chrono::milliseconds LeftMs(const BridgeHandle& handle, std::chrono::microseconds until) {
-  return std::chrono::ceil<std::chrono::milliseconds>(Left(handle, until));
+  const auto left = std::min(until, handle->call_deadline) - Platform::GetClock()->Now();
+  return std::chrono::ceil<std::chrono::milliseconds>(std::max(left, 0us));
 }
 
 // Whether the bridge may be spoken to: the pause asked for is over and the call has time left.
@@ -122,10 +119,6 @@ bool Pay(const BridgeHandle& handle, const HidReport& report) {
   return newest;
 }
 
-bool Owes(const BridgeHandle& handle, ReportId id) {
-  return std::ranges::find(handle->owed, id, &OwedAnswer::id) != handle->owed.end();
-}
-
 // Takes what has come. A failed read ends it: its report stays queued and pays later.
 void TakeArrived(const BridgeHandle& handle) {
   for (int reports = 0; reports < kInputQueueLength; ++reports) {
@@ -160,12 +153,12 @@ bool SettleAnswersOfKind(const BridgeHandle& handle, ReportId id) {
   const auto until = p_clock->Now() + handle->response_timeout;
   std::chrono::microseconds patience = kQuietInDoubt;
   const ReportId other = id == kReadResponse ? kStatusResponse : kReadResponse;
-  const auto is_other = [&](const OwedAnswer& owed) { return owed.id == other; };
-  while (Owes(handle, id)) {
-    const auto last =
-        std::ranges::find(handle->owed.rbegin(), handle->owed.rend(), id, &OwedAnswer::id);
-    for (auto after = std::count_if(handle->owed.rbegin(), last, is_other),
-              before = std::count_if(last, handle->owed.rend(), is_other);
+  const auto& owed = handle->owed;
+  while (true) {
+    const auto last = std::ranges::find(owed.rbegin(), owed.rend(), id, &OwedAnswer::id);
+    if (last == owed.rend()) return true;
+    for (auto after = std::ranges::count(owed.rbegin(), last, other, &OwedAnswer::id),
+              before = std::ranges::count(last, owed.rend(), other, &OwedAnswer::id);
          after <= before; ++after) {
       if (AskTheOtherKind(handle, id) != HID_SMBUS_SUCCESS) return false;
     }
@@ -174,14 +167,13 @@ bool SettleAnswersOfKind(const BridgeHandle& handle, ReportId id) {
     if (!report) return false;
     if (!report->empty()) {
       Pay(handle, *report);
-    } else if (Left(handle, until).count() <= 0 ||
+    } else if (LeftMs(handle, until).count() <= 0 ||
                AskTheOtherKind(handle, id) != HID_SMBUS_SUCCESS) {
       return false;
     } else {
       patience *= 2;
     }
   }
-  return true;
 }
 
 // Sends a question, which owes one answer of this id: even one that cannot be sent is the
