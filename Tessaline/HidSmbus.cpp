@@ -203,9 +203,10 @@ bool ReportFollows(const BridgeHandle& handle) {
   return true;
 }
 
-// Waits for the answer to the newest question. Earlier answers that come meanwhile pay their own
-// questions, and reports that answer nothing are passed over.
-BridgeStatus AwaitAnswer(const BridgeHandle& handle, ReportId id, HidReport& answer) {
+// Waits for the answer to the newest question, and gives it to `take`. Earlier answers that come
+// meanwhile pay their own questions, and reports that answer nothing are passed over.
+template <typename Take>
+BridgeStatus AwaitAnswer(const BridgeHandle& handle, ReportId id, Take take) {
   if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
   if (!WaitUntilQuiet(handle)) return HID_SMBUS_READ_TIMED_OUT;
   const auto deadline = Platform::GetClock()->Now() + handle->response_timeout;
@@ -220,7 +221,7 @@ BridgeStatus AwaitAnswer(const BridgeHandle& handle, ReportId id, HidReport& ans
     if (!report) return HID_SMBUS_READ_ERROR;
     if (report->empty() || !Pay(handle, *report)) continue;
     if (ReportFollows(handle)) return HID_SMBUS_READ_ERROR;
-    answer = *report;
+    take(*report);
     return HID_SMBUS_SUCCESS;
   }
   // The answer may still come, and pays its own question then.
@@ -234,27 +235,28 @@ BridgeStatus SetFeature(const BridgeHandle& handle, const HidReport& report) {
   return handle->p_device->SetFeature(report) ? HID_SMBUS_SUCCESS : HID_SMBUS_DEVICE_IO_FAILED;
 }
 
+// Gets a feature report of at least `least_size` bytes, and gives it to `take`.
+template <typename Take>
 BridgeStatus GetFeature(const BridgeHandle& handle, ReportId id, std::size_t least_size,
-                        HidReport& report) {
+                        Take take) {
   if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
   if (!WaitUntilQuiet(handle)) return HID_SMBUS_DEVICE_IO_FAILED;
-  report = handle->p_device->GetFeature(id).value_or(HidReport());
-  return report.size() >= least_size && report[0] == id ? HID_SMBUS_SUCCESS
-                                                        : HID_SMBUS_DEVICE_IO_FAILED;
+  const HidReport report = handle->p_device->GetFeature(id).value_or(HidReport());
+  if (report.size() < least_size || report[0] != id) return HID_SMBUS_DEVICE_IO_FAILED;
+  take(report);
+  return HID_SMBUS_SUCCESS;
 }
 
 BridgeStatus GetText(const BridgeHandle& handle, ReportId id, std::span<char> buffer,
                      std::size_t& length) {
-  HidReport report;
-  const BridgeStatus status = GetFeature(handle, id, kHeaderSize, report);
-  if (status != HID_SMBUS_SUCCESS) return status;
-  const std::size_t claimed = std::max(report[1] - 2, 0) / 2;
-  length = std::min({claimed, (report.size() - kHeaderSize) / 2, buffer.size()});
-  for (std::size_t i = 0; i < length; ++i) {
-    const std::size_t at = kHeaderSize + 2 * i;
-    buffer[i] = report[at + 1] == 0 ? static_cast<char>(report[at]) : '?';
-  }
-  return status;
+  return GetFeature(handle, id, kHeaderSize, [&](const HidReport& report) {
+    const std::size_t claimed = std::max(report[1] - 2, 0) / 2;
+    length = std::min({claimed, (report.size() - kHeaderSize) / 2, buffer.size()});
+    for (std::size_t i = 0; i < length; ++i) {
+      const std::size_t at = kHeaderSize + 2 * i;
+      buffer[i] = report[at + 1] == 0 ? static_cast<char>(report[at]) : '?';
+    }
+  });
 }
 
 BridgeStatus SetText(const BridgeHandle& handle, ReportId id, std::string_view text) {
@@ -380,13 +382,11 @@ BridgeStatus HidSmbus_ForceReadResponse(const BridgeHandle& handle, uint16_t cou
 
 BridgeStatus HidSmbus_GetReadResponse(const BridgeHandle& handle, uint8_t& status0,
                                       std::span<uint8_t, kLongestTransfer> buffer, uint8_t& count) {
-  HidReport report;
-  const BridgeStatus status = AwaitAnswer(handle, kReadResponse, report);
-  if (status != HID_SMBUS_SUCCESS) return status;
-  status0 = report[1];
-  count = report[2];
-  std::copy_n(report.begin() + kHeaderSize, count, buffer.begin());
-  return status;
+  return AwaitAnswer(handle, kReadResponse, [&](const HidReport& report) {
+    status0 = report[1];
+    count = report[2];
+    std::copy_n(report.begin() + kHeaderSize, count, buffer.begin());
+  });
 }
 
 BridgeStatus HidSmbus_WriteRequest(const BridgeHandle& handle, uint8_t slave,
@@ -401,12 +401,9 @@ BridgeStatus HidSmbus_TransferStatusRequest(const BridgeHandle& handle) {
 
 BridgeStatus HidSmbus_GetTransferStatusResponse(const BridgeHandle& handle,
                                                 TransferStatus& status) {
-  HidReport report;
-  const BridgeStatus result = AwaitAnswer(handle, kStatusResponse, report);
-  if (result == HID_SMBUS_SUCCESS) {
+  return AwaitAnswer(handle, kStatusResponse, [&](const HidReport& report) {
     status = {report[1], report[2], Word(report[3], report[4]), Word(report[5], report[6])};
-  }
-  return result;
+  });
 }
 
 BridgeStatus HidSmbus_CancelTransfer(const BridgeHandle& handle) {
@@ -414,18 +411,16 @@ BridgeStatus HidSmbus_CancelTransfer(const BridgeHandle& handle) {
 }
 
 BridgeStatus HidSmbus_GetSmbusConfig(const BridgeHandle& handle, SmbusConfig& config) {
-  HidReport report;
-  const BridgeStatus status = GetFeature(handle, kSmbusConfig, kSmbusConfigSize, report);
-  if (status != HID_SMBUS_SUCCESS) return status;
-  config = {.bit_rate = uint32_t{Word(report[1], report[2])} << 16 | Word(report[3], report[4]),
-            .address = report[5],
-            .auto_read_respond = report[6] != 0,
-            .write_timeout_ms = Word(report[7], report[8]),
-            .read_timeout_ms = Word(report[9], report[10]),
-            .scl_low_timeout = report[11] != 0,
-            .retries = Word(report[12], report[13])};
-  handle->auto_send_read = config.auto_read_respond;
-  return status;
+  return GetFeature(handle, kSmbusConfig, kSmbusConfigSize, [&](const HidReport& report) {
+    config = {.bit_rate = uint32_t{Word(report[1], report[2])} << 16 | Word(report[3], report[4]),
+              .address = report[5],
+              .auto_read_respond = report[6] != 0,
+              .write_timeout_ms = Word(report[7], report[8]),
+              .read_timeout_ms = Word(report[9], report[10]),
+              .scl_low_timeout = report[11] != 0,
+              .retries = Word(report[12], report[13])};
+    handle->auto_send_read = config.auto_read_respond;
+  });
 }
 
 BridgeStatus HidSmbus_SetSmbusConfig(const BridgeHandle& handle, const SmbusConfig& config) {
@@ -445,15 +440,13 @@ BridgeStatus HidSmbus_SetSmbusConfig(const BridgeHandle& handle, const SmbusConf
 }
 
 BridgeStatus HidSmbus_GetUsbConfig(const BridgeHandle& handle, UsbConfig& config) {
-  HidReport report;
-  const BridgeStatus status = GetFeature(handle, kUsbConfig, kUsbConfigSize, report);
-  if (status != HID_SMBUS_SUCCESS) return status;
-  config = {.vid = Word(report[2], report[1]),
-            .pid = Word(report[4], report[3]),
-            .power = report[5],
-            .power_mode = report[6],
-            .release_version = Word(report[7], report[8])};
-  return status;
+  return GetFeature(handle, kUsbConfig, kUsbConfigSize, [&](const HidReport& report) {
+    config = {.vid = Word(report[2], report[1]),
+              .pid = Word(report[4], report[3]),
+              .power = report[5],
+              .power_mode = report[6],
+              .release_version = Word(report[7], report[8])};
+  });
 }
 
 BridgeStatus HidSmbus_SetUsbConfig(const BridgeHandle& handle, const UsbConfig& config,
@@ -464,10 +457,7 @@ BridgeStatus HidSmbus_SetUsbConfig(const BridgeHandle& handle, const UsbConfig& 
 }
 
 BridgeStatus HidSmbus_GetLock(const BridgeHandle& handle, uint8_t& lock) {
-  HidReport report;
-  const BridgeStatus status = GetFeature(handle, kLock, 2, report);
-  if (status == HID_SMBUS_SUCCESS) lock = report[1];
-  return status;
+  return GetFeature(handle, kLock, 2, [&](const HidReport& report) { lock = report[1]; });
 }
 
 BridgeStatus HidSmbus_GetManufacturingString(const BridgeHandle& handle, std::span<char> buffer,
