@@ -99,12 +99,8 @@ void Doubt(const BridgeHandle& handle) {
   ++handle->doubts;
 }
 
-bool InDoubt(const BridgeHandle& handle) {
-  return handle->doubted_at > Platform::GetClock()->Now() - kDoubtLasts * handle->response_timeout;
-}
-
-// Pays with the report the oldest question that it can answer; the questions before that one
-// lost their answers. Whether it paid the newest question.
+// Pays the oldest question that the report can answer, and those before it lost theirs. Whether it
+// paid the newest question.
 bool Pay(const BridgeHandle& handle, const HidReport& report) {
   auto& owed = handle->owed;
   const auto p_question =
@@ -143,11 +139,10 @@ BridgeStatus AskTheOtherKind(const BridgeHandle& handle, ReportId id) {
                              : Put(handle, {kForceRead, 0, 1}, kReadResponse);
 }
 
-// Waits until no question of this kind is owed. Since answers keep their order, once a question
-// of the other kind asked after the last of them is answered, the earlier ones have come or never
-// will. An answer of that kind pays the oldest question of its kind, so as many more are asked as
-// there are before, and one more whenever none comes for a while, twice as long each time. Gives
-// up after a response time-out.
+// Waits until no question of this kind is owed, by questions of the other kind asked after the
+// last of them. An answer pays the oldest question of its kind, so as many are asked as there are
+// before, and one more whenever none comes for a while, twice as long each time. Gives up after a
+// response time-out.
 bool SettleAnswersOfKind(const BridgeHandle& handle, ReportId id) {
   const auto p_clock = Platform::GetClock();
   const auto until = p_clock->Now() + handle->response_timeout;
@@ -194,9 +189,11 @@ BridgeStatus Ask(const BridgeHandle& handle, const HidReport& question, ReportId
 // answer may be one of the others. While answers are in doubt, as from a bridge that babbles, an
 // answer counts only once the reports have been quiet for a while.
 bool ReportFollows(const BridgeHandle& handle) {
-  const auto quiet =
-      InDoubt(handle) ? LeftMs(handle, Platform::GetClock()->Now() + kQuietInDoubt) : 0ms;
-  const auto report = handle->p_device->Read(quiet);
+  const auto p_clock = Platform::GetClock();
+  const bool in_doubt =
+      handle->doubted_at > p_clock->Now() - kDoubtLasts * handle->response_timeout;
+  const auto report =
+      handle->p_device->Read(in_doubt ? LeftMs(handle, p_clock->Now() + kQuietInDoubt) : 0ms);
   if (!report || report->empty()) return false;
   Doubt(handle);
   Pay(handle, *report);
