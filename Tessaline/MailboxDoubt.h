@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "Tessaline/RegisterMap.h"
+
 namespace Tessaline {
 
 class MailboxDoubt {
@@ -58,8 +60,6 @@ class MailboxDoubt {
   void Forget();
 
   bool IsWriting() const { return write_.has_value(); }
-  // The write starts a reset, and its call is not over.
-  bool IsResetUnderWay() const;
   // The write's call is over, and the mailbox was left out of step.
   bool HasEnded() const { return ended_; }
   uint8_t Address() const { return write_ ? write_->address : 0; }
@@ -79,7 +79,7 @@ class MailboxDoubt {
   bool OnlyTheStartIsUnknown() const;
 
   // The frames of the write itself.
-  uint8_t Pointer() const { return Address() | kWriteFlag; }
+  uint8_t Pointer() const { return Address() | Mailbox::kWriteFlag; }
   // The byte that brings the ways together: a read pointer, which an idle mailbox answers by making
   // a data byte wait, and which is stored in the register otherwise: the new value, the old one,
   // or one that the write then replaces.
@@ -116,8 +116,6 @@ class MailboxDoubt {
   std::string Describe() const;
 
  private:
-  static constexpr uint8_t kWriteFlag = 0x80;
-
   struct Write {
     uint8_t address;
     uint8_t value;
@@ -146,10 +144,12 @@ class MailboxDoubt {
   std::optional<std::size_t> HopOpenedBy(uint8_t byte) const;
   // The old value, where giving it back as a read pointer starts nothing.
   std::optional<uint8_t> Restorer() const;
-  bool Holds(const Way& way, std::optional<uint8_t> value) const;
-  // Whether `content`, read from the register, may be a filler of this write: one that some way
-  // holds, or, where the host lost track of them, any.
-  bool MayBeFiller(uint8_t content, bool anywhere) const;
+  // Both are values, the same to the write's register.
+  bool Same(std::optional<uint8_t> one, std::optional<uint8_t> other) const;
+  // The way holds a filler: neither the old value nor the new one.
+  bool HoldsFiller(const Way& way) const;
+  // The write starts a reset, and its call is not over.
+  bool IsResetUnderWay() const;
 
   // The filler without the bridge.
   uint8_t ReadPointerFiller() const;
