@@ -65,10 +65,8 @@ void MailboxDoubt::SetBridge(uint8_t pointer, std::vector<Hop> hops, bool last_r
 }
 
 std::optional<std::size_t> MailboxDoubt::OpenHop() const {
-  for (const Way& way : ways_) {
-    if (way.hop) return way.hop;
-  }
-  return std::nullopt;
+  const auto open = std::ranges::find_if(ways_, [](const Way& way) { return way.hop.has_value(); });
+  return open == ways_.end() ? std::nullopt : open->hop;
 }
 
 std::optional<std::size_t> MailboxDoubt::HopOpenedBy(uint8_t byte) const {
@@ -85,10 +83,10 @@ void MailboxDoubt::End() {
   if (IsInStep()) {
     if (!Repair() && !HoldsLastingFiller()) Forget();
   } else {
+    // Idle too, as the sensor may have lost its power: what a register that its power-on sets
+    // held is no longer known for sure, so such a bridge is not opened any more. One already open
+    // is still closed with its content, which an idle mailbox takes for a read pointer.
     AddOnce(ways_, Way{});
-    // What a register that the sensor's power-on sets held is no longer known for sure then, so
-    // such a bridge is not opened any more. One already open is still closed with its content,
-    // which an idle mailbox takes for a read pointer.
     const auto set_at_power_on = [](const Hop& hop) {
       return hop.address == Register::kConfiguration || hop.address == Register::kLedConfig;
     };
@@ -113,8 +111,6 @@ bool MailboxDoubt::MayHoldFiller(std::optional<uint8_t> besides) const {
                                     return HoldsFiller(way) && !Same(way.held, besides);
                                   }));
 }
-
-void MailboxDoubt::Forget() { *this = MailboxDoubt{}; }
 
 bool MailboxDoubt::IsContentKnown() const {
   const std::optional<uint8_t> first = ways_.front().held;
@@ -194,8 +190,6 @@ uint8_t MailboxDoubt::Filler(bool rewritten) const {
   // Where every way waits for the value of a write under way, the value itself goes on with it.
   if (!ended_ && std::ranges::all_of(ways_, &Way::awaiting_value)) return Value();
   const uint8_t filler = ReadPointerFiller();
-  // Without the old value, a filler could only be replaced by the new one: the last resort is
-  // taken then too.
   const bool last_resort_taken = rewritten || !write_->original;
   if (bridge_ && (!bridge_->last_resort || last_resort_taken) && !KeepsOldOrNew(filler))
     return bridge_->pointer;
@@ -289,11 +283,9 @@ void MailboxDoubt::Learn(uint8_t content) {
     ways_ = {Way{.held = write_->value}, Way{}};
   } else if (shows(write_->value)) {
     ways_ = {Way{.held = write_->value}};
-  } else if (shows(write_->original)) {
-    ways_ = {Way{}};
-  } else if (write_->repair && !may_be_filler) {
-    // Content that no frame of the host can have left was put there otherwise: the sensor lost its
-    // power, or another program wrote it. A repair leaves it alone.
+  } else if (shows(write_->original) || (write_->repair && !may_be_filler)) {
+    // The old value; or content that no frame of the host can have left, put there otherwise as
+    // the sensor lost its power or another program wrote it, which a repair leaves alone.
     ways_ = {Way{}};
   } else {
     ways_ = {Way{.held = content}};

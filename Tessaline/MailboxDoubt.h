@@ -34,20 +34,19 @@ class MailboxDoubt {
     uint8_t content;
   };
   // Where neither the old value nor the new one is a read pointer: `pointer`, one of them, opens
-  // the first hop's register in an idle mailbox, which holds `content`. Where that is a write
+  // the first hop's register in an idle mailbox, which holds `content`; where that is a write
   // pointer too, it opens the next hop's register in a mailbox that was idle, and so on; the last
   // content is a read pointer. So the frames bring the ways together and leave the register
-  // holding its old or its new value.
-  // A bridge closed with a read pointer other than its register's content, at an address without
-  // a register, is the `last_resort`, since a sensor may store what it is sent there: it is opened
-  // only where the write's register is written anew at once, so that a filler would otherwise
-  // stand in the register being written, or where its old value is not known, so that a filler
-  // could only be replaced by the new one.
-  // A bridge that some way waits for stays until it is closed.
+  // holding its old or its new value. A bridge that some way waits for stays until it is closed.
+  // The `last_resort` bridge is closed, at an address without a register, with a read pointer
+  // other than its content, which a sensor may store there: it is opened only where the write's
+  // register is written anew at once, so that a filler would otherwise stand in it, or where its
+  // old value is not known, so that a filler could only be replaced by the new one.
   void SetBridge(uint8_t pointer, std::vector<Hop> hops, bool last_resort = false);
   // The write's call is over and its outcome taken; a mailbox in step forgets it unless its
   // register needs a repair, and one out of step is brought back with the old value where it can
-  // be. A mailbox out of step may also have become idle by then: the sensor may lose its power.
+  // be. One out of step may also have become idle by then: between calls the sensor may lose its
+  // power, or another program bring its mailbox back.
   void End();
   // In step after an ended write, a call writes `value` (the Repair()) to its register, which may
   // hold the filler: the write goes on with the ways as they are.
@@ -57,7 +56,7 @@ class MailboxDoubt {
   // In step, some way may hold a filler that is neither the old value, the new one nor `besides`.
   bool MayHoldFiller(std::optional<uint8_t> besides = std::nullopt) const;
   // The sensor lost its power, or the host learnt that its ways were wrong: the mailbox is idle.
-  void Forget();
+  void Forget() { *this = MailboxDoubt{}; }
 
   bool IsWriting() const { return write_.has_value(); }
   // The write's call is over, and the mailbox was left out of step.
