@@ -122,9 +122,7 @@ bool MailboxDoubt::IsContentKnown() const {
 // A reset leaves nothing to read back, and a second one does no harm.
 bool MailboxDoubt::IsWorthALook() const {
   return write_ && !IsResetUnderWay() &&
-         (lost_track_ || write_->repair || std::ranges::any_of(ways_, [&](const Way& way) {
-            return Same(way.held, write_->value);
-          }));
+         (lost_track_ || write_->repair || std::ranges::any_of(ways_, Holding(write_->value)));
 }
 
 bool MailboxDoubt::OnlyTheStartIsUnknown() const {
@@ -161,8 +159,7 @@ MailboxDoubt::Outcome MailboxDoubt::Result() const {
     return !way.held || (Same(way.held, write_->original) && IsQuiet(write_->address, *way.held));
   });
   if (!IsInStep()) return kept && Restorer() ? Outcome::kKept : Outcome::kUnknown;
-  if (std::ranges::all_of(ways_, [&](const Way& way) { return Same(way.held, write_->value); }))
-    return Outcome::kStored;
+  if (std::ranges::all_of(ways_, Holding(write_->value))) return Outcome::kStored;
   return kept ? Outcome::kKept : Outcome::kUnknown;
 }
 
@@ -206,8 +203,7 @@ bool MailboxDoubt::KeepsOldOrNew(uint8_t filler) const {
          Same(write_->original, filler);
 }
 
-// The bridge's content keeps the register as it is only where no way waits for the register's
-// value.
+// The bridge's content keeps the register as it is unless some way waits for its value.
 bool MailboxDoubt::FillerKeepsOldOrNew(bool rewritten) const {
   if (OpenHop()) return std::ranges::none_of(ways_, &Way::awaiting_value);
   return KeepsOldOrNew(Filler(rewritten));
@@ -300,9 +296,7 @@ std::optional<uint8_t> MailboxDoubt::Repair() const {
   // After a reset that the write may have started, nothing of the old state is to be given back.
   if (StartsReset(write_->address, write_->value)) return std::nullopt;
   if (write_->original && IsQuiet(write_->address, *write_->original)) return write_->original;
-  const bool new_held = lost_track_ || std::ranges::any_of(ways_, [&](const Way& way) {
-                          return Same(way.held, write_->value);
-                        });
+  const bool new_held = lost_track_ || std::ranges::any_of(ways_, Holding(write_->value));
   if (IsQuiet(write_->address, write_->value) || !new_held) return write_->value;
   return std::nullopt;
 }

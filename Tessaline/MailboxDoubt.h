@@ -99,9 +99,8 @@ class MailboxDoubt {
   // repair has nothing to replace where the content can be none of its fillers.
   void Learn(uint8_t content);
 
-  // In step after an ended write whose register was left holding a filler that is neither its old
-  // value nor its new one: the value to write so that it holds one of them, where that starts
-  // neither a reset nor a measurement.
+  // In step after an ended write whose register may hold a filler: the old or the new value to
+  // write there, where that starts neither a reset nor a measurement.
   std::optional<uint8_t> Repair() const;
   // In step after an ended write, its register may hold a filler that no Repair() can replace:
   // the register may hold the old value, the new one or that filler until it is written anew.
@@ -147,6 +146,9 @@ class MailboxDoubt {
   bool Same(std::optional<uint8_t> one, std::optional<uint8_t> other) const;
   // The way holds a filler: neither the old value nor the new one.
   bool HoldsFiller(const Way& way) const;
+  auto Holding(std::optional<uint8_t> value) const {
+    return [this, value](const Way& way) { return Same(way.held, value); };
+  }
   // The write starts a reset, and its call is not over.
   bool IsResetUnderWay() const;
 
