@@ -262,17 +262,16 @@ void MailboxDoubt::Learn(uint8_t content) {
   const auto shows = [&](std::optional<uint8_t> value) {
     return value && ShowsFiller(write_->address, *value, content);
   };
-  const bool filler_shows = std::ranges::any_of(
-      ways_, [&](const Way& way) { return HoldsFiller(way) && shows(way.held); });
   // Every filler is a read pointer, and one known to have gone in is held by some way.
   const bool may_be_filler =
       was_lost ? write_->address == Register::kConfiguration || (content & kWriteFlag) == 0
-               : filler_shows;
+               : std::ranges::any_of(
+                     ways_, [&](const Way& way) { return HoldsFiller(way) && shows(way.held); });
   if (StartsReset(write_->address, write_->value)) {
     // A reset leaves no bit to read back, and the configuration as it was, or at power-on. Only a
     // filler that it shows may still stand.
-    ways_ = was_lost || filler_shows ? std::vector{Way{.held = content}}
-                                     : std::vector{Way{.held = write_->value}, Way{}};
+    ways_ = may_be_filler ? std::vector{Way{.held = content}}
+                          : std::vector{Way{.held = write_->value}, Way{}};
   } else if (shows(write_->value) && shows(write_->original) &&
              !IsQuiet(write_->address, write_->value)) {
     // A measurement that the value starts shows nothing where the value is the old one.
