@@ -238,10 +238,10 @@ bool TessalineCommanderI2C::ReadOnce(uint8_t address, uint8_t& value, StepStatus
   return false;
 }
 
-// The pointer and the value are both confirmed, and each waits for a sensor ready to take it.
-// When a frame may have arrived without the bridge saying so, the mailbox is brought back in step
-// and the write is made again where the register does not hold its value. An earlier write that
-// cannot be brought back leaves this one unmade, and its own outcome unknown.
+// The pointer and the value are both confirmed, each once the sensor is ready for it. Where a
+// frame may have arrived unannounced, the mailbox is brought back in step and the write made again
+// where the register does not hold its value. An earlier write that cannot be brought back leaves
+// this one unmade, and its own outcome unknown.
 TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address, uint8_t value,
                                                                 StepStatus& status,
                                                                 std::optional<uint8_t> original) {
@@ -278,16 +278,12 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
   if (outcome == Outcome::kStored && Doubted(start)) {
     uint8_t content = 0;
     StepStatus read;
-    if (!IsReadable(address) || !ReadByte(address, content, read)) {
-      outcome = Outcome::kUnknown;
-    } else {
-      mailbox.Learn(content);
-      outcome = mailbox.Result();
-    }
+    const bool read_back = IsReadable(address) && ReadByte(address, content, read);
+    if (read_back) mailbox.Learn(content);
+    outcome = read_back ? mailbox.Result() : Outcome::kUnknown;
   }
   if (outcome == Outcome::kUnknown) status.step = WriteStep::kOutcomeUnknown;
-  // Where only a measurement that the write may have started is unknown, that is over by the next
-  // call, which finds the register as it was asked to be.
+  // Where only whether the write started a measurement is unknown, the next call ends the doubt.
   start_unknown_ = outcome == Outcome::kUnknown && mailbox.OnlyTheStartIsUnknown();
   if (outcome == Outcome::kStored) Log("Exit WriteByte");
   mailbox.End();
