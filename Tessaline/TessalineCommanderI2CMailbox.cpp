@@ -36,14 +36,11 @@ constexpr uint32_t kReadProgress[] = {ReadStep::kWaitWritable, ReadStep::kPointe
                                       ReadStep::kWaitReadable, ReadStep::kAddressRead,
                                       ReadStep::kForceRead,    ReadStep::kTimedOut};
 
-int ProgressOf(uint32_t step) {
-  const auto* p_step = std::ranges::find(kReadProgress, step);
-  return static_cast<int>(p_step - std::begin(kReadProgress));
-}
-
 void FailedAt(StepStatus& status, uint32_t step, uint32_t wait_step, int& furthest) {
-  if (ProgressOf(step) < furthest) return;
-  furthest = ProgressOf(step);
+  const int progress =
+      static_cast<int>(std::ranges::find(kReadProgress, step) - std::begin(kReadProgress));
+  if (progress < furthest) return;
+  furthest = progress;
   status.step = step;
   status.wait_step = wait_step;
 }
@@ -91,7 +88,6 @@ bool TessalineCommanderI2C::ReadFromAddress(uint8_t address, uint8_t& value) {
 // counts from the end of the first poll, so that one slow or lost answer does not end the wait.
 std::optional<uint8_t> TessalineCommanderI2C::WaitFor(Readiness rw, uint32_t& wait_step) {
   Log("Enter WaitForReady, Wait for receive ", Hex(rw));
-  const auto p_clock = Platform::GetClock();
   std::optional<std::chrono::microseconds> deadline;
   std::optional<uint8_t> ready;
   for (;;) {
@@ -111,7 +107,7 @@ std::optional<uint8_t> TessalineCommanderI2C::WaitFor(Readiness rw, uint32_t& wa
       break;
     }
     if (!deadline) deadline = Until(std::chrono::microseconds(timeout_setting_.timeout_us));
-    if (p_clock->Now() >= *deadline) {
+    if (Platform::GetClock()->Now() >= *deadline) {
       wait_step = WaitStep::kTimedOut;
       break;
     }
@@ -425,9 +421,9 @@ bool TessalineCommanderI2C::SendWriteFrames(StepStatus& status) {
     }
     return true;
   }
-  // A sensor that took the pointer is given a second wait before its mailbox is left waiting.
-  // A transfer status that answers no question and comes meanwhile may be the pointer's true one,
-  // its confirmation an answer that nobody asked for: the value is not sent then.
+  // A sensor that took the pointer is given a second wait before its mailbox is left waiting. A
+  // transfer status that nobody asked for meanwhile may be the pointer's true one: then the value
+  // is not sent.
   const bool ready =
       WaitFor(WAIT_FOR_WRITE, status.wait_step) ||
       (status.wait_step == WaitStep::kTimedOut && WaitFor(WAIT_FOR_WRITE, status.wait_step));
@@ -517,10 +513,10 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
 }
 
 // Before a transaction, a mailbox that an earlier write left out of step is brought back, and a
-// register that it left holding a filler is given its value again. Where that fails, the earlier
-// write's outcome stays unknown and the transaction does not begin. A filler that no value can
-// replace without starting something fails the call that put it in, and keeps the earlier write's
-// outcome unknown until its register is written anew or a look shows that it no longer stands.
+// register left holding a filler is given its value again; where that fails, the earlier write's
+// outcome stays unknown and the transaction does not begin. A filler that no value can replace
+// without starting something fails the call that put it in, and keeps that outcome unknown until
+// its register is written anew or a look shows it gone.
 bool TessalineCommanderI2C::BringInStep(std::optional<Next> next) {
   if (std::exchange(start_unknown_, false)) last_outcome_unknown_ = false;
   value_lent_ = false;
@@ -569,8 +565,8 @@ bool TessalineCommanderI2C::BringInStep(std::optional<Next> next) {
   return true;
 }
 
-// The ended write's register may hold a filler that nothing can replace: the sensor keeps it in
-// mind, and the mailbox is free for other writes.
+// The ended write's register may hold a filler that nothing can replace: the sensor record keeps
+// it, and the mailbox is free for other writes.
 void TessalineCommanderI2C::KeepStandingFiller() {
   MailboxDoubt& mailbox = Doubt();
   Log("The register ", Hex(mailbox.Address()),
@@ -586,8 +582,7 @@ void TessalineCommanderI2C::KeepStandingFiller() {
 bool TessalineCommanderI2C::FillerStands(std::optional<Next> next) {
   std::optional<StandingFiller>& filler = p_sensor_->filler;
   if (!filler) return false;
-  const bool same_register = next && next->address == filler->address;
-  if (!same_register && filler->value) {
+  if ((!next || next->address != filler->address) && filler->value) {
     const StandingFiller standing = *filler;
     uint8_t content = 0;
     StepStatus look;
@@ -629,10 +624,9 @@ bool TessalineCommanderI2C::WriteCoefData4Byte(uint8_t index, const std::array<u
   return WriteStaged(index, bytes, "WriteCoefData4Byte");
 }
 
-// Stages the bytes in the data registers and stores them as the coefficient. A staging write that
-// fails leaves the store as it was, whatever became of its frames. Numbers of 0x80 and more are
-// refused: as a value of the store port that may be taken for a pointer, such a number could not
-// be brought back in step.
+// Stages the bytes in the data registers and stores them as the coefficient; a failed staging
+// write leaves the store as it was. Numbers of 0x80 and more are refused: as the store port's
+// value, such a number may be taken for a pointer and could not be brought back in step.
 bool TessalineCommanderI2C::WriteStaged(uint8_t index, std::span<const uint8_t> bytes,
                                         std::string_view operation) {
   Log("Enter ", operation);
