@@ -211,10 +211,8 @@ bool TessalineCommanderI2C::ReadOnce(uint8_t address, uint8_t& value, StepStatus
     }
     Pause(timeout_setting_.ready_delay_us);
     Log("Start AddressReadRequest");
-    uint8_t byte = 0;
-    const ReadFailure failure = ReadOneByte(Mailbox::kDataCommand, byte);
+    const ReadFailure failure = ReadOneByte(Mailbox::kDataCommand, value);
     if (failure == ReadFailure::kNone) {
-      value = byte;
       Log("Exit ReadByte");
       return true;
     }
