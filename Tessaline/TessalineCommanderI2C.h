@@ -203,8 +203,7 @@ class TessalineCommanderI2C {
   std::optional<Bridge> FollowBridge(uint8_t address, uint8_t pointer);
   Outcome Pursue(StepStatus& status);
   bool SendWriteFrames(StepStatus& status);
-  // A transaction that is about to begin: the write of `value` to `address`, or, with no value,
-  // the read of `address`.
+  // A transaction about to begin: the write of `value` to `address`, or with no value its read.
   struct Next {
     uint8_t address;
     std::optional<uint8_t> value = std::nullopt;
