@@ -219,18 +219,19 @@ bool TessalineCommanderI2C::IsOpen() const {
 }
 
 BridgeStatus TessalineCommanderI2C::ConcludeRequest(std::string_view call, BridgeStatus status,
-                                                    uint32_t pause_us) {
+                                                    uint32_t pause_us, std::string_view request) {
   Log(call, " returns ", GetStatusName(status));
   if (status == HID_SMBUS_SUCCESS) Pause(pause_us);
+  Log("Exit ", request);
   return status;
 }
 
 BridgeStatus TessalineCommanderI2C::AddressReadRequest(uint8_t command) {
-  const LogScope scope("AddressReadRequest");
+  Log("Enter AddressReadRequest");
   return ConcludeRequest(
       "HidSmbus_AddressReadRequest",
       HidSmbus_AddressReadRequest(device_, Mailbox::kSlaveAddress, 1, {&command, 1}),
-      std::max(timeout_setting_.address_read_delay_us, kOneByteReadUs));
+      std::max(timeout_setting_.address_read_delay_us, kOneByteReadUs), "AddressReadRequest");
 }
 
 // Cancels whatever the chip may still hold and sees it idle. A cancel that is lost is sent again;
@@ -260,21 +261,16 @@ BridgeStatus TessalineCommanderI2C::ForceReadResponse() {
     Log("End ForceReadResponse() due to is_auto_read_response_ is true");
     return HID_SMBUS_SUCCESS;
   }
-  const BridgeStatus status =
-      ConcludeRequest("HidSmbus_ForceReadResponse", HidSmbus_ForceReadResponse(device_, 1),
-                      timeout_setting_.force_read_delay_us);
-  Log("Exit ForceReadResponse");
-  return status;
+  return ConcludeRequest("HidSmbus_ForceReadResponse", HidSmbus_ForceReadResponse(device_, 1),
+                         timeout_setting_.force_read_delay_us, "ForceReadResponse");
 }
 
 BridgeStatus TessalineCommanderI2C::GetReadResponse(ReadResponse& response) {
   Log("Enter GetReadResponse()");
-  const BridgeStatus status = ConcludeRequest(
+  return ConcludeRequest(
       "HidSmbus_GetReadResponse",
       HidSmbus_GetReadResponse(device_, response.status0, response.bytes, response.count),
-      timeout_setting_.read_response_delay_us);
-  Log("Exit GetReadResponse");
-  return status;
+      timeout_setting_.read_response_delay_us, "GetReadResponse");
 }
 
 // A transfer that is still under way is asked about again, until it ends or the response

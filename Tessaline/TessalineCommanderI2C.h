@@ -145,7 +145,9 @@ class TessalineCommanderI2C {
   ReadFailure ReadOneByte(uint8_t command, uint8_t& byte);
   Delivery WriteFrame(uint8_t byte);
   Delivery AwaitTransfer(Chip before);
-  BridgeStatus ConcludeRequest(std::string_view call, BridgeStatus status, uint32_t pause_us);
+  // Logs the status of `call`, pauses after one that succeeded, and logs the exit of `request`.
+  BridgeStatus ConcludeRequest(std::string_view call, BridgeStatus status, uint32_t pause_us,
+                               std::string_view request);
   // The protocol's pauses, joined where nothing comes between them.
   void Pause(uint32_t microseconds);
   // The end of a wait of this length, or of the call when that comes first.
