@@ -68,9 +68,10 @@ class TessalineCommanderI2C {
 
   // The coefficient store.
   bool ReadCoefficient(uint8_t number, OutBytes bytes);
-  bool ReadApplicationMatrix(int column, int row, OutBytes bytes);
+  bool ReadApplicationMatrix(int column, int row, uint8_t& b1, uint8_t& b2, uint8_t& b3,
+                             uint8_t& b4);
   bool WriteCoefficient(uint8_t number, uint8_t value);
-  bool WriteCoefficient(uint8_t number, const std::array<uint8_t, 4>& bytes);
+  bool WriteCoefficient(uint8_t number, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4);
 
   // True after a write that returned false without knowing whether the sensor took it, until the
   // next write; also after a call that could not put back a filler, until one does.

@@ -149,11 +149,13 @@ bool TessalineCommanderI2C::ReadCoefficient(uint8_t number, OutBytes bytes) {
   return all_read;
 }
 
-bool TessalineCommanderI2C::ReadApplicationMatrix(int column, int row, OutBytes bytes) {
+bool TessalineCommanderI2C::ReadApplicationMatrix(int column, int row, uint8_t& b1, uint8_t& b2,
+                                                  uint8_t& b3, uint8_t& b4) {
   const CallScope call(*this);
   Log("Enter ReadApplicationMatrix");
   if (!IsOpen()) return false;
-  const bool read = ReadCoefficient(Coefficient::ApplicationCell(column, row), bytes);
+  const bool read =
+      ReadCoefficient(Coefficient::ApplicationCell(column, row), {&b1, &b2, &b3, &b4});
   Log("Exit ReadApplicationMatrix");
   return read;
 }
@@ -163,9 +165,10 @@ bool TessalineCommanderI2C::WriteCoefficient(uint8_t number, uint8_t value) {
   return IsOpen() ? WriteCoefDataByte(number, value) : NoteOutcome(Outcome::kKept);
 }
 
-bool TessalineCommanderI2C::WriteCoefficient(uint8_t number, const std::array<uint8_t, 4>& bytes) {
+bool TessalineCommanderI2C::WriteCoefficient(uint8_t number, uint8_t b1, uint8_t b2, uint8_t b3,
+                                             uint8_t b4) {
   const CallScope call(*this);
-  return IsOpen() ? WriteCoefData4Byte(number, bytes) : NoteOutcome(Outcome::kKept);
+  return IsOpen() ? WriteCoefData4Byte(number, {b1, b2, b3, b4}) : NoteOutcome(Outcome::kKept);
 }
 
 }  // namespace Tessaline

@@ -325,17 +325,17 @@ bool TessalineI2C::ReadProductionMatrix(int column, int row, uint8_t& b1, uint8_
 
 bool TessalineI2C::ReadApplicationMatrix(int column, int row, uint8_t& b1, uint8_t& b2, uint8_t& b3,
                                          uint8_t& b4) {
-  return commander_->ReadApplicationMatrix(column, row, {&b1, &b2, &b3, &b4});
+  return commander_->ReadApplicationMatrix(column, row, b1, b2, b3, b4);
 }
 
 bool TessalineI2C::WriteProductionMatrix(int column, int row, uint8_t b1, uint8_t b2, uint8_t b3,
                                          uint8_t b4) {
-  return commander_->WriteCoefficient(Coefficient::ProductionCell(column, row), {b1, b2, b3, b4});
+  return commander_->WriteCoefficient(Coefficient::ProductionCell(column, row), b1, b2, b3, b4);
 }
 
 bool TessalineI2C::WriteApplicationMatrix(int column, int row, uint8_t b1, uint8_t b2, uint8_t b3,
                                           uint8_t b4) {
-  return commander_->WriteCoefficient(Coefficient::ApplicationCell(column, row), {b1, b2, b3, b4});
+  return commander_->WriteCoefficient(Coefficient::ApplicationCell(column, row), b1, b2, b3, b4);
 }
 
 bool TessalineI2C::ReadNormGain(uint8_t& value) {
@@ -367,15 +367,15 @@ bool TessalineI2C::ReadIRScalarZ(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t&
 }
 
 bool TessalineI2C::WriteIRScalarX(uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4) {
-  return commander_->WriteCoefficient(Coefficient::kIrScalarX, {b1, b2, b3, b4});
+  return commander_->WriteCoefficient(Coefficient::kIrScalarX, b1, b2, b3, b4);
 }
 
 bool TessalineI2C::WriteIRScalarY(uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4) {
-  return commander_->WriteCoefficient(Coefficient::kIrScalarY, {b1, b2, b3, b4});
+  return commander_->WriteCoefficient(Coefficient::kIrScalarY, b1, b2, b3, b4);
 }
 
 bool TessalineI2C::WriteIRScalarZ(uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4) {
-  return commander_->WriteCoefficient(Coefficient::kIrScalarZ, {b1, b2, b3, b4});
+  return commander_->WriteCoefficient(Coefficient::kIrScalarZ, b1, b2, b3, b4);
 }
 
 bool TessalineI2C::ReadLockStatus(uint8_t& lock, ErrorCode& ec) {
