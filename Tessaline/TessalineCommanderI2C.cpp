@@ -51,14 +51,6 @@ std::vector<std::optional<std::string>> ListSerials(uint16_t vid, uint16_t pid) 
   return serials;
 }
 
-// A status that a write request which never started a transfer leaves: the chip idle, the read
-// before it complete, or its address not acknowledged.
-bool SaysNothingStarted(const TransferStatus& transfer) {
-  return transfer.status0 == kTransferIdle ||
-         (transfer.status0 == kTransferComplete && transfer.bytes_read != 0) ||
-         (transfer.status0 == kTransferError && transfer.status1 == kAddressNotAcknowledged);
-}
-
 }  // namespace
 
 void TessalineCommanderI2C::Pause(uint32_t microseconds) {
@@ -340,6 +332,12 @@ TessalineCommanderI2C::Delivery TessalineCommanderI2C::WriteFrame(uint8_t byte) 
   }
   refused_ = RefusedFrame{byte, sent};
   return delivery;
+}
+
+bool TessalineCommanderI2C::SaysNothingStarted(const TransferStatus& transfer) {
+  return transfer.status0 == kTransferIdle ||
+         (transfer.status0 == kTransferComplete && transfer.bytes_read != 0) ||
+         (transfer.status0 == kTransferError && transfer.status1 == kAddressNotAcknowledged);
 }
 
 // A frame of the write under way that was called refused by an answer which, as the reports that

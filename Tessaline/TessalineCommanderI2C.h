@@ -47,18 +47,22 @@ class TessalineCommanderI2C {
                              uint8_t& release_minor);
   BridgeStatus WriteUSBConfig(uint16_t vid, uint16_t pid, uint8_t release_major,
                               uint8_t release_minor);
-  enum class BridgeString { kManufacturer, kProduct, kSerial };
-  BridgeStatus ReadString(BridgeString which, std::string& text);
-  BridgeStatus WriteString(BridgeString which, const std::string& text);
+  BridgeStatus ReadManufacturingName(std::string& text);
+  BridgeStatus ReadProductName(std::string& text);
+  BridgeStatus ReadSerialNumber(std::string& text);
+  BridgeStatus WriteManufacturingName(const std::string& text);
+  BridgeStatus WriteProductName(const std::string& text);
+  BridgeStatus WriteSerialNumber(const std::string& text);
 
   // The sensor's registers. A read of several bytes tries them all, even after a failure.
   bool ObtainStatus(uint8_t& status, TransactionStatus& record);
   bool ReadFromAddress(uint8_t address, uint8_t& value);
   bool WriteToAddress(uint8_t address, uint8_t value);
   bool ReadRegisters(uint8_t address, OutBytes bytes);
-  // With the log lines of `operation`, on an open bridge.
-  bool ReadLogged(std::string_view operation, uint8_t address, OutBytes bytes);
   bool ReadHWVersion(uint8_t& first, uint8_t& second);
+  bool ReadCalX(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4);
+  bool ReadLUX(uint8_t& high, uint8_t& low);
+  bool ReadCCT(uint8_t& high, uint8_t& low);
   bool ReadConfiguration(uint8_t& value, TransactionStatus& record, bool twice = false);
   bool ReadConfigurationField(Configuration field, uint8_t& value, TransactionStatus& record);
   bool WriteConfiguration(uint8_t value, TransactionStatus& record);
@@ -146,6 +150,9 @@ class TessalineCommanderI2C {
   ReadFailure ReadOneByte(uint8_t command, uint8_t& byte);
   Delivery WriteFrame(uint8_t byte);
   Delivery AwaitTransfer(Chip before);
+  // A status that a write request which never started a transfer leaves: the chip idle, the read
+  // before it complete, or its address not acknowledged.
+  static bool SaysNothingStarted(const TransferStatus& transfer);
   // Logs the status of `call`, pauses after one that succeeded, and logs the exit of `request`.
   BridgeStatus ConcludeRequest(std::string_view call, BridgeStatus status, uint32_t pause_us,
                                std::string_view request);
@@ -207,6 +214,8 @@ class TessalineCommanderI2C {
   bool RefusalDoubted();
   // What a write that failed at reading its register left.
   Outcome AfterFailedRead(const StepStatus& read) const;
+
+  bool ReadLogged(std::string_view operation, uint8_t address, OutBytes bytes);
 
   TimeoutSetting timeout_setting_;
   BridgeHandle device_;

@@ -50,7 +50,6 @@ bool TessalineCommanderI2C::ReadRegisters(uint8_t address, OutBytes bytes) {
 
 bool TessalineCommanderI2C::ReadLogged(std::string_view operation, uint8_t address,
                                        OutBytes bytes) {
-  const CallScope call(*this);
   Log("Enter ", operation);
   if (!IsOpen()) return false;
   const bool read = ReadRegisters(address, bytes);
@@ -61,6 +60,21 @@ bool TessalineCommanderI2C::ReadLogged(std::string_view operation, uint8_t addre
 bool TessalineCommanderI2C::ReadHWVersion(uint8_t& first, uint8_t& second) {
   const CallScope call(*this);
   return IsOpen() && ReadLogged("ReadHWVersion", Register::kHardwareVersion, {&first, &second});
+}
+
+bool TessalineCommanderI2C::ReadCalX(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4) {
+  const CallScope call(*this);
+  return ReadLogged("ReadCalX", Register::kCalX, {&b1, &b2, &b3, &b4});
+}
+
+bool TessalineCommanderI2C::ReadLUX(uint8_t& high, uint8_t& low) {
+  const CallScope call(*this);
+  return ReadLogged("ReadLUX", Register::kLux, {&high, &low});
+}
+
+bool TessalineCommanderI2C::ReadCCT(uint8_t& high, uint8_t& low) {
+  const CallScope call(*this);
+  return ReadLogged("ReadCCT", Register::kCct, {&high, &low});
 }
 
 bool TessalineCommanderI2C::ReadConfiguration(uint8_t& value, TransactionStatus& record,
@@ -108,10 +122,11 @@ bool TessalineCommanderI2C::WriteConfiguration(Configuration field, uint8_t valu
     LogObject::Global().WriteLine("Configuration::DATA_RDY is NOT writable");
     return NoteOutcome(Outcome::kKept) || record.Fail(Stage::kFieldNotWritable);
   }
+  const uint8_t original = content;
+  content = Insert(kConfigurationFields, field, content, value);
   Log("after Switch");
-  const uint8_t changed = Insert(kConfigurationFields, field, content, value);
   const bool written =
-      NoteOutcome(WriteByte(Register::kConfiguration, changed, record.write, content)) ||
+      NoteOutcome(WriteByte(Register::kConfiguration, content, record.write, original)) ||
       record.Fail(Stage::kWrite);
   Log("after WriteByte()");
   return written;

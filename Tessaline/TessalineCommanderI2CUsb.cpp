@@ -9,25 +9,27 @@ namespace {
 constexpr std::size_t kMaxStringLength = 30;
 constexpr uint8_t kIdsAndRelease = 0x13;
 
-struct StringCalls {
-  std::string_view read;
-  decltype(HidSmbus_GetSerialString)* get;
-  std::string_view write;
-  decltype(HidSmbus_SetSerialString)* set;
-};
-
-// Indexed by BridgeString.
-constexpr StringCalls kStringCalls[] = {
-    {"ReadManufacturingName", HidSmbus_GetManufacturingString, "WriteManufacturingName",
-     HidSmbus_SetManufacturingString},
-    {"ReadProductName", HidSmbus_GetProductString, "WriteProductName", HidSmbus_SetProductString},
-    {"ReadSerialNumber", HidSmbus_GetSerialString, "WriteSerialNumber", HidSmbus_SetSerialString},
-};
-
 BridgeStatus Logged(std::string_view operation, BridgeStatus status) {
   Log(operation, " status = ", status);
   Log("Exit ", operation);
   return status;
+}
+
+BridgeStatus ReadString(std::string_view operation, decltype(HidSmbus_GetSerialString) get,
+                        const BridgeHandle& device, std::string& text) {
+  Log("Enter ", operation);
+  text.assign(kMaxStringLength, '\0');
+  std::size_t length = text.size();
+  const BridgeStatus status = get(device, text, length);
+  text.resize(length);
+  return Logged(operation, status);
+}
+
+BridgeStatus WriteString(std::string_view operation, decltype(HidSmbus_SetSerialString) set,
+                         const BridgeHandle& device, const std::string& text) {
+  Log("Enter ", operation);
+  if (text.size() >= kMaxStringLength) return HID_SMBUS_INVALID_PARAMETER;
+  return Logged(operation, set(device, text));
 }
 
 }  // namespace
@@ -58,21 +60,28 @@ BridgeStatus TessalineCommanderI2C::WriteUSBConfig(uint16_t vid, uint16_t pid,
   return Logged("WriteUSBConfig", HidSmbus_SetUsbConfig(device_, config, kIdsAndRelease));
 }
 
-BridgeStatus TessalineCommanderI2C::ReadString(BridgeString which, std::string& text) {
-  const StringCalls& calls = kStringCalls[static_cast<int>(which)];
-  Log("Enter ", calls.read);
-  text.assign(kMaxStringLength, '\0');
-  std::size_t length = text.size();
-  const BridgeStatus status = calls.get(device_, text, length);
-  text.resize(length);
-  return Logged(calls.read, status);
+BridgeStatus TessalineCommanderI2C::ReadManufacturingName(std::string& text) {
+  return ReadString("ReadManufacturingName", HidSmbus_GetManufacturingString, device_, text);
 }
 
-BridgeStatus TessalineCommanderI2C::WriteString(BridgeString which, const std::string& text) {
-  const StringCalls& calls = kStringCalls[static_cast<int>(which)];
-  Log("Enter ", calls.write);
-  if (text.size() >= kMaxStringLength) return HID_SMBUS_INVALID_PARAMETER;
-  return Logged(calls.write, calls.set(device_, text));
+BridgeStatus TessalineCommanderI2C::WriteManufacturingName(const std::string& text) {
+  return WriteString("WriteManufacturingName", HidSmbus_SetManufacturingString, device_, text);
+}
+
+BridgeStatus TessalineCommanderI2C::ReadProductName(std::string& text) {
+  return ReadString("ReadProductName", HidSmbus_GetProductString, device_, text);
+}
+
+BridgeStatus TessalineCommanderI2C::WriteProductName(const std::string& text) {
+  return WriteString("WriteProductName", HidSmbus_SetProductString, device_, text);
+}
+
+BridgeStatus TessalineCommanderI2C::ReadSerialNumber(std::string& text) {
+  return ReadString("ReadSerialNumber", HidSmbus_GetSerialString, device_, text);
+}
+
+BridgeStatus TessalineCommanderI2C::WriteSerialNumber(const std::string& text) {
+  return WriteString("WriteSerialNumber", HidSmbus_SetSerialString, device_, text);
 }
 
 }  // namespace Tessaline

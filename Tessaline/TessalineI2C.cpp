@@ -10,7 +10,6 @@ using namespace Tessaline;
 namespace {
 
 using TessalineI2CEnum::ErrorCode;
-using BridgeString = TessalineCommanderI2C::BridgeString;
 
 bool Report(bool result, const TransactionStatus& record, ErrorCode& ec) {
   ec = ToErrorCode(record);
@@ -22,7 +21,7 @@ bool Report(BridgeStatus status, ErrorCode& ec) {
   return status == HID_SMBUS_SUCCESS;
 }
 
-// A field as its enumeration, which is 0, or `code` as given, after a failure.
+// A field as its enumeration, which is 0 after a failure.
 template <typename Value>
 bool ReadField(TessalineI2C& sensor, TessalineI2C::Configuration field, Value& value,
                ErrorCode& ec) {
@@ -33,25 +32,27 @@ bool ReadField(TessalineI2C& sensor, TessalineI2C::Configuration field, Value& v
 }
 
 template <typename Value>
-bool ReadField(TessalineI2C& sensor, TessalineI2C::LEDConfig field, Value& value,
-               uint8_t code = 0) {
+bool ReadField(TessalineI2C& sensor, TessalineI2C::LEDConfig field, Value& value) {
+  uint8_t code = 0;
   const bool read = sensor.ReadLEDConfig(field, code);
   value = static_cast<Value>(code);
   return read;
 }
 
+void ReportVersion() { WriteStartUpReport("[Tessaline] ", "Current version = "); }
+
 }  // namespace
 
 TessalineI2C::TessalineI2C() : commander_(std::make_shared<TessalineCommanderI2C>()) {
   const LogScope scope("TessalineI2C");
-  WriteStartUpReport("[Tessaline] ", "Current version = ");
+  ReportVersion();
 }
 
 TessalineI2C::TessalineI2C(std::shared_ptr<std::wofstream> log_file)
     : commander_(std::make_shared<TessalineCommanderI2C>()) {
   const LogScope scope("TessalineI2C");
   LogObject::Global().SetLogFile(std::move(log_file));
-  WriteStartUpReport("[Tessaline] ", "Current version = ");
+  ReportVersion();
 }
 
 void TessalineI2C::EnableRuntimeLog(bool enable) { LogObject::Global().SetEnabled(enable); }
@@ -204,9 +205,11 @@ bool TessalineI2C::WriteLEDConfig(LEDConfig field, uint8_t value) {
   return commander_->WriteLEDConfigField(field, value);
 }
 
-// The one field read that keeps its value after a failure.
 bool TessalineI2C::ReadLEDConfigEnableLED_IND(BitEnable& value) {
-  return ReadField(*this, LEDConfig::EnableLED_IND, value, value);
+  uint8_t code = value;
+  const bool read = ReadLEDConfig(LEDConfig::EnableLED_IND, code);
+  value = static_cast<BitEnable>(code);
+  return read;
 }
 
 bool TessalineI2C::ReadLEDConfigLED_IND_CURRENT_LIMIT(
@@ -270,7 +273,7 @@ bool TessalineI2C::ReadRawCL(uint8_t& high, uint8_t& low) {
 }
 
 bool TessalineI2C::ReadCalX(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4) {
-  return commander_->ReadLogged("ReadCalX", Register::kCalX, {&b1, &b2, &b3, &b4});
+  return commander_->ReadCalX(b1, b2, b3, b4);
 }
 
 bool TessalineI2C::ReadCalY(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4) {
@@ -309,13 +312,9 @@ bool TessalineI2C::ReadDUV(uint8_t& b1, uint8_t& b2, uint8_t& b3, uint8_t& b4) {
   return commander_->ReadRegisters(Register::kDuv, {&b1, &b2, &b3, &b4});
 }
 
-bool TessalineI2C::ReadLUX(uint8_t& high, uint8_t& low) {
-  return commander_->ReadLogged("ReadLUX", Register::kLux, {&high, &low});
-}
+bool TessalineI2C::ReadLUX(uint8_t& high, uint8_t& low) { return commander_->ReadLUX(high, low); }
 
-bool TessalineI2C::ReadCCT(uint8_t& high, uint8_t& low) {
-  return commander_->ReadLogged("ReadCCT", Register::kCct, {&high, &low});
-}
+bool TessalineI2C::ReadCCT(uint8_t& high, uint8_t& low) { return commander_->ReadCCT(high, low); }
 
 bool TessalineI2C::ReadProductionMatrix(int column, int row, uint8_t& b1, uint8_t& b2, uint8_t& b3,
                                         uint8_t& b4) {
@@ -393,25 +392,25 @@ bool TessalineI2C::WriteUSBConfig(uint16_t vid, uint16_t pid, uint8_t release_ma
 }
 
 bool TessalineI2C::ReadManufacturingName(std::string& text, ErrorCode& ec) {
-  return Report(commander_->ReadString(BridgeString::kManufacturer, text), ec);
+  return Report(commander_->ReadManufacturingName(text), ec);
 }
 
 bool TessalineI2C::ReadProductName(std::string& text, ErrorCode& ec) {
-  return Report(commander_->ReadString(BridgeString::kProduct, text), ec);
+  return Report(commander_->ReadProductName(text), ec);
 }
 
 bool TessalineI2C::ReadSerialNumber(std::string& text, ErrorCode& ec) {
-  return Report(commander_->ReadString(BridgeString::kSerial, text), ec);
+  return Report(commander_->ReadSerialNumber(text), ec);
 }
 
 bool TessalineI2C::WriteManufacturingName(const std::string& text, ErrorCode& ec) {
-  return Report(commander_->WriteString(BridgeString::kManufacturer, text), ec);
+  return Report(commander_->WriteManufacturingName(text), ec);
 }
 
 bool TessalineI2C::WriteProductName(const std::string& text, ErrorCode& ec) {
-  return Report(commander_->WriteString(BridgeString::kProduct, text), ec);
+  return Report(commander_->WriteProductName(text), ec);
 }
 
 bool TessalineI2C::WriteSerialNumber(const std::string& text, ErrorCode& ec) {
-  return Report(commander_->WriteString(BridgeString::kSerial, text), ec);
+  return Report(commander_->WriteSerialNumber(text), ec);
 }
