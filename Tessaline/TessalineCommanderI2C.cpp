@@ -51,6 +51,13 @@ std::vector<std::optional<std::string>> ListSerials(uint16_t vid, uint16_t pid) 
   return serials;
 }
 
+std::optional<uint32_t> EnumDevice(const std::string& serial, uint16_t vid, uint16_t pid) {
+  const auto serials = ListSerials(vid, pid);
+  const auto found = std::ranges::find(serials, serial);
+  if (found == serials.end()) return std::nullopt;
+  return static_cast<uint32_t>(found - serials.begin());
+}
+
 }  // namespace
 
 void TessalineCommanderI2C::Pause(uint32_t microseconds) {
@@ -99,16 +106,15 @@ void TessalineCommanderI2C::AppendSerials(std::vector<std::string>& serials, uin
   }
 }
 
-bool TessalineCommanderI2C::OpenDevice(const std::string& serial, uint16_t vid, uint16_t pid) {
+bool TessalineCommanderI2C::OpenDevice(const std::string& serial, uint16_t vid, uint16_t pid,
+                                       BridgeStatus& status) {
   const LogScope scope("OpenDevice()");
   if (IsOpen()) {
     const CallScope closing(*this);
     CloseQuietly();
   }
-  BridgeStatus status = HID_SMBUS_DEVICE_NOT_FOUND;
-  const auto serials = ListSerials(vid, pid);
-  if (const auto found = std::ranges::find(serials, serial); found != serials.end())
-    status = HidSmbus_Open(device_, static_cast<uint32_t>(found - serials.begin()), vid, pid);
+  if (const auto index = EnumDevice(serial, vid, pid))
+    status = HidSmbus_Open(device_, *index, vid, pid);
   if (IsOpen()) {
     p_sensor_ = KnownSensor(serial);
     const CallScope opening(*this);

@@ -34,7 +34,7 @@ class TessalineCommanderI2C {
 
   // The connection.
   static void AppendSerials(std::vector<std::string>& serials, uint16_t vid, uint16_t pid);
-  bool OpenDevice(const std::string& serial, uint16_t vid, uint16_t pid);
+  bool OpenDevice(const std::string& serial, uint16_t vid, uint16_t pid, BridgeStatus& status);
   BridgeStatus CloseDevice();
   BridgeStatus ResetDevice();
   bool SetTimeoutSetting(const TimeoutSetting& setting);

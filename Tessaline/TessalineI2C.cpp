@@ -71,7 +71,8 @@ bool TessalineI2C::EnumDevice(std::vector<std::string>& serials, uint16_t vid, u
 // NOLINTNEXTLINE(performance-unnecessary-value-param): part of the exported interface
 bool TessalineI2C::OpenDevice(std::string serial, uint16_t vid, uint16_t pid, ErrorCode& /*ec*/) {
   const LogScope scope("TessalineCommander::OpenDevice");
-  return commander_->OpenDevice(serial, vid, pid);
+  BridgeStatus status = HID_SMBUS_DEVICE_NOT_FOUND;
+  return commander_->OpenDevice(serial, vid, pid, status);
 }
 
 bool TessalineI2C::ResetDevice(ErrorCode& /*ec*/) {
