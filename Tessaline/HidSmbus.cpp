@@ -62,14 +62,11 @@ std::vector<Platform::HidDeviceInfo> ListBridges(uint16_t vid, uint16_t pid) {
   return Platform::HidSeam().Get()->List(vid, pid);
 }
 
-// The time left until `until`, cut short at the end of the running call; never negative.
-std::chrono::microseconds Left(const BridgeHandle& handle, std::chrono::microseconds until) {
-  return std::max(std::min(until, handle->call_deadline) - Platform::GetClock()->Now(),
-                  std::chrono::microseconds(0));
-}
-
+// The time left until `until`, cut short at the end of the running call, in whole milliseconds
+// rounded up; never negative.
 std::chrono::milliseconds LeftMs(const BridgeHandle& handle, std::chrono::microseconds until) {
-  return std::chrono::ceil<std::chrono::milliseconds>(Left(handle, until));
+  const auto left = std::min(until, handle->call_deadline) - Platform::GetClock()->Now();
+  return std::chrono::ceil<std::chrono::milliseconds>(std::max(left, 0us));
 }
 
 // Whether the bridge may be spoken to: the pause asked for is over and the call has time left.
@@ -102,12 +99,8 @@ void Doubt(const BridgeHandle& handle) {
   ++handle->doubts;
 }
 
-bool InDoubt(const BridgeHandle& handle) {
-  return handle->doubted_at > Platform::GetClock()->Now() - kDoubtLasts * handle->response_timeout;
-}
-
-// Pays with the report the oldest question that it can answer; the questions before that one
-// lost their answers. Whether it paid the newest question.
+// Pays the oldest question that the report can answer, and those before it lost theirs. Whether it
+// paid the newest question.
 bool Pay(const BridgeHandle& handle, const HidReport& report) {
   auto& owed = handle->owed;
   const auto p_question =
@@ -120,10 +113,6 @@ bool Pay(const BridgeHandle& handle, const HidReport& report) {
   const bool newest = p_question->number == handle->questions;
   owed.erase(owed.begin(), p_question + 1);
   return newest;
-}
-
-bool Owes(const BridgeHandle& handle, ReportId id) {
-  return std::ranges::find(handle->owed, id, &OwedAnswer::id) != handle->owed.end();
 }
 
 // Takes what has come. A failed read ends it: its report stays queued and pays later.
@@ -150,22 +139,21 @@ BridgeStatus AskTheOtherKind(const BridgeHandle& handle, ReportId id) {
                              : Put(handle, {kForceRead, 0, 1}, kReadResponse);
 }
 
-// Waits until no question of this kind is owed. Since answers keep their order, once a question
-// of the other kind asked after the last of them is answered, the earlier ones have come or never
-// will. An answer of that kind pays the oldest question of its kind, so as many more are asked as
-// there are before, and one more whenever none comes for a while, twice as long each time. Gives
-// up after a response time-out.
+// Waits until no question of this kind is owed, by questions of the other kind asked after the
+// last of them. An answer pays the oldest question of its kind, so as many are asked as there are
+// before, and one more whenever none comes for a while, twice as long each time. Gives up after a
+// response time-out.
 bool SettleAnswersOfKind(const BridgeHandle& handle, ReportId id) {
   const auto p_clock = Platform::GetClock();
   const auto until = p_clock->Now() + handle->response_timeout;
   std::chrono::microseconds patience = kQuietInDoubt;
   const ReportId other = id == kReadResponse ? kStatusResponse : kReadResponse;
-  const auto is_other = [&](const OwedAnswer& owed) { return owed.id == other; };
-  while (Owes(handle, id)) {
-    const auto last =
-        std::ranges::find(handle->owed.rbegin(), handle->owed.rend(), id, &OwedAnswer::id);
-    for (auto after = std::count_if(handle->owed.rbegin(), last, is_other),
-              before = std::count_if(last, handle->owed.rend(), is_other);
+  const auto& owed = handle->owed;
+  while (true) {
+    const auto last = std::ranges::find(owed.rbegin(), owed.rend(), id, &OwedAnswer::id);
+    if (last == owed.rend()) return true;
+    for (auto after = std::ranges::count(owed.rbegin(), last, other, &OwedAnswer::id),
+              before = std::ranges::count(last, owed.rend(), other, &OwedAnswer::id);
          after <= before; ++after) {
       if (AskTheOtherKind(handle, id) != HID_SMBUS_SUCCESS) return false;
     }
@@ -174,14 +162,13 @@ bool SettleAnswersOfKind(const BridgeHandle& handle, ReportId id) {
     if (!report) return false;
     if (!report->empty()) {
       Pay(handle, *report);
-    } else if (Left(handle, until).count() <= 0 ||
+    } else if (LeftMs(handle, until).count() <= 0 ||
                AskTheOtherKind(handle, id) != HID_SMBUS_SUCCESS) {
       return false;
     } else {
       patience *= 2;
     }
   }
-  return true;
 }
 
 // Sends a question, which owes one answer of this id: even one that cannot be sent is the
@@ -202,18 +189,21 @@ BridgeStatus Ask(const BridgeHandle& handle, const HidReport& question, ReportId
 // answer may be one of the others. While answers are in doubt, as from a bridge that babbles, an
 // answer counts only once the reports have been quiet for a while.
 bool ReportFollows(const BridgeHandle& handle) {
-  const auto quiet =
-      InDoubt(handle) ? LeftMs(handle, Platform::GetClock()->Now() + kQuietInDoubt) : 0ms;
-  const auto report = handle->p_device->Read(quiet);
+  const auto p_clock = Platform::GetClock();
+  const bool in_doubt =
+      handle->doubted_at > p_clock->Now() - kDoubtLasts * handle->response_timeout;
+  const auto report =
+      handle->p_device->Read(in_doubt ? LeftMs(handle, p_clock->Now() + kQuietInDoubt) : 0ms);
   if (!report || report->empty()) return false;
   Doubt(handle);
   Pay(handle, *report);
   return true;
 }
 
-// Waits for the answer to the newest question. Earlier answers that come meanwhile pay their own
-// questions, and reports that answer nothing are passed over.
-BridgeStatus AwaitAnswer(const BridgeHandle& handle, ReportId id, HidReport& answer) {
+// Waits for the answer to the newest question, and gives it to `take`. Earlier answers that come
+// meanwhile pay their own questions, and reports that answer nothing are passed over.
+template <typename Take>
+BridgeStatus AwaitAnswer(const BridgeHandle& handle, ReportId id, Take take) {
   if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
   if (!WaitUntilQuiet(handle)) return HID_SMBUS_READ_TIMED_OUT;
   const auto deadline = Platform::GetClock()->Now() + handle->response_timeout;
@@ -228,7 +218,7 @@ BridgeStatus AwaitAnswer(const BridgeHandle& handle, ReportId id, HidReport& ans
     if (!report) return HID_SMBUS_READ_ERROR;
     if (report->empty() || !Pay(handle, *report)) continue;
     if (ReportFollows(handle)) return HID_SMBUS_READ_ERROR;
-    answer = *report;
+    take(*report);
     return HID_SMBUS_SUCCESS;
   }
   // The answer may still come, and pays its own question then.
@@ -242,27 +232,28 @@ BridgeStatus SetFeature(const BridgeHandle& handle, const HidReport& report) {
   return handle->p_device->SetFeature(report) ? HID_SMBUS_SUCCESS : HID_SMBUS_DEVICE_IO_FAILED;
 }
 
+// Gets a feature report of at least `least_size` bytes, and gives it to `take`.
+template <typename Take>
 BridgeStatus GetFeature(const BridgeHandle& handle, ReportId id, std::size_t least_size,
-                        HidReport& report) {
+                        Take take) {
   if (!handle) return HID_SMBUS_INVALID_DEVICE_OBJECT;
   if (!WaitUntilQuiet(handle)) return HID_SMBUS_DEVICE_IO_FAILED;
-  report = handle->p_device->GetFeature(id).value_or(HidReport());
-  return report.size() >= least_size && report[0] == id ? HID_SMBUS_SUCCESS
-                                                        : HID_SMBUS_DEVICE_IO_FAILED;
+  const HidReport report = handle->p_device->GetFeature(id).value_or(HidReport());
+  if (report.size() < least_size || report[0] != id) return HID_SMBUS_DEVICE_IO_FAILED;
+  take(report);
+  return HID_SMBUS_SUCCESS;
 }
 
 BridgeStatus GetText(const BridgeHandle& handle, ReportId id, std::span<char> buffer,
                      std::size_t& length) {
-  HidReport report;
-  const BridgeStatus status = GetFeature(handle, id, kHeaderSize, report);
-  if (status != HID_SMBUS_SUCCESS) return status;
-  const std::size_t claimed = std::max(report[1] - 2, 0) / 2;
-  length = std::min({claimed, (report.size() - kHeaderSize) / 2, buffer.size()});
-  for (std::size_t i = 0; i < length; ++i) {
-    const std::size_t at = kHeaderSize + 2 * i;
-    buffer[i] = report[at + 1] == 0 ? static_cast<char>(report[at]) : '?';
-  }
-  return status;
+  return GetFeature(handle, id, kHeaderSize, [&](const HidReport& report) {
+    const std::size_t claimed = std::max(report[1] - 2, 0) / 2;
+    length = std::min({claimed, (report.size() - kHeaderSize) / 2, buffer.size()});
+    for (std::size_t i = 0; i < length; ++i) {
+      const std::size_t at = kHeaderSize + 2 * i;
+      buffer[i] = report[at + 1] == 0 ? static_cast<char>(report[at]) : '?';
+    }
+  });
 }
 
 BridgeStatus SetText(const BridgeHandle& handle, ReportId id, std::string_view text) {
@@ -388,13 +379,11 @@ BridgeStatus HidSmbus_ForceReadResponse(const BridgeHandle& handle, uint16_t cou
 
 BridgeStatus HidSmbus_GetReadResponse(const BridgeHandle& handle, uint8_t& status0,
                                       std::span<uint8_t, kLongestTransfer> buffer, uint8_t& count) {
-  HidReport report;
-  const BridgeStatus status = AwaitAnswer(handle, kReadResponse, report);
-  if (status != HID_SMBUS_SUCCESS) return status;
-  status0 = report[1];
-  count = report[2];
-  std::copy_n(report.begin() + kHeaderSize, count, buffer.begin());
-  return status;
+  return AwaitAnswer(handle, kReadResponse, [&](const HidReport& report) {
+    status0 = report[1];
+    count = report[2];
+    std::copy_n(report.begin() + kHeaderSize, count, buffer.begin());
+  });
 }
 
 BridgeStatus HidSmbus_WriteRequest(const BridgeHandle& handle, uint8_t slave,
@@ -409,12 +398,9 @@ BridgeStatus HidSmbus_TransferStatusRequest(const BridgeHandle& handle) {
 
 BridgeStatus HidSmbus_GetTransferStatusResponse(const BridgeHandle& handle,
                                                 TransferStatus& status) {
-  HidReport report;
-  const BridgeStatus result = AwaitAnswer(handle, kStatusResponse, report);
-  if (result == HID_SMBUS_SUCCESS) {
+  return AwaitAnswer(handle, kStatusResponse, [&](const HidReport& report) {
     status = {report[1], report[2], Word(report[3], report[4]), Word(report[5], report[6])};
-  }
-  return result;
+  });
 }
 
 BridgeStatus HidSmbus_CancelTransfer(const BridgeHandle& handle) {
@@ -422,18 +408,16 @@ BridgeStatus HidSmbus_CancelTransfer(const BridgeHandle& handle) {
 }
 
 BridgeStatus HidSmbus_GetSmbusConfig(const BridgeHandle& handle, SmbusConfig& config) {
-  HidReport report;
-  const BridgeStatus status = GetFeature(handle, kSmbusConfig, kSmbusConfigSize, report);
-  if (status != HID_SMBUS_SUCCESS) return status;
-  config = {.bit_rate = uint32_t{Word(report[1], report[2])} << 16 | Word(report[3], report[4]),
-            .address = report[5],
-            .auto_read_respond = report[6] != 0,
-            .write_timeout_ms = Word(report[7], report[8]),
-            .read_timeout_ms = Word(report[9], report[10]),
-            .scl_low_timeout = report[11] != 0,
-            .retries = Word(report[12], report[13])};
-  handle->auto_send_read = config.auto_read_respond;
-  return status;
+  return GetFeature(handle, kSmbusConfig, kSmbusConfigSize, [&](const HidReport& report) {
+    config = {.bit_rate = uint32_t{Word(report[1], report[2])} << 16 | Word(report[3], report[4]),
+              .address = report[5],
+              .auto_read_respond = report[6] != 0,
+              .write_timeout_ms = Word(report[7], report[8]),
+              .read_timeout_ms = Word(report[9], report[10]),
+              .scl_low_timeout = report[11] != 0,
+              .retries = Word(report[12], report[13])};
+    handle->auto_send_read = config.auto_read_respond;
+  });
 }
 
 BridgeStatus HidSmbus_SetSmbusConfig(const BridgeHandle& handle, const SmbusConfig& config) {
@@ -453,15 +437,13 @@ BridgeStatus HidSmbus_SetSmbusConfig(const BridgeHandle& handle, const SmbusConf
 }
 
 BridgeStatus HidSmbus_GetUsbConfig(const BridgeHandle& handle, UsbConfig& config) {
-  HidReport report;
-  const BridgeStatus status = GetFeature(handle, kUsbConfig, kUsbConfigSize, report);
-  if (status != HID_SMBUS_SUCCESS) return status;
-  config = {.vid = Word(report[2], report[1]),
-            .pid = Word(report[4], report[3]),
-            .power = report[5],
-            .power_mode = report[6],
-            .release_version = Word(report[7], report[8])};
-  return status;
+  return GetFeature(handle, kUsbConfig, kUsbConfigSize, [&](const HidReport& report) {
+    config = {.vid = Word(report[2], report[1]),
+              .pid = Word(report[4], report[3]),
+              .power = report[5],
+              .power_mode = report[6],
+              .release_version = Word(report[7], report[8])};
+  });
 }
 
 BridgeStatus HidSmbus_SetUsbConfig(const BridgeHandle& handle, const UsbConfig& config,
@@ -472,10 +454,7 @@ BridgeStatus HidSmbus_SetUsbConfig(const BridgeHandle& handle, const UsbConfig& 
 }
 
 BridgeStatus HidSmbus_GetLock(const BridgeHandle& handle, uint8_t& lock) {
-  HidReport report;
-  const BridgeStatus status = GetFeature(handle, kLock, 2, report);
-  if (status == HID_SMBUS_SUCCESS) lock = report[1];
-  return status;
+  return GetFeature(handle, kLock, 2, [&](const HidReport& report) { lock = report[1]; });
 }
 
 BridgeStatus HidSmbus_GetManufacturingString(const BridgeHandle& handle, std::span<char> buffer,

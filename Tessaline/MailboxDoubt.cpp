@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <utility>
 
-#include "Tessaline/RegisterMap.h"
-
 namespace Tessaline {
 namespace {
+
+using Mailbox::kWriteFlag;
 
 // Gain and INT: what a configuration filler keeps, so that it starts neither a reset nor a
 // measurement.
@@ -56,11 +56,8 @@ std::string HexText(uint8_t byte) {
 }  // namespace
 
 void MailboxDoubt::Begin(uint8_t address, uint8_t value, std::optional<uint8_t> original) {
+  Forget();
   write_ = Write{static_cast<uint8_t>(address & kReadPointers), value, original};
-  lost_track_ = false;
-  bridge_.reset();
-  ways_ = {Way{}};
-  ended_ = false;
 }
 
 void MailboxDoubt::SetBridge(uint8_t pointer, std::vector<Hop> hops, bool last_resort) {
@@ -68,10 +65,8 @@ void MailboxDoubt::SetBridge(uint8_t pointer, std::vector<Hop> hops, bool last_r
 }
 
 std::optional<std::size_t> MailboxDoubt::OpenHop() const {
-  for (const Way& way : ways_) {
-    if (way.hop) return way.hop;
-  }
-  return std::nullopt;
+  const auto open = std::ranges::find_if(ways_, [](const Way& way) { return way.hop.has_value(); });
+  return open == ways_.end() ? std::nullopt : open->hop;
 }
 
 std::optional<std::size_t> MailboxDoubt::HopOpenedBy(uint8_t byte) const {
@@ -83,17 +78,15 @@ std::optional<std::size_t> MailboxDoubt::HopOpenedBy(uint8_t byte) const {
   return std::nullopt;
 }
 
-// Between calls the sensor may lose its power, or another program may bring its mailbox back, so
-// an ended write that left it out of step may also have left it idle.
 void MailboxDoubt::End() {
   ended_ = write_.has_value();
   if (IsInStep()) {
     if (!Repair() && !HoldsLastingFiller()) Forget();
   } else {
+    // Idle too, as the sensor may have lost its power: what a register that its power-on sets
+    // held is no longer known for sure, so such a bridge is not opened any more. One already open
+    // is still closed with its content, which an idle mailbox takes for a read pointer.
     AddOnce(ways_, Way{});
-    // What a register that the sensor's power-on sets held is no longer known for sure then, so
-    // such a bridge is not opened any more. One already open is still closed with its content,
-    // which an idle mailbox takes for a read pointer.
     const auto set_at_power_on = [](const Hop& hop) {
       return hop.address == Register::kConfiguration || hop.address == Register::kLedConfig;
     };
@@ -115,32 +108,21 @@ bool MailboxDoubt::IsDone() const {
 
 bool MailboxDoubt::MayHoldFiller(std::optional<uint8_t> besides) const {
   return write_ && IsInStep() && (lost_track_ || std::ranges::any_of(ways_, [&](const Way& way) {
-                                    return way.held && !Holds(way, write_->value) &&
-                                           !Holds(way, write_->original) && !Holds(way, besides);
+                                    return HoldsFiller(way) && !Same(way.held, besides);
                                   }));
 }
 
-void MailboxDoubt::Forget() {
-  write_.reset();
-  lost_track_ = false;
-  bridge_.reset();
-  ways_ = {Way{}};
-  ended_ = false;
-}
-
 bool MailboxDoubt::IsContentKnown() const {
-  if (lost_track_) return false;
-  return std::ranges::all_of(ways_, [&](const Way& way) {
-    return way.held.has_value() == ways_.front().held.has_value() &&
-           (!way.held || Holds(way, ways_.front().held));
+  const std::optional<uint8_t> first = ways_.front().held;
+  return !lost_track_ && std::ranges::all_of(ways_, [&](const Way& way) {
+    return way.held == first || Same(way.held, first);
   });
 }
 
 // A reset leaves nothing to read back, and a second one does no harm.
 bool MailboxDoubt::IsWorthALook() const {
   return write_ && !IsResetUnderWay() &&
-         (lost_track_ || write_->repair ||
-          std::ranges::any_of(ways_, [&](const Way& way) { return Holds(way, write_->value); }));
+         (lost_track_ || write_->repair || std::ranges::any_of(ways_, Holding(write_->value)));
 }
 
 bool MailboxDoubt::OnlyTheStartIsUnknown() const {
@@ -148,7 +130,7 @@ bool MailboxDoubt::OnlyTheStartIsUnknown() const {
          !IsQuiet(write_->address, write_->value) && !StartsReset(write_->address, write_->value) &&
          ShowsFiller(write_->address, write_->value, *write_->original) &&
          std::ranges::all_of(
-             ways_, [&](const Way& way) { return !way.held || Holds(way, write_->value); });
+             ways_, [&](const Way& way) { return !way.held || Same(way.held, write_->value); });
 }
 
 std::optional<uint8_t> MailboxDoubt::Restorer() const {
@@ -158,26 +140,26 @@ std::optional<uint8_t> MailboxDoubt::Restorer() const {
   return std::nullopt;
 }
 
-bool MailboxDoubt::Holds(const Way& way, std::optional<uint8_t> value) const {
-  return way.held && value &&
-         Significant(write_->address, *way.held) == Significant(write_->address, *value);
+bool MailboxDoubt::Same(std::optional<uint8_t> one, std::optional<uint8_t> other) const {
+  return one && other && Significant(write_->address, *one) == Significant(write_->address, *other);
+}
+
+bool MailboxDoubt::HoldsFiller(const Way& way) const {
+  return way.held && !Same(way.held, write_->value) && !Same(way.held, write_->original);
 }
 
 bool MailboxDoubt::IsInStep() const {
   return std::ranges::none_of(ways_, [](const Way& way) { return way.awaiting_value || way.hop; });
 }
 
-// Out of step, the old value is kept where every way still holds it and the mailbox will be given
-// it back.
 MailboxDoubt::Outcome MailboxDoubt::Result() const {
   if (!write_ || lost_track_) return Outcome::kUnknown;
   // A value that started a measurement is no old value kept, even where it equals it.
   const bool kept = std::ranges::all_of(ways_, [&](const Way& way) {
-    return !way.held || (Holds(way, write_->original) && IsQuiet(write_->address, *way.held));
+    return !way.held || (Same(way.held, write_->original) && IsQuiet(write_->address, *way.held));
   });
   if (!IsInStep()) return kept && Restorer() ? Outcome::kKept : Outcome::kUnknown;
-  if (std::ranges::all_of(ways_, [&](const Way& way) { return Holds(way, write_->value); }))
-    return Outcome::kStored;
+  if (std::ranges::all_of(ways_, Holding(write_->value))) return Outcome::kStored;
   return kept ? Outcome::kKept : Outcome::kUnknown;
 }
 
@@ -186,19 +168,16 @@ MailboxDoubt::Outcome MailboxDoubt::Result() const {
 // While the write is under way the new value comes first; once it has ended, the old one, since
 // its caller has been told that it was kept or that its outcome is unknown.
 uint8_t MailboxDoubt::ReadPointerFiller() const {
-  Write write = *write_;
-  write.value = Significant(write.address, Value());
+  const uint8_t address = write_->address;
+  const uint8_t value = Significant(address, Value());
   const std::optional<uint8_t> restorer = Restorer();
-  if (ended_) {
-    if (restorer) return *restorer;
-    // What the data registers and the read port hold counts only for a store still to come.
-    if (IsScratch(write.address)) return Mailbox::kNeutralPointer;
-    // The new value may still start the measurement that its write asked for, but no reset.
-    if (write.value < kWriteFlag && !StartsReset(write.address, write.value)) return write.value;
-    return Transient(write.address, write.original.value_or(write.value));
-  }
-  if (write.value < kWriteFlag) return write.value;
-  return restorer.value_or(Transient(write.address, write.value));
+  if (!ended_) return value < kWriteFlag ? value : restorer.value_or(Transient(address, value));
+  if (restorer) return *restorer;
+  // What the data registers and the read port hold counts only for a store still to come.
+  if (IsScratch(address)) return Mailbox::kNeutralPointer;
+  // The new value may still start the measurement that its write asked for, but no reset.
+  if (value < kWriteFlag && !StartsReset(address, value)) return value;
+  return Transient(address, write_->original.value_or(value));
 }
 
 // A bridge waits for its content; one that no way waits for yet is opened where no read pointer
@@ -208,8 +187,6 @@ uint8_t MailboxDoubt::Filler(bool rewritten) const {
   // Where every way waits for the value of a write under way, the value itself goes on with it.
   if (!ended_ && std::ranges::all_of(ways_, &Way::awaiting_value)) return Value();
   const uint8_t filler = ReadPointerFiller();
-  // Without the old value, a filler could only be replaced by the new one: the last resort is
-  // taken then too.
   const bool last_resort_taken = rewritten || !write_->original;
   if (bridge_ && (!bridge_->last_resort || last_resort_taken) && !KeepsOldOrNew(filler))
     return bridge_->pointer;
@@ -222,15 +199,11 @@ bool MailboxDoubt::IsResetUnderWay() const {
 
 // A reset under way sets the configuration afresh, so a filler may stand there until it starts.
 bool MailboxDoubt::KeepsOldOrNew(uint8_t filler) const {
-  const auto same = [&](std::optional<uint8_t> value) {
-    return value && Significant(write_->address, *value) == Significant(write_->address, filler);
-  };
-  return IsScratch(write_->address) || IsResetUnderWay() || same(write_->value) ||
-         same(write_->original);
+  return IsScratch(write_->address) || IsResetUnderWay() || Same(write_->value, filler) ||
+         Same(write_->original, filler);
 }
 
-// The bridge's content keeps the register as it is only where no way waits for the register's
-// value.
+// The bridge's content keeps the register as it is unless some way waits for its value.
 bool MailboxDoubt::FillerKeepsOldOrNew(bool rewritten) const {
   if (OpenHop()) return std::ranges::none_of(ways_, &Way::awaiting_value);
   return KeepsOldOrNew(Filler(rewritten));
@@ -254,9 +227,8 @@ MailboxDoubt::Way MailboxDoubt::Arrive(Way way, uint8_t byte) const {
 
 void MailboxDoubt::Sent(uint8_t byte, Delivery delivery) {
   // A value that every way waited for and the sensor took is what the register holds.
-  if (delivery == Delivery::kTaken && std::ranges::all_of(ways_, &Way::awaiting_value)) {
+  if (delivery == Delivery::kTaken && std::ranges::all_of(ways_, &Way::awaiting_value))
     lost_track_ = false;
-  }
   std::vector<Way> next;
   for (const Way& way : ways_) {
     if (delivery != Delivery::kTaken) AddOnce(next, way);
@@ -284,51 +256,35 @@ bool MailboxDoubt::Seen(bool data_waiting) {
   return false;
 }
 
-// The configuration reads back its settings; its reset and data-ready bits are the sensor's own.
 void MailboxDoubt::Learn(uint8_t content) {
   if (!write_) return;
-  // A reset leaves no bit to read back, and the configuration as it was, or at power-on. Only a
-  // filler that it shows may still stand.
-  if (StartsReset(write_->address, write_->value)) {
-    const bool shows_filler = lost_track_ || std::ranges::any_of(ways_, [&](const Way& way) {
-                                return way.held && !Holds(way, write_->value) &&
-                                       !Holds(way, write_->original) &&
-                                       ShowsFiller(write_->address, *way.held, content);
-                              });
-    ways_ = shows_filler ? std::vector{Way{.held = content}}
-                         : std::vector{Way{.held = write_->value}, Way{}};
-    lost_track_ = false;
-    return;
-  }
   const bool was_lost = std::exchange(lost_track_, false);
-  const auto same = [&](std::optional<uint8_t> value) {
-    if (!value) return false;
-    if (write_->address == Register::kConfiguration)
-      return (*value & kConfigurationSettings) == (content & kConfigurationSettings);
-    return Significant(write_->address, *value) == Significant(write_->address, content);
+  const auto shows = [&](std::optional<uint8_t> value) {
+    return value && ShowsFiller(write_->address, *value, content);
   };
-  // A measurement that the value starts shows nothing where the value is the old one.
-  if (same(write_->value) && same(write_->original) && !IsQuiet(write_->address, write_->value)) {
+  // Every filler is a read pointer, and one known to have gone in is held by some way.
+  const bool may_be_filler =
+      was_lost ? write_->address == Register::kConfiguration || (content & kWriteFlag) == 0
+               : std::ranges::any_of(
+                     ways_, [&](const Way& way) { return HoldsFiller(way) && shows(way.held); });
+  if (StartsReset(write_->address, write_->value)) {
+    // A reset leaves no bit to read back, and the configuration as it was, or at power-on. Only a
+    // filler that it shows may still stand.
+    ways_ = may_be_filler ? std::vector{Way{.held = content}}
+                          : std::vector{Way{.held = write_->value}, Way{}};
+  } else if (shows(write_->value) && shows(write_->original) &&
+             !IsQuiet(write_->address, write_->value)) {
+    // A measurement that the value starts shows nothing where the value is the old one.
     ways_ = {Way{.held = write_->value}, Way{}};
-  } else if (same(write_->value)) {
+  } else if (shows(write_->value)) {
     ways_ = {Way{.held = write_->value}};
-  } else if (same(write_->original)) {
-    ways_ = {Way{}};
-  } else if (write_->repair && !MayBeFiller(content, was_lost)) {
-    // Content that no frame of the host can have left was put there otherwise: the sensor lost its
-    // power, or another program wrote it. A repair leaves it alone.
+  } else if (shows(write_->original) || (write_->repair && !may_be_filler)) {
+    // The old value; or content that no frame of the host can have left, put there otherwise as
+    // the sensor lost its power or another program wrote it, which a repair leaves alone.
     ways_ = {Way{}};
   } else {
     ways_ = {Way{.held = content}};
   }
-}
-
-// Every filler is a read pointer, and one known to have gone in is held by some way.
-bool MailboxDoubt::MayBeFiller(uint8_t content, bool anywhere) const {
-  if (anywhere) return write_->address == Register::kConfiguration || (content & kWriteFlag) == 0;
-  return std::ranges::any_of(ways_, [&](const Way& way) {
-    return way.held && ShowsFiller(write_->address, *way.held, content);
-  });
 }
 
 // A filler went in where the mailbox waited for the value, and the register then held its old
@@ -339,11 +295,8 @@ std::optional<uint8_t> MailboxDoubt::Repair() const {
   // After a reset that the write may have started, nothing of the old state is to be given back.
   if (StartsReset(write_->address, write_->value)) return std::nullopt;
   if (write_->original && IsQuiet(write_->address, *write_->original)) return write_->original;
-  const bool new_held = lost_track_ || std::ranges::any_of(ways_, [&](const Way& way) {
-                          return Holds(way, write_->value);
-                        });
-  const bool one_shot = !IsQuiet(write_->address, write_->value);
-  if (!StartsReset(write_->address, write_->value) && !(one_shot && new_held)) return write_->value;
+  const bool new_held = lost_track_ || std::ranges::any_of(ways_, Holding(write_->value));
+  if (IsQuiet(write_->address, write_->value) || !new_held) return write_->value;
   return std::nullopt;
 }
 
@@ -355,9 +308,8 @@ std::optional<uint8_t> MailboxDoubt::LastingFiller() const {
   if (!HoldsLastingFiller() || lost_track_) return std::nullopt;
   std::optional<uint8_t> filler;
   for (const Way& way : ways_) {
-    if (!way.held || Holds(way, write_->value) || Holds(way, write_->original)) continue;
-    if (filler && Significant(write_->address, *filler) != Significant(write_->address, *way.held))
-      return std::nullopt;
+    if (!HoldsFiller(way)) continue;
+    if (filler && !Same(filler, way.held)) return std::nullopt;
     filler = way.held;
   }
   return filler;

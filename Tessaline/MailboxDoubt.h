@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "Tessaline/RegisterMap.h"
+
 namespace Tessaline {
 
 class MailboxDoubt {
@@ -32,20 +34,19 @@ class MailboxDoubt {
     uint8_t content;
   };
   // Where neither the old value nor the new one is a read pointer: `pointer`, one of them, opens
-  // the first hop's register in an idle mailbox, which holds `content`. Where that is a write
+  // the first hop's register in an idle mailbox, which holds `content`; where that is a write
   // pointer too, it opens the next hop's register in a mailbox that was idle, and so on; the last
   // content is a read pointer. So the frames bring the ways together and leave the register
-  // holding its old or its new value.
-  // A bridge closed with a read pointer other than its register's content, at an address without
-  // a register, is the `last_resort`, since a sensor may store what it is sent there: it is opened
-  // only where the write's register is written anew at once, so that a filler would otherwise
-  // stand in the register being written, or where its old value is not known, so that a filler
-  // could only be replaced by the new one.
-  // A bridge that some way waits for stays until it is closed.
+  // holding its old or its new value. A bridge that some way waits for stays until it is closed.
+  // The `last_resort` bridge is closed, at an address without a register, with a read pointer
+  // other than its content, which a sensor may store there: it is opened only where the write's
+  // register is written anew at once, so that a filler would otherwise stand in it, or where its
+  // old value is not known, so that a filler could only be replaced by the new one.
   void SetBridge(uint8_t pointer, std::vector<Hop> hops, bool last_resort = false);
   // The write's call is over and its outcome taken; a mailbox in step forgets it unless its
   // register needs a repair, and one out of step is brought back with the old value where it can
-  // be. A mailbox out of step may also have become idle by then: the sensor may lose its power.
+  // be. One out of step may also have become idle by then: between calls the sensor may lose its
+  // power, or another program bring its mailbox back.
   void End();
   // In step after an ended write, a call writes `value` (the Repair()) to its register, which may
   // hold the filler: the write goes on with the ways as they are.
@@ -55,11 +56,9 @@ class MailboxDoubt {
   // In step, some way may hold a filler that is neither the old value, the new one nor `besides`.
   bool MayHoldFiller(std::optional<uint8_t> besides = std::nullopt) const;
   // The sensor lost its power, or the host learnt that its ways were wrong: the mailbox is idle.
-  void Forget();
+  void Forget() { *this = MailboxDoubt{}; }
 
   bool IsWriting() const { return write_.has_value(); }
-  // The write starts a reset, and its call is not over.
-  bool IsResetUnderWay() const;
   // The write's call is over, and the mailbox was left out of step.
   bool HasEnded() const { return ended_; }
   uint8_t Address() const { return write_ ? write_->address : 0; }
@@ -79,7 +78,7 @@ class MailboxDoubt {
   bool OnlyTheStartIsUnknown() const;
 
   // The frames of the write itself.
-  uint8_t Pointer() const { return Address() | kWriteFlag; }
+  uint8_t Pointer() const { return Address() | Mailbox::kWriteFlag; }
   // The byte that brings the ways together: a read pointer, which an idle mailbox answers by making
   // a data byte wait, and which is stored in the register otherwise: the new value, the old one,
   // or one that the write then replaces.
@@ -100,9 +99,8 @@ class MailboxDoubt {
   // repair has nothing to replace where the content can be none of its fillers.
   void Learn(uint8_t content);
 
-  // In step after an ended write whose register was left holding a filler that is neither its old
-  // value nor its new one: the value to write so that it holds one of them, where that starts
-  // neither a reset nor a measurement.
+  // In step after an ended write whose register may hold a filler: the old or the new value to
+  // write there, where that starts neither a reset nor a measurement.
   std::optional<uint8_t> Repair() const;
   // In step after an ended write, its register may hold a filler that no Repair() can replace:
   // the register may hold the old value, the new one or that filler until it is written anew.
@@ -116,8 +114,6 @@ class MailboxDoubt {
   std::string Describe() const;
 
  private:
-  static constexpr uint8_t kWriteFlag = 0x80;
-
   struct Write {
     uint8_t address;
     uint8_t value;
@@ -146,10 +142,15 @@ class MailboxDoubt {
   std::optional<std::size_t> HopOpenedBy(uint8_t byte) const;
   // The old value, where giving it back as a read pointer starts nothing.
   std::optional<uint8_t> Restorer() const;
-  bool Holds(const Way& way, std::optional<uint8_t> value) const;
-  // Whether `content`, read from the register, may be a filler of this write: one that some way
-  // holds, or, where the host lost track of them, any.
-  bool MayBeFiller(uint8_t content, bool anywhere) const;
+  // Both are values, the same to the write's register.
+  bool Same(std::optional<uint8_t> one, std::optional<uint8_t> other) const;
+  // The way holds a filler: neither the old value nor the new one.
+  bool HoldsFiller(const Way& way) const;
+  auto Holding(std::optional<uint8_t> value) const {
+    return [this, value](const Way& way) { return Same(way.held, value); };
+  }
+  // The write starts a reset, and its call is not over.
+  bool IsResetUnderWay() const;
 
   // The filler without the bridge.
   uint8_t ReadPointerFiller() const;

@@ -71,20 +71,17 @@ constexpr bool StartsSomething(uint8_t configuration) {
   return (configuration & kResetBits) != 0 || (configuration & kOneShotMode) == kOneShotMode;
 }
 
-// Addresses that the sensor's map leaves without a register.
-constexpr bool IsUnassigned(uint8_t address) {
-  return address == 0x03 || (address >= 0x40 && address < Register::kCoefficientData) ||
-         (address > Register::kCoefficientWritePort && address < 0x80);
-}
-
 // What the sensor measures or computes, which changes with each measurement and its warmth.
 constexpr bool IsMeasured(uint8_t address) {
   return address == Register::kTemperature || (address >= Register::kRawX && address < 0x40);
 }
 
-// Addresses whose content nothing reads for its value.
+// Addresses whose content nothing reads for its value: the answer check, and those that the
+// sensor's map leaves without a register.
 constexpr bool HoldsNothingOfAccount(uint8_t address) {
-  return IsUnassigned(address) || address == Register::kAnswerCheck;
+  return address == Register::kAnswerCheck || address == 0x03 ||
+         (address >= 0x40 && address < Register::kCoefficientData) ||
+         (address > Register::kCoefficientWritePort && address < 0x80);
 }
 
 // The registers that stage a coefficient: what they hold counts only for a store.

@@ -30,10 +30,13 @@ constexpr std::chrono::milliseconds kLastTryAtClosing{2000};
 
 // The sensors by serial, for the life of the process. A serial that goes missing from a listing
 // tells nothing new: a mailbox that an ended call left out of step may already have lost its power.
-std::mutex known_sensors_mutex;
-std::map<std::string, std::shared_ptr<TessalineCommanderI2C::Sensor>>& KnownSensors() {
+std::shared_ptr<TessalineCommanderI2C::Sensor> KnownSensor(const std::string& serial) {
+  static std::mutex mutex;
   static std::map<std::string, std::shared_ptr<TessalineCommanderI2C::Sensor>> sensors;
-  return sensors;
+  const std::lock_guard lock(mutex);
+  auto& p_sensor = sensors[serial];
+  if (!p_sensor) p_sensor = std::make_shared<TessalineCommanderI2C::Sensor>();
+  return p_sensor;
 }
 
 // The serials by device index; nothing for a bridge that has gone since it was counted.
@@ -50,10 +53,9 @@ std::vector<std::optional<std::string>> ListSerials(uint16_t vid, uint16_t pid) 
 
 std::optional<uint32_t> EnumDevice(const std::string& serial, uint16_t vid, uint16_t pid) {
   const auto serials = ListSerials(vid, pid);
-  for (uint32_t index = 0; index < serials.size(); ++index) {
-    if (serials[index] == serial) return index;
-  }
-  return std::nullopt;
+  const auto found = std::ranges::find(serials, serial);
+  if (found == serials.end()) return std::nullopt;
+  return static_cast<uint32_t>(found - serials.begin());
 }
 
 }  // namespace
@@ -68,13 +70,12 @@ TessalineCommanderI2C::CallScope::CallScope(TessalineCommanderI2C& commander,
       p_sensor_(commander.p_sensor_),
       lock_(p_sensor_->calls),
       outer_deadline_(commander.call_deadline_) {
-  const auto now = Platform::GetClock()->Now();
-  commander.SetCallDeadline(std::min(outer_deadline_, now + longest));
+  commander.EndCallsBy(std::min(outer_deadline_, Platform::GetClock()->Now() + longest));
 }
 
-TessalineCommanderI2C::CallScope::~CallScope() { commander_.SetCallDeadline(outer_deadline_); }
+TessalineCommanderI2C::CallScope::~CallScope() { commander_.EndCallsBy(outer_deadline_); }
 
-void TessalineCommanderI2C::SetCallDeadline(std::chrono::microseconds deadline) {
+void TessalineCommanderI2C::EndCallsBy(std::chrono::microseconds deadline) {
   call_deadline_ = deadline;
   if (device_) device_->call_deadline = deadline;
 }
@@ -115,16 +116,20 @@ bool TessalineCommanderI2C::OpenDevice(const std::string& serial, uint16_t vid, 
   if (const auto index = EnumDevice(serial, vid, pid))
     status = HidSmbus_Open(device_, *index, vid, pid);
   if (IsOpen()) {
-    {
-      const std::lock_guard lock(known_sensors_mutex);
-      auto& p_sensor = KnownSensors()[serial];
-      if (!p_sensor) p_sensor = std::make_shared<Sensor>();
-      p_sensor_ = p_sensor;
-    }
+    p_sensor_ = KnownSensor(serial);
     const CallScope opening(*this);
     chip_ = Chip::kUnknown;
-    InstallResponseTimeout();
-    ProbeDataByte();
+    uint32_t timeout_ms = 0;
+    HidSmbus_GetTimeouts(device_, timeout_ms);
+    Log("default response_timeout = ", timeout_ms);
+    timeout_ms = timeout_setting_.response_timeout_us / kMicrosecondsPerMillisecond;
+    HidSmbus_SetTimeouts(device_, timeout_ms);
+    HidSmbus_GetTimeouts(device_, timeout_ms);
+    Log("response_timeout = ", timeout_ms);
+    // Takes a byte that may have been left in the mailbox, where it would pass for the next answer.
+    uint8_t byte = 0;
+    ReadOneByte(Mailbox::kDataCommand, byte);
+    Log("Read byte:", Hex(byte));
   }
   Log("OpenDevice status = ", status);
   return IsOpen();
@@ -146,9 +151,7 @@ void TessalineCommanderI2C::CloseQuietly() {
     while (!Doubt().IsInStep() && !CallEnded() && BringInStep()) {
     }
     timeout_setting_ = saved;
-    if (!Doubt().IsInStep()) {
-      Log("The mailbox stays out of step: ", Doubt().Describe());
-    }
+    if (!Doubt().IsInStep()) Log("The mailbox stays out of step: ", Doubt().Describe());
   }
   HidSmbus_Close(device_);
 }
@@ -213,45 +216,27 @@ bool TessalineCommanderI2C::IsOpen() const {
   return HidSmbus_IsOpened(device_, opened) == HID_SMBUS_SUCCESS && opened;
 }
 
-void TessalineCommanderI2C::InstallResponseTimeout() {
-  uint32_t timeout_ms = 0;
-  HidSmbus_GetTimeouts(device_, timeout_ms);
-  Log("default response_timeout = ", timeout_ms);
-  timeout_ms = timeout_setting_.response_timeout_us / kMicrosecondsPerMillisecond;
-  HidSmbus_SetTimeouts(device_, timeout_ms);
-  HidSmbus_GetTimeouts(device_, timeout_ms);
-  Log("response_timeout = ", timeout_ms);
-}
-
-// Takes a byte that may have been left in the mailbox, where it would pass for the next answer.
-void TessalineCommanderI2C::ProbeDataByte() {
-  uint8_t byte = 0;
-  ReadOneByte(Mailbox::kDataCommand, byte);
-  Log("Read byte:", Hex(byte));
-}
-
 BridgeStatus TessalineCommanderI2C::ConcludeRequest(std::string_view call, BridgeStatus status,
-                                                    uint32_t pause_us) {
+                                                    uint32_t pause_us, std::string_view request) {
   Log(call, " returns ", GetStatusName(status));
   if (status == HID_SMBUS_SUCCESS) Pause(pause_us);
+  Log("Exit ", request);
   return status;
 }
 
 BridgeStatus TessalineCommanderI2C::AddressReadRequest(uint8_t command) {
-  const LogScope scope("AddressReadRequest");
+  Log("Enter AddressReadRequest");
   return ConcludeRequest(
       "HidSmbus_AddressReadRequest",
       HidSmbus_AddressReadRequest(device_, Mailbox::kSlaveAddress, 1, {&command, 1}),
-      std::max(timeout_setting_.address_read_delay_us, kOneByteReadUs));
+      std::max(timeout_setting_.address_read_delay_us, kOneByteReadUs), "AddressReadRequest");
 }
-
-BridgeStatus TessalineCommanderI2C::CancelTransfer() { return HidSmbus_CancelTransfer(device_); }
 
 // Cancels whatever the chip may still hold and sees it idle. A cancel that is lost is sent again;
 // a bridge that does not answer is not asked again.
 TessalineCommanderI2C::ReadFailure TessalineCommanderI2C::ClearTheChip() {
   for (int attempt = 0; attempt < kClearAttempts && !CallEnded(); ++attempt) {
-    if (CancelTransfer() != HID_SMBUS_SUCCESS ||
+    if (HidSmbus_CancelTransfer(device_) != HID_SMBUS_SUCCESS ||
         HidSmbus_TransferStatusRequest(device_) != HID_SMBUS_SUCCESS) {
       Pause(kSettleUs);
       continue;
@@ -274,32 +259,26 @@ BridgeStatus TessalineCommanderI2C::ForceReadResponse() {
     Log("End ForceReadResponse() due to is_auto_read_response_ is true");
     return HID_SMBUS_SUCCESS;
   }
-  const BridgeStatus status =
-      ConcludeRequest("HidSmbus_ForceReadResponse", HidSmbus_ForceReadResponse(device_, 1),
-                      timeout_setting_.force_read_delay_us);
-  Log("Exit ForceReadResponse");
-  return status;
+  return ConcludeRequest("HidSmbus_ForceReadResponse", HidSmbus_ForceReadResponse(device_, 1),
+                         timeout_setting_.force_read_delay_us, "ForceReadResponse");
 }
 
 BridgeStatus TessalineCommanderI2C::GetReadResponse(ReadResponse& response) {
   Log("Enter GetReadResponse()");
-  const BridgeStatus status = ConcludeRequest(
+  return ConcludeRequest(
       "HidSmbus_GetReadResponse",
       HidSmbus_GetReadResponse(device_, response.status0, response.bytes, response.count),
-      timeout_setting_.read_response_delay_us);
-  Log("Exit GetReadResponse");
-  return status;
+      timeout_setting_.read_response_delay_us, "GetReadResponse");
 }
 
 // A transfer that is still under way is asked about again, until it ends or the response
 // time-out has passed since it was first found busy.
 BridgeStatus TessalineCommanderI2C::FetchAnswer(ReadResponse& response) {
   BridgeStatus status = GetReadResponse(response);
-  const auto p_clock = Platform::GetClock();
   const auto deadline = Until(std::chrono::microseconds(timeout_setting_.response_timeout_us));
   // The pause after each fetch spaces the questions.
   while (status == HID_SMBUS_SUCCESS && response.status0 == kTransferBusy &&
-         p_clock->Now() < deadline) {
+         Platform::GetClock()->Now() < deadline) {
     if (!SendsReadDataByItself(device_) && (status = ForceReadResponse()) != HID_SMBUS_SUCCESS)
       break;
     status = GetReadResponse(response);
@@ -319,8 +298,7 @@ TessalineCommanderI2C::ReadFailure TessalineCommanderI2C::ReadOneByte(uint8_t co
   if (ForceReadResponse() != HID_SMBUS_SUCCESS) return ReadFailure::kForceRead;
   if (command == Mailbox::kDataCommand) Pause(timeout_setting_.fetch_delay_us);
   ReadResponse response;
-  const BridgeStatus status = FetchAnswer(response);
-  if (status != HID_SMBUS_SUCCESS) return ReadFailure::kNoAnswer;
+  if (FetchAnswer(response) != HID_SMBUS_SUCCESS) return ReadFailure::kNoAnswer;
   if (response.status0 != kTransferComplete || response.count != 1) return ReadFailure::kNoData;
   chip_ = Chip::kReadEnded;
   byte = response.bytes[0];

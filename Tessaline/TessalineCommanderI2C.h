@@ -30,11 +30,7 @@ class TessalineCommanderI2C {
   using TimeoutSetting = TessalineI2CEnum::_TimeoutSetting;
   using OutBytes = std::initializer_list<uint8_t*>;
 
-  TessalineCommanderI2C() = default;
   ~TessalineCommanderI2C();
-
-  TessalineCommanderI2C(const TessalineCommanderI2C&) = delete;
-  TessalineCommanderI2C& operator=(const TessalineCommanderI2C&) = delete;
 
   // The connection.
   static void AppendSerials(std::vector<std::string>& serials, uint16_t vid, uint16_t pid);
@@ -100,7 +96,7 @@ class TessalineCommanderI2C {
   };
 
   // Outside a call: every call ends by `deadline`, or kLongestCall after it began.
-  void EndCallsBy(std::chrono::microseconds deadline) { SetCallDeadline(deadline); }
+  void EndCallsBy(std::chrono::microseconds deadline);
 
   // The longest that one call may take, whatever the faults: 20 s, less a little for the last
   // wait for the bridge, which counts in whole milliseconds.
@@ -134,8 +130,6 @@ class TessalineCommanderI2C {
     explicit CallScope(TessalineCommanderI2C& commander,
                        std::chrono::microseconds longest = kLongestCall);
     ~CallScope();
-    CallScope(const CallScope&) = delete;
-    CallScope& operator=(const CallScope&) = delete;
 
    private:
     TessalineCommanderI2C& commander_;
@@ -145,8 +139,6 @@ class TessalineCommanderI2C {
   };
 
   bool IsOpen() const;
-  void InstallResponseTimeout();
-  void ProbeDataByte();
   void CloseQuietly();
 
   // Bridge requests. The sensor is read one byte at a time.
@@ -154,7 +146,6 @@ class TessalineCommanderI2C {
   BridgeStatus ForceReadResponse();
   BridgeStatus GetReadResponse(ReadResponse& response);
   BridgeStatus FetchAnswer(ReadResponse& response);
-  BridgeStatus CancelTransfer();
   ReadFailure ClearTheChip();
   ReadFailure ReadOneByte(uint8_t command, uint8_t& byte);
   Delivery WriteFrame(uint8_t byte);
@@ -162,10 +153,11 @@ class TessalineCommanderI2C {
   // A status that a write request which never started a transfer leaves: the chip idle, the read
   // before it complete, or its address not acknowledged.
   static bool SaysNothingStarted(const TransferStatus& transfer);
-  BridgeStatus ConcludeRequest(std::string_view call, BridgeStatus status, uint32_t pause_us);
+  // Logs the status of `call`, pauses after one that succeeded, and logs the exit of `request`.
+  BridgeStatus ConcludeRequest(std::string_view call, BridgeStatus status, uint32_t pause_us,
+                               std::string_view request);
   // The protocol's pauses, joined where nothing comes between them.
   void Pause(uint32_t microseconds);
-  void SetCallDeadline(std::chrono::microseconds deadline);
   // The end of a wait of this length, or of the call when that comes first.
   std::chrono::microseconds Until(std::chrono::microseconds duration) const;
   bool CallEnded() const;
@@ -203,8 +195,7 @@ class TessalineCommanderI2C {
   std::optional<Bridge> FollowBridge(uint8_t address, uint8_t pointer);
   Outcome Pursue(StepStatus& status);
   bool SendWriteFrames(StepStatus& status);
-  // A transaction that is about to begin: the write of `value` to `address`, or, with no value,
-  // the read of `address`.
+  // A transaction about to begin: the write of `value` to `address`, or with no value its read.
   struct Next {
     uint8_t address;
     std::optional<uint8_t> value = std::nullopt;

@@ -1,13 +1,11 @@
 // The sensor's mailbox: every access is a sequence of one-byte frames, status polls and fetches.
 //
-// A frame goes out only once the status byte says that the sensor is ready for it, since a busy
-// sensor may take a frame and drop it. A frame whose transfer broke off after the sensor
-// acknowledged its address may or may not have arrived, and a second copy of a write pointer, or
-// of a value, would be taken for the next byte of the protocol. So a write follows the ways in
-// which the mailbox may stand (MailboxDoubt), and before anything else is sent it brings them
-// together with read pointers, which show by the status byte whether they were taken as a value.
-// A write then reports what the sensor holds, and no later transaction stores a value that a write
-// reported as not stored.
+// A frame goes out only once the status byte shows the sensor ready, since a busy one may drop it.
+// A frame whose transfer broke off after its address was acknowledged may have arrived, and a
+// second copy of a pointer or value would pass for the protocol's next byte. So a write follows
+// the ways the mailbox may stand in (MailboxDoubt) and, before anything else is sent, brings them
+// together with read pointers, whose status byte shows whether they were taken as a value. A write
+// reports what the sensor holds, and no later transaction stores a value reported as not stored.
 #include <algorithm>
 #include <functional>
 
@@ -19,11 +17,11 @@
 namespace Tessaline {
 namespace {
 
-constexpr std::array<uint8_t, 2> FrameOf(uint8_t byte) { return {Mailbox::kFrameCommand, byte}; }
-
 constexpr bool IsWritePointer(uint8_t byte) { return (byte & Mailbox::kWriteFlag) != 0; }
 
-void LogFrame(uint8_t byte) { Log("Write request:", Hex(FrameOf(byte))); }
+void LogFrame(uint8_t byte) {
+  Log("Write request:", Hex(std::array<uint8_t, 2>{Mailbox::kFrameCommand, byte}));
+}
 
 // How many reads of one register may be taken to find two that agree.
 constexpr int kDoubtedReads = 4;
@@ -38,21 +36,18 @@ constexpr uint32_t kReadProgress[] = {ReadStep::kWaitWritable, ReadStep::kPointe
                                       ReadStep::kWaitReadable, ReadStep::kAddressRead,
                                       ReadStep::kForceRead,    ReadStep::kTimedOut};
 
-int ProgressOf(uint32_t step) {
-  const auto* p_step = std::ranges::find(kReadProgress, step);
-  return static_cast<int>(p_step - std::begin(kReadProgress));
-}
-
 void FailedAt(StepStatus& status, uint32_t step, uint32_t wait_step, int& furthest) {
-  if (ProgressOf(step) < furthest) return;
-  furthest = ProgressOf(step);
+  const int progress =
+      static_cast<int>(std::ranges::find(kReadProgress, step) - std::begin(kReadProgress));
+  if (progress < furthest) return;
+  furthest = progress;
   status.step = step;
   status.wait_step = wait_step;
 }
 
-// A write whose value cannot bring a half-done write back by itself, as a read pointer that starts
-// nothing, reads the register first, so that its old value can be given back instead. What the
-// data registers and ports hold is of no account.
+// A write whose value, unlike a read pointer that starts nothing, cannot bring a half-done write
+// back reads the register first, so that its old value can be given back. What the data registers
+// and ports hold is of no account.
 bool NeedsOriginal(uint8_t address, uint8_t value) {
   if (address >= Register::kCoefficientData && address <= Register::kCoefficientWritePort)
     return false;
@@ -77,13 +72,10 @@ bool TessalineCommanderI2C::ObtainStatus(uint8_t& status, TransactionStatus& rec
   Log("ObtainStatus");
   const CallScope call(*this);
   // An answer that nobody asked for may stand in for the status byte, as for any read.
-  uint8_t byte = 0;
   const auto read = [&](uint8_t& answer) {
     return ReadOneByte(Mailbox::kStatusCommand, answer) == ReadFailure::kNone;
   };
-  if (!ReadAgreeing(read, byte)) return record.Fail(Stage::kStatusRead);
-  status = byte;
-  return true;
+  return ReadAgreeing(read, status) || record.Fail(Stage::kStatusRead);
 }
 
 bool TessalineCommanderI2C::ReadFromAddress(uint8_t address, uint8_t& value) {
@@ -92,12 +84,10 @@ bool TessalineCommanderI2C::ReadFromAddress(uint8_t address, uint8_t& value) {
   return IsOpen() && !IsWritePointer(address) && ReadByte(address, value, status);
 }
 
-// Polls the status byte until it shows the state asked for, and gives the byte. The sensor is
-// given `timeout_us` from the end of the first poll, so that one slow or lost answer does not end
-// the wait.
+// Polls the status byte until it shows the state asked for, and gives the byte. The `timeout_us`
+// counts from the end of the first poll, so that one slow or lost answer does not end the wait.
 std::optional<uint8_t> TessalineCommanderI2C::WaitFor(Readiness rw, uint32_t& wait_step) {
   Log("Enter WaitForReady, Wait for receive ", Hex(rw));
-  const auto p_clock = Platform::GetClock();
   std::optional<std::chrono::microseconds> deadline;
   std::optional<uint8_t> ready;
   for (;;) {
@@ -117,7 +107,7 @@ std::optional<uint8_t> TessalineCommanderI2C::WaitFor(Readiness rw, uint32_t& wa
       break;
     }
     if (!deadline) deadline = Until(std::chrono::microseconds(timeout_setting_.timeout_us));
-    if (p_clock->Now() >= *deadline) {
+    if (Platform::GetClock()->Now() >= *deadline) {
       wait_step = WaitStep::kTimedOut;
       break;
     }
@@ -127,9 +117,9 @@ std::optional<uint8_t> TessalineCommanderI2C::WaitFor(Readiness rw, uint32_t& wa
   return ready;
 }
 
-// Fetches a data byte that waits, so that the next one to wait is known to be new: true when the
-// status then shows none, false when the byte stays, as with a sensor that keeps it until the next
-// read pointer; nothing when the sensor did not answer. `byte` is the byte fetched.
+// Fetches the waiting data byte into `byte`, so that the next one to wait is known to be new: true
+// when the status then shows none, false when a sensor keeps it until the next read pointer,
+// nothing when the sensor did not answer.
 std::optional<bool> TessalineCommanderI2C::DrainDataByte(uint32_t& wait_step,
                                                          std::optional<uint8_t>& byte) {
   uint8_t fetched = 0;
@@ -140,10 +130,6 @@ std::optional<bool> TessalineCommanderI2C::DrainDataByte(uint32_t& wait_step,
   return (*status & Mailbox::kDataWaiting) == 0;
 }
 
-// A read pointer is harmless in an idle mailbox, so it is sent again whenever it may not have
-// arrived. One that the bridge says the sensor took clears the data byte, so the byte that then
-// waits is its answer. One that may have arrived counts only where no byte waited before it, since
-// a sensor may keep its byte until the next pointer.
 // Where an answer may have been one that nobody asked for, a byte counts once two reads agree.
 bool TessalineCommanderI2C::ReadAgreeing(const std::function<bool(uint8_t&)>& read, uint8_t& value,
                                          Agreement agreement) {
@@ -171,6 +157,10 @@ bool TessalineCommanderI2C::ReadByte(uint8_t address, uint8_t& value, StepStatus
                       agreement);
 }
 
+// A read pointer is harmless in an idle mailbox, so it is sent again whenever it may not have
+// arrived. One that the sensor took clears the data byte, so the byte that then waits is its
+// answer; one that may have arrived counts only where no byte waited before it, since a sensor may
+// keep its byte until the next pointer.
 bool TessalineCommanderI2C::ReadOnce(uint8_t address, uint8_t& value, StepStatus& status) {
   Log("Enter ReadByte");
   if (!BringInStep(Next{address})) return FailAt(status, ReadStep::kOutOfStep);
@@ -201,8 +191,7 @@ bool TessalineCommanderI2C::ReadOnce(uint8_t address, uint8_t& value, StepStatus
         continue;
       }
       if (delivery == Delivery::kUnsure) {
-        // Only a byte that came where none waited shows that the pointer arrived; else a byte
-        // that waits is fetched, so that the next pointer can show it.
+        // A byte that waited is fetched, so that the next pointer can show whether it arrived.
         std::optional<uint8_t> byte;
         if (waited_before) {
           DrainDataByte(wait_step, byte);
@@ -222,10 +211,8 @@ bool TessalineCommanderI2C::ReadOnce(uint8_t address, uint8_t& value, StepStatus
     }
     Pause(timeout_setting_.ready_delay_us);
     Log("Start AddressReadRequest");
-    uint8_t byte = 0;
-    const ReadFailure failure = ReadOneByte(Mailbox::kDataCommand, byte);
+    const ReadFailure failure = ReadOneByte(Mailbox::kDataCommand, value);
     if (failure == ReadFailure::kNone) {
-      value = byte;
       Log("Exit ReadByte");
       return true;
     }
@@ -245,25 +232,22 @@ bool TessalineCommanderI2C::ReadOnce(uint8_t address, uint8_t& value, StepStatus
   return false;
 }
 
-// The pointer and the value are both confirmed, and each waits for a sensor ready to take it.
-// When a frame may have arrived without the bridge saying so, the mailbox is brought back in step
-// and the write is made again where the register does not hold its value. An earlier write that
-// cannot be brought back leaves this one unmade, and its own outcome unknown.
+// The pointer and the value are both confirmed, each once the sensor is ready for it. Where a
+// frame may have arrived unannounced, the mailbox is brought back in step and the write made again
+// where the register does not hold its value. An earlier write that cannot be brought back leaves
+// this one unmade, and its own outcome unknown.
 TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address, uint8_t value,
                                                                 StepStatus& status,
                                                                 std::optional<uint8_t> original) {
   Log("Enter WriteByte");
-  if (!BringInStep(Next{static_cast<uint8_t>(address & ~Mailbox::kWriteFlag), value})) {
+  address &= ~Mailbox::kWriteFlag;
+  if (!BringInStep(Next{address, value})) {
     // The register of this write is as it was, unless it lent its value; a filler may stand in
     // that of an earlier one.
-    if (last_outcome_unknown_ || value_lent_) {
-      status.step = WriteStep::kOutcomeUnknown;
-      return Outcome::kUnknown;
-    }
-    status.step = WriteStep::kOutOfStep;
-    return Outcome::kKept;
+    const bool unknown = last_outcome_unknown_ || value_lent_;
+    status.step = unknown ? WriteStep::kOutcomeUnknown : WriteStep::kOutOfStep;
+    return unknown ? Outcome::kUnknown : Outcome::kKept;
   }
-  address &= ~Mailbox::kWriteFlag;
   const bool lent = value_lent_;
   if (!original && NeedsOriginal(address, value)) {
     StepStatus read;
@@ -283,39 +267,29 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
   const auto start = Platform::GetClock()->Now();
   Outcome outcome = Pursue(status);
   // The value may have arrived already, lent to bring the mailbox back.
-  if (outcome == Outcome::kKept && lent) {
-    outcome = Outcome::kUnknown;
-    status.step = WriteStep::kOutcomeUnknown;
-  }
+  if (outcome == Outcome::kKept && lent) outcome = Outcome::kUnknown;
   // A confirmation may have been an answer that nobody asked for: the register is read back.
   if (outcome == Outcome::kStored && Doubted(start)) {
     uint8_t content = 0;
     StepStatus read;
-    if (!IsReadable(address) || !ReadByte(address, content, read)) {
-      outcome = Outcome::kUnknown;
-    } else {
-      mailbox.Learn(content);
-      outcome = mailbox.Result();
-    }
-    if (outcome == Outcome::kUnknown) status.step = WriteStep::kOutcomeUnknown;
+    const bool read_back = IsReadable(address) && ReadByte(address, content, read);
+    if (read_back) mailbox.Learn(content);
+    outcome = read_back ? mailbox.Result() : Outcome::kUnknown;
   }
-  // Where only a measurement that the write may have started is unknown, that is over by the next
-  // call, which finds the register as it was asked to be.
+  if (outcome == Outcome::kUnknown) status.step = WriteStep::kOutcomeUnknown;
+  // Where only whether the write started a measurement is unknown, the next call ends the doubt.
   start_unknown_ = outcome == Outcome::kUnknown && mailbox.OnlyTheStartIsUnknown();
   if (outcome == Outcome::kStored) Log("Exit WriteByte");
   mailbox.End();
   // A write that may have reached a register with a standing filler leaves the doubt its own.
   if (outcome != Outcome::kKept && p_sensor_->filler && p_sensor_->filler->address == address)
     p_sensor_->filler.reset();
-  if (mailbox.HoldsLastingFiller()) {
-    KeepStandingFiller();
-    outcome = Outcome::kUnknown;
-  }
-  return outcome;
+  if (!mailbox.HoldsLastingFiller()) return outcome;
+  KeepStandingFiller();
+  return Outcome::kUnknown;
 }
 
-// Drives the write under way until the register holds its value, or the attempts or the call run
-// out.
+// Drives the write under way until it is done, or the attempts or the call run out.
 TessalineCommanderI2C::Outcome TessalineCommanderI2C::Pursue(StepStatus& status) {
   MailboxDoubt& mailbox = Doubt();
   for (uint32_t attempts = Attempts(); !mailbox.IsDone() && attempts > 0 && !CallEnded();
@@ -323,26 +297,21 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::Pursue(StepStatus& status)
     // A filler that would leave the register holding neither value waits for the next call, which
     // writes the register again at once.
     if (!mailbox.IsInStep() && !mailbox.FillerKeepsOldOrNew()) break;
-    // In step but not knowing whether the value arrived, the register is read rather than written
-    // again, which would start a measurement a second time: once the attempts run out, such a
-    // value is not sent again.
+    // In step but unsure whether the value arrived, the register is read, not written again; a
+    // value that would start a measurement a second time is not sent on the last attempt.
     const bool look = mailbox.IsInStep() && !mailbox.IsContentKnown() && mailbox.IsWorthALook() &&
                       IsReadable(mailbox.Address());
     if (look && attempts == 1 && mailbox.Address() == Register::kConfiguration &&
-        StartsSomething(mailbox.Value())) {
+        StartsSomething(mailbox.Value()))
       break;
-    }
     if (look && attempts > 1) {
       --attempts;
       uint8_t content = 0;
       StepStatus read;
-      if (!ReadByte(mailbox.Address(), content, read)) continue;
-      mailbox.Learn(content);
+      if (ReadByte(mailbox.Address(), content, read)) mailbox.Learn(content);
       continue;
     }
-    const bool went_on =
-        mailbox.IsInStep() ? SendWriteFrames(status) : SendFiller(status.wait_step);
-    if (!went_on) break;
+    if (mailbox.IsInStep() ? !SendWriteFrames(status) : !SendFiller(status.wait_step)) break;
   }
   RefusalDoubted();
   const Outcome outcome = mailbox.Result();
@@ -363,18 +332,16 @@ std::optional<uint8_t> TessalineCommanderI2C::ReadOriginal(uint8_t address, Step
 }
 
 // Where neither value of the register is a read pointer, the registers that one of them opens:
-// one that holds a read pointer, or one that holds a write pointer to another, and so on. First
-// comes a bridge only through registers that take values; then one whose first register nothing
-// measures; then one that a measurement or the sensor's warmth changes: what it is given is the
-// content just read, which a sensor that ignores values for registers that are not writable drops,
-// and one that stores them keeps unless a measurement ended in between. A last resort comes after
-// a bridge of its kind.
+// one holding a read pointer, or a write pointer to another, and so on. Best is a bridge only
+// through registers that take values; then one whose first register nothing measures; then one
+// that a measurement or the sensor's warmth changes, given the content just read (which a sensor
+// ignoring values for registers that are not writable drops, and one storing them keeps unless a
+// measurement ended in between). A last resort comes after a bridge of its kind.
 std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
     uint8_t address, uint8_t value, std::optional<uint8_t> original) {
   if (!IsWritePointer(value) || (original && !IsWritePointer(*original)) ||
-      address == Register::kLedConfig || address >= Register::kCoefficientData) {
+      address == Register::kLedConfig || address >= Register::kCoefficientData)
     return std::nullopt;
-  }
   // The rank that a bridge opened by `pointer` can have at best, before its registers are read.
   const auto best_rank = [](uint8_t pointer) {
     const uint8_t opened = pointer & ~Mailbox::kWriteFlag;
@@ -409,9 +376,8 @@ std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FollowBridge
     const uint8_t opened = opener & ~Mailbox::kWriteFlag;
     if (opened == address || opened == Register::kCoefficientReadPort ||
         opened == Register::kCoefficientWritePort ||
-        std::ranges::any_of(bridge.hops, [&](const auto& hop) { return hop.address == opened; })) {
+        std::ranges::any_of(bridge.hops, [&](const auto& hop) { return hop.address == opened; }))
       return std::nullopt;
-    }
     if (IsCoefficientData(opened)) {
       bridge.hops.push_back({opened, Mailbox::kNeutralPointer});
       return bridge;
@@ -419,10 +385,8 @@ std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FollowBridge
     StepStatus read;
     const std::optional<uint8_t> content = ReadOriginal(opened, read);
     if (!content ||
-        (opened == Register::kConfiguration && (*content & kOneShotMode) == kOneShotMode)) {
+        (opened == Register::kConfiguration && (*content & kOneShotMode) == kOneShotMode))
       return std::nullopt;
-    }
-    // An address whose content nothing reads holds nothing that a read pointer could spoil.
     if (IsWritePointer(*content) && HoldsNothingOfAccount(opened)) {
       bridge.hops.push_back({opened, Mailbox::kNeutralPointer});
       bridge.last_resort = true;
@@ -455,9 +419,9 @@ bool TessalineCommanderI2C::SendWriteFrames(StepStatus& status) {
     }
     return true;
   }
-  // A sensor that took the pointer is given a second wait before its mailbox is left waiting.
-  // A transfer status that answers no question and comes meanwhile may be the pointer's true one,
-  // its confirmation an answer that nobody asked for: the value is not sent then.
+  // A sensor that took the pointer is given a second wait before its mailbox is left waiting. A
+  // transfer status that nobody asked for meanwhile may be the pointer's true one: then the value
+  // is not sent.
   const bool ready =
       WaitFor(WAIT_FOR_WRITE, status.wait_step) ||
       (status.wait_step == WaitStep::kTimedOut && WaitFor(WAIT_FOR_WRITE, status.wait_step));
@@ -502,11 +466,10 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
   mailbox.Drained();
   // A write of the same register that is about to begin may lend its value, where that is a read
   // pointer which starts nothing: stored in place of the earlier value, it is no third value.
-  const bool lent = next && next->value && mailbox.HasEnded() &&
-                    next->address == mailbox.Address() && !IsWritePointer(*next->value) &&
-                    (next->address != Register::kConfiguration || !StartsSomething(*next->value));
   const bool rewritten =
       next && next->value && mailbox.HasEnded() && next->address == mailbox.Address();
+  const bool lent = rewritten && !IsWritePointer(*next->value) &&
+                    (next->address != Register::kConfiguration || !StartsSomething(*next->value));
   // Where no filler keeps the register's old or new value, the value about to be written may open
   // a register that holds nothing of account, as a bridge.
   if (rewritten && !lent && !mailbox.FillerKeepsOldOrNew(true)) {
@@ -542,17 +505,16 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
   }
   // A look at a mailbox that an answer nobody asked for may have shown otherwise tells nothing.
   if (answered && (!ReadBorneOut() || Doubted(sent))) answered.reset();
-  if (answered && !mailbox.Seen(*answered)) {
+  if (answered && !mailbox.Seen(*answered))
     Log("The mailbox stood otherwise than the host knew, and is taken to be idle");
-  }
   return true;
 }
 
 // Before a transaction, a mailbox that an earlier write left out of step is brought back, and a
-// register that it left holding a filler is given its value again. Where that fails, the earlier
-// write's outcome stays unknown and the transaction does not begin. A filler that no value can
-// replace without starting something fails the call that put it in, and keeps the earlier write's
-// outcome unknown until its register is written anew or a look shows that it no longer stands.
+// register left holding a filler is given its value again; where that fails, the earlier write's
+// outcome stays unknown and the transaction does not begin. A filler that no value can replace
+// without starting something fails the call that put it in, and keeps that outcome unknown until
+// its register is written anew or a look shows it gone.
 bool TessalineCommanderI2C::BringInStep(std::optional<Next> next) {
   if (std::exchange(start_unknown_, false)) last_outcome_unknown_ = false;
   value_lent_ = false;
@@ -572,9 +534,8 @@ bool TessalineCommanderI2C::BringInStep(std::optional<Next> next) {
   // A register that may hold only the value lent by the write about to begin needs no repair:
   // that write stores it.
   if (mailbox.IsWriting() && next && next->value && next->address == mailbox.Address() &&
-      !mailbox.MayHoldFiller(*next->value)) {
+      !mailbox.MayHoldFiller(*next->value))
     mailbox.Forget();
-  }
   if (mailbox.IsWriting()) {
     const std::optional<uint8_t> repair = mailbox.Repair();
     if (!repair && mailbox.HoldsLastingFiller()) {
@@ -602,8 +563,8 @@ bool TessalineCommanderI2C::BringInStep(std::optional<Next> next) {
   return true;
 }
 
-// The ended write's register may hold a filler that nothing can replace: the sensor keeps it in
-// mind, and the mailbox is free for other writes.
+// The ended write's register may hold a filler that nothing can replace: the sensor record keeps
+// it, and the mailbox is free for other writes.
 void TessalineCommanderI2C::KeepStandingFiller() {
   MailboxDoubt& mailbox = Doubt();
   Log("The register ", Hex(mailbox.Address()),
@@ -619,8 +580,7 @@ void TessalineCommanderI2C::KeepStandingFiller() {
 bool TessalineCommanderI2C::FillerStands(std::optional<Next> next) {
   std::optional<StandingFiller>& filler = p_sensor_->filler;
   if (!filler) return false;
-  const bool same_register = next && next->address == filler->address;
-  if (!same_register && filler->value) {
+  if ((!next || next->address != filler->address) && filler->value) {
     const StandingFiller standing = *filler;
     uint8_t content = 0;
     StepStatus look;
@@ -655,22 +615,19 @@ bool TessalineCommanderI2C::ReadCoefDataOnce(uint8_t index, uint8_t address, uin
 }
 
 bool TessalineCommanderI2C::WriteCoefDataByte(uint8_t index, uint8_t value) {
-  Log("Enter WriteCoefDataByte");
-  const std::array<uint8_t, 1> bytes = {value};
-  return WriteStaged(index, bytes, "WriteCoefDataByte");
+  return WriteStaged(index, {&value, 1}, "WriteCoefDataByte");
 }
 
 bool TessalineCommanderI2C::WriteCoefData4Byte(uint8_t index, const std::array<uint8_t, 4>& bytes) {
-  Log("Enter WriteCoefData4Byte");
   return WriteStaged(index, bytes, "WriteCoefData4Byte");
 }
 
-// Stages the bytes in the data registers and stores them as the coefficient. A staging write that
-// fails leaves the store as it was, whatever became of its frames. Numbers of 0x80 and more are
-// refused: as a value of the store port that may be taken for a pointer, such a number could not
-// be brought back in step.
+// Stages the bytes in the data registers and stores them as the coefficient; a failed staging
+// write leaves the store as it was. Numbers of 0x80 and more are refused: as the store port's
+// value, such a number may be taken for a pointer and could not be brought back in step.
 bool TessalineCommanderI2C::WriteStaged(uint8_t index, std::span<const uint8_t> bytes,
                                         std::string_view operation) {
+  Log("Enter ", operation);
   if (IsWritePointer(index)) {
     Log("Exit ", operation, ": there is no coefficient ", Hex(index));
     return NoteOutcome(Outcome::kKept);

@@ -77,9 +77,8 @@ class TESSALINE_EXPORT TessalineI2C {
   // Switches the log of the whole library.
   void EnableRuntimeLog(bool enable);
 
-  // Every call takes at most 20 s, whatever the faults, and ends by this time on the clock seam
-  // when that comes first; microseconds::max(), as at first, sets no time. A caller bounds an
-  // operation of many calls with it.
+  // Every call also ends by this time on the clock seam; microseconds::max(), as at first, sets
+  // none. A caller bounds an operation of many calls with it.
   void EndCallsBy(std::chrono::microseconds deadline);
 
   // Whether the last write of a register or a coefficient failed without knowing what the sensor
