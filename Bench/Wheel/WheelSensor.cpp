@@ -172,7 +172,7 @@ std::optional<std::chrono::microseconds> WheelSensor::Write(std::span<const uint
 std::optional<uint8_t> WheelSensor::Read(uint8_t command) {
   const Lock lock(mutex_);
   StartPendingReset();
-  if (!Answers()) return std::nullopt;
+  if (!Answers() || read_faults_.NextFails()) return std::nullopt;
   PublishNextByte();
   if (command == kReadStatus) {
     return static_cast<uint8_t>((byte_waiting_ ? kReadReady : 0) |
@@ -218,6 +218,11 @@ void WheelSensor::FailFrames(int skip, int count) {
   frame_faults_ = {skip, count};
 }
 
+void WheelSensor::FailReads(int skip, int count) {
+  const Lock lock(mutex_);
+  read_faults_ = {skip, count};
+}
+
 void WheelSensor::FailMeasurements(int skip, int count) {
   const Lock lock(mutex_);
   measurement_faults_ = {skip, count};
@@ -231,7 +236,8 @@ void WheelSensor::SlowFrames(int skip, int count, std::chrono::microseconds time
 
 WheelSensor::FaultCounts WheelSensor::Struck() const {
   const Lock lock(mutex_);
-  return {frame_faults_.struck, measurement_faults_.struck, slow_faults_.struck};
+  return {frame_faults_.struck, measurement_faults_.struck, slow_faults_.struck,
+          read_faults_.struck};
 }
 
 void WheelSensor::EraseCalibration() {

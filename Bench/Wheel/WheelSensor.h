@@ -100,6 +100,9 @@ class WheelSensor {
   void SetSilent(bool silent);
   // Lets `skip` frames through, then does not acknowledge `count` of them.
   void FailFrames(int skip, int count = 1);
+  // Lets `skip` reads through, then does not acknowledge `count` of them, while it still takes
+  // frames: its status and its data byte alike.
+  void FailReads(int skip, int count = 1);
   // Lets `skip` measurements through; the `count` after them never become ready.
   void FailMeasurements(int skip, int count = 1);
   // Of the frames that it takes, lets `skip` through, then stays busy for `time` after each of the
@@ -110,6 +113,7 @@ class WheelSensor {
     int frames = 0;
     int measurements = 0;
     int slow_frames = 0;
+    int reads = 0;
   };
   FaultCounts Struck() const;
   // Leaves the store as a factory reset does: identity matrices and IR scalars of 0.
@@ -197,6 +201,7 @@ class WheelSensor {
   FaultWindow frame_faults_;
   FaultWindow measurement_faults_;
   FaultWindow slow_faults_;
+  FaultWindow read_faults_;
   std::chrono::microseconds slow_time_{0};
   int measurement_count_ = 0;
   History<uint8_t> frames_;

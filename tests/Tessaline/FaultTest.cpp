@@ -67,8 +67,8 @@ Store StoreOf(const Bench::WheelSensor& sensor) {
   return store;
 }
 
-// Runs `check` with a burst of lost reports, or of refused frames, beginning at every point of a
-// transaction, and with a bridge that answers just in time or too late.
+// Runs `check` with a burst of lost reports, or of refused frames or reads, beginning at every
+// point of a transaction, and with a bridge that answers just in time or too late.
 void ForEveryFault(
     const std::function<void(OpenWheel&, const std::function<void()>& heal)>& check) {
   const auto run = [&](const std::string& name, const auto& spoil) {
@@ -79,6 +79,7 @@ void ForEveryFault(
     check(wheel, [&] {
       wheel.bridge.FailReports(0, 0, 0);
       wheel.sensor.FailFrames(0, 0);
+      wheel.sensor.FailReads(0, 0);
       wheel.bridge.SetLatency(0ms);
     });
   };
@@ -89,6 +90,7 @@ void ForEveryFault(
           [&](OpenWheel& w) { w.bridge.FailReports(Bench::WheelBridge::kAnyReport, skip, count); });
       if (skip > 12) continue;
       run("frames " + window, [&](OpenWheel& w) { w.sensor.FailFrames(skip, count); });
+      run("reads " + window, [&](OpenWheel& w) { w.sensor.FailReads(skip, count); });
       run("data " + window, [&](OpenWheel& w) { w.bridge.FailReports(kData, skip, count); });
       run("confirmations " + window,
           [&](OpenWheel& w) { w.bridge.FailReports(kStatus, skip, count); });

@@ -17,26 +17,12 @@ constexpr uint8_t kWriteThenRead = 0x11;
 constexpr uint8_t kWriteData = 0x14;
 constexpr uint8_t kBusConfig = 0x06;
 
-constexpr const char* kNames[kFaultKinds] = {"busy",
-                                             "late",
-                                             "error but delivered",
-                                             "lost transfer",
-                                             "refused report",
-                                             "refused frames",
-                                             "output lost",
-                                             "read fails",
-                                             "input late",
-                                             "input repeated",
-                                             "input unasked",
-                                             "chip resets",
-                                             "feature fails",
-                                             "slow frames",
-                                             "latency",
-                                             "silent sensor",
-                                             "lost measurement",
-                                             "bridge reset",
-                                             "restart",
-                                             "re-plug"};
+constexpr const char* kNames[kFaultKinds] = {
+    "busy",           "late",          "error but delivered", "lost transfer", "refused report",
+    "refused frames", "refused reads", "output lost",         "read fails",    "input late",
+    "input repeated", "input unasked", "chip resets",         "feature fails", "slow frames",
+    "latency",        "silent sensor", "lost measurement",    "bridge reset",  "restart",
+    "re-plug"};
 
 // Answers later than the response time-out, and later than twice it.
 constexpr int kLateMs[] = {1, 20, 500, 2999, 3001, 4500, 5999, 6001, 9000};
@@ -187,9 +173,9 @@ void SoakBench::ArmOne(Random& random, std::vector<Armed>& armed, std::string& d
   // Faults that spoil one event, and those that spoil a whole call, which are drawn less often.
   static constexpr Fault kOfEvents[] = {
       Fault::kStaysBusy,     Fault::kCompletesLate, Fault::kArrivesButFails, Fault::kTransferLost,
-      Fault::kRefusedReport, Fault::kRefusedFrames, Fault::kOutputLost,      Fault::kReadFails,
-      Fault::kInputLate,     Fault::kInputRepeated, Fault::kInputUnasked,    Fault::kChipResets,
-      Fault::kFeatureFails,  Fault::kSlowFrames};
+      Fault::kRefusedReport, Fault::kRefusedFrames, Fault::kRefusedReads,    Fault::kOutputLost,
+      Fault::kReadFails,     Fault::kInputLate,     Fault::kInputRepeated,   Fault::kInputUnasked,
+      Fault::kChipResets,    Fault::kFeatureFails,  Fault::kSlowFrames};
   static constexpr Fault kOfCalls[] = {Fault::kLatency, Fault::kSilentSensor};
   constexpr int kWholeCallOneIn = 16;
   const Fault drawn =
@@ -224,6 +210,14 @@ void SoakBench::ArmOne(Random& random, std::vector<Armed>& armed, std::string& d
       const int frames = AnyOf(random, {1, 2, 3, 12, kForEver, kForEver});
       Sensor().FailFrames(one.skip, frames);
       detail = " at " + std::to_string(one.skip) + "+" + std::to_string(frames);
+      break;
+    }
+    case Fault::kRefusedReads: {
+      // A sensor that answers no question about its state takes frames that cannot be confirmed.
+      one.skip = AnySkip(random) % 256;
+      const int reads = AnyOf(random, {1, 2, 3, 12, 40, kForEver});
+      Sensor().FailReads(one.skip, reads);
+      detail = " at " + std::to_string(one.skip) + "+" + std::to_string(reads);
       break;
     }
     case Fault::kOutputLost:
@@ -314,6 +308,7 @@ void SoakBench::Calm() {
   bridge_.SetLatency(0ms, usual_latency_, ++latency_seed_);
   bridge_.SetOutputLatency(0ms, usual_output_latency_, ++latency_seed_);
   Sensor().FailFrames(0, 0);
+  Sensor().FailReads(0, 0);
   Sensor().SlowFrames(0, 0, 0us);
   Sensor().SetSilent(false);
   Sensor().FailMeasurements(0, 0);
@@ -346,6 +341,8 @@ bool SoakBench::Struck(const Armed& armed, const Traffic& traffic) const {
       return bridge.reports > 0;
     case Fault::kRefusedFrames:
       return sensor.frames > 0;
+    case Fault::kRefusedReads:
+      return sensor.reads > 0;
     case Fault::kSlowFrames:
       return sensor.slow_frames > 0;
     case Fault::kOutputLost:

@@ -30,6 +30,7 @@ enum class Fault {
   kTransferLost,
   kRefusedReport,
   kRefusedFrames,
+  kRefusedReads,
   kOutputLost,
   kReadFails,
   kInputLate,
