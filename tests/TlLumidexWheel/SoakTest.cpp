@@ -171,8 +171,11 @@ class Sdk final : public Soak::Subject {
 
   Call Initialize(const SensorState& model) {
     Asked asked{model};
-    asked.state.SetSettings(
-        WithField(WithField(WithField(model.Settings(), 0x40, 0), 0x0C, 3), 0x30, 3));
+    // The interrupt's field, the mode and the gain, each written on the one before.
+    for (const auto& [mask, field] : {std::pair{0x40, 0}, {0x0C, 3}, {0x30, 3}}) {
+      asked.state.SetSettings(WithField(asked.state.Settings(), mask, field));
+      asked.on_the_way.push_back(asked.state);
+    }
     asked.state.registers[Soak::kTimeRegister] = kUsualTime;
     asked.state.registers[Soak::kLedRegister] = model.registers[Soak::kLedRegister] & 0x80;
     // The interrupt's field is written in the old mode, then the mode, then the gain in one-shot:
@@ -202,6 +205,9 @@ class Sdk final : public Soak::Subject {
     Asked asked{model};
     asked.state.registers = power_on.registers;
     if (factory) asked.state.store = power_on.store;
+    asked.on_the_way.push_back(asked.state);
+    asked.state.SetSettings(WithField(0, 0x0C, 3));
+    asked.on_the_way.push_back(asked.state);
     asked.state.SetSettings(WithField(WithField(0, 0x0C, 3), 0x30, 3));
     asked.state.registers[Soak::kTimeRegister] = kUsualTime;
     asked.state.registers[Soak::kLedRegister] = 0;

@@ -154,6 +154,12 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
     owed_starts_ = 0;
   } else if (outcome == Outcome::kUnknown) {
     for (int field = 0; field < kFields; ++field) {
+      for (const SensorState& step : asked.on_the_way) {
+        const uint32_t passed = ValueOf(step, field);
+        if (passed != ValueOf(state_, field) &&
+            std::ranges::find(owed_[field], passed) == owed_[field].end())
+          owed_[field].push_back(passed);
+      }
       const uint32_t asked_for = ValueOf(asked.state, field);
       if (asked_for == ValueOf(state_, field)) continue;
       std::erase(owed_[field], asked_for);

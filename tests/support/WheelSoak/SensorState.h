@@ -60,6 +60,9 @@ struct Asked {
   std::function<SensorState(const SensorState&)> rebase = nullptr;
   // The register that the call writes, where it may ask for the value that the register holds.
   int target = -1;
+  // For a call of several writes: the states that it passes through on its way, each of which a
+  // frame of unknown outcome may still bring about after the call.
+  std::vector<SensorState> on_the_way = {};
 };
 
 // The sensor as the calls so far say it is.
