@@ -259,6 +259,16 @@ TessalineCommanderI2C::Outcome TessalineCommanderI2C::WriteByte(uint8_t address,
       return lent ? Outcome::kUnknown : Outcome::kKept;
     }
   }
+  // A register that holds a write pointer to itself is left as it is when asked for that value:
+  // pointer and value are then one byte, so a frame of unknown outcome would leave the mailbox
+  // idle or waiting for the value, both ways alike, until a read pointer went in as a third value.
+  if (original == value && value == (address | Mailbox::kWriteFlag) && IsReadable(address) &&
+      (address != Register::kConfiguration || !StartsSomething(value))) {
+    if (p_sensor_->filler && p_sensor_->filler->address == address) p_sensor_->filler.reset();
+    start_unknown_ = false;
+    Log("Exit WriteByte");
+    return Outcome::kStored;
+  }
   const std::optional<Bridge> bridge = FindBridge(address, value, original);
   MailboxDoubt& mailbox = Doubt();
   mailbox.Begin(address, value, original);

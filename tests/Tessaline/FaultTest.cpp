@@ -993,6 +993,31 @@ TEST(Faults, AWriteBridgesThroughMeasuredRegistersRatherThanPutAFillerInItsOwn) 
   }
 }
 
+// 0x85 is the write pointer of the integration time itself. Asked for it while it holds it, the
+// library reads the register and sends no frame whose doubt only a third value could end.
+TEST(Faults, AWriteOfARegistersOwnPointerThatItHoldsPutsNoOtherValueInIt) {
+  for (const auto fault : {Bench::TransferFault::kArrivesButFails, Bench::TransferFault::kLost}) {
+    for (int transfer = 0; transfer < 12; ++transfer) {
+      SCOPED_TRACE("fault " + std::to_string(static_cast<int>(fault)) + ", transfer " +
+                   std::to_string(transfer));
+      OpenWheel wheel;
+      wheel.i2c.EnableRuntimeLog(false);
+      wheel.sensor.SetRegister(0x05, 0x85);
+      wheel.sensor.TakeValues();
+      wheel.bridge.FailTransfers(fault, transfer, 1);
+      const bool written = wheel.i2c.WriteIntegrationTime(0x85);
+      wheel.bridge.FailTransfers(fault, 0, 0);
+      EXPECT_TRUE(written || wheel.i2c.WriteIntegrationTime(0x85));
+      EXPECT_TRUE(wheel.i2c.WriteIntegrationTime(0x31));
+      EXPECT_EQ(wheel.sensor.Register(0x05), 0x31);
+      for (const auto& [address, value] : wheel.sensor.TakeValues()) {
+        EXPECT_EQ(address, 0x05);
+        EXPECT_TRUE(value == 0x85 || value == 0x31) << int{value};
+      }
+    }
+  }
+}
+
 // 0xDF opens an address without a register, 0xD1 a register that stages a coefficient. Where a
 // frame of the write of 0xD1 may not have arrived, the mailbox is brought back through the register
 // that takes values, so that a sensor that stores values for registers that are not writable is
