@@ -98,6 +98,7 @@ void MailboxDoubt::End() {
 void MailboxDoubt::Resume(uint8_t value) {
   write_->repair = value;
   ended_ = false;
+  unseen_ = true;
 }
 
 bool MailboxDoubt::IsDone() const {
@@ -114,7 +115,7 @@ bool MailboxDoubt::MayHoldFiller(std::optional<uint8_t> besides) const {
 
 bool MailboxDoubt::IsContentKnown() const {
   const std::optional<uint8_t> first = ways_.front().held;
-  return !lost_track_ && std::ranges::all_of(ways_, [&](const Way& way) {
+  return !lost_track_ && !unseen_ && std::ranges::all_of(ways_, [&](const Way& way) {
     return way.held == first || Same(way.held, first);
   });
 }
@@ -259,6 +260,7 @@ bool MailboxDoubt::Seen(bool data_waiting) {
 void MailboxDoubt::Learn(uint8_t content) {
   if (!write_) return;
   const bool was_lost = std::exchange(lost_track_, false);
+  unseen_ = false;
   const auto shows = [&](std::optional<uint8_t> value) {
     return value && ShowsFiller(write_->address, *value, content);
   };

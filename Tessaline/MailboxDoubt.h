@@ -49,7 +49,9 @@ class MailboxDoubt {
   // power, or another program bring its mailbox back.
   void End();
   // In step after an ended write, a call writes `value` (the Repair()) to its register, which may
-  // hold the filler: the write goes on with the ways as they are.
+  // hold the filler: the write goes on with the ways as they are. What the register held when the
+  // write's call ended is not known to stand any more until it is looked at: between calls the
+  // sensor may have lost its power, or another program written the register.
   void Resume(uint8_t value);
   // The write has reached its end: its value is stored, or, for a repair, no filler stands.
   bool IsDone() const;
@@ -160,6 +162,7 @@ class MailboxDoubt {
   std::optional<Bridge> bridge_;
   bool ended_ = false;
   bool lost_track_ = false;  // a look fitted no way: the register holds what nobody knows
+  bool unseen_ = false;      // a repair began, and the register has not been looked at since
   std::vector<Way> ways_ = {Way{}};
 };
 

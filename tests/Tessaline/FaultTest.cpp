@@ -459,6 +459,48 @@ TEST(Faults, AWriteOfUnknownOutcomeLocksNothing) {
   EXPECT_GT(unknown, 0) << "no write of unknown outcome was tried";
 }
 
+// The look of a write of the LED configuration of unknown outcome finds its old value, which the
+// write had not read first: the next call would give the register the new value, as it may hold
+// a filler. A sensor unplugged meanwhile holds its power-on values, which no frame of the host
+// left: the next call, which writes no LED configuration, leaves it as it is.
+TEST(Faults, ARegisterThatTheSensorSetAtPowerOnIsNotRepaired) {
+  int unknown = 0;
+  for (const auto fault : {Bench::TransferFault::kArrivesButFails, Bench::TransferFault::kLost}) {
+    for (int transfer = 0; transfer < 6; ++transfer) {
+      for (int frames = 0; frames < 6; ++frames) {
+        SCOPED_TRACE("fault " + std::to_string(static_cast<int>(fault)) + ", transfer " +
+                     std::to_string(transfer) + ", frames from " + std::to_string(frames));
+        OpenWheel wheel;
+        wheel.i2c.EnableRuntimeLog(false);
+        // The sensor keeps the byte of the LED configuration after its fetch, and the filler
+        // 0x27 makes one of the same value wait: only a look tells whether the pointer arrived.
+        wheel.sensor.SetKind(Bench::BusyFrames::kRefused, Bench::ForeignValues::kIgnored,
+                             Bench::FetchedBytes::kKept);
+        wheel.sensor.SetRegister(0x07, 0x60);
+        wheel.sensor.SetRegister(0x27, 0x60);
+        uint8_t led = 0;
+        ASSERT_TRUE(wheel.i2c.ReadLEDConfig(led));
+        wheel.bridge.FailTransfers(fault, transfer, 1);
+        wheel.sensor.FailFrames(frames, kForEver);
+        unknown += !wheel.i2c.WriteLEDConfig(0xA7) && wheel.i2c.LastWriteOutcomeUnknown();
+        wheel.bridge.FailTransfers(fault, 0, 0);
+        wheel.sensor.FailFrames(0, 0);
+        wheel.bridge.Unplug();
+        wheel.bridge.Plug();
+        const uint8_t at_power_on = wheel.sensor.Register(0x07);
+        std::vector<std::string> serials;
+        EXPECT_TRUE(wheel.i2c.EnumDevice(serials, kVid, kPid));
+        ASSERT_TRUE(wheel.i2c.OpenDevice(kSerial, kVid, kPid, wheel.ec));
+        ASSERT_TRUE(wheel.i2c.SetTimeoutSetting(kTimeouts));
+        uint8_t configuration = 0;
+        EXPECT_TRUE(wheel.i2c.ReadConfiguration(configuration, wheel.ec));
+        EXPECT_EQ(wheel.sensor.Register(0x07), at_power_on);
+      }
+    }
+  }
+  EXPECT_GT(unknown, 0) << "no write of unknown outcome was tried";
+}
+
 namespace {
 
 using Bench::BusyFrames;
