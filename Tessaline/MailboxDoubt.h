@@ -72,6 +72,8 @@ class MailboxDoubt {
   Outcome Result() const;
   // Every way holds the same content in the register.
   bool IsContentKnown() const;
+  // Some way waits for the content of a bridge's register: the next frame goes there.
+  bool IsBridgeOpen() const { return OpenHop().has_value(); }
   // Whether a look at the register tells more than writing it again: the value may have arrived,
   // or what a repair is to replace may no longer stand.
   bool IsWorthALook() const;

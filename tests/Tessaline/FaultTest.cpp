@@ -1265,6 +1265,45 @@ TEST(Faults, AValueLentToBringTheMailboxBackIsNotRepaired) {
   EXPECT_EQ(wheel.sensor.Register(0x05), 0x38);
 }
 
+// 0x87 opens the LED configuration, which holds the read pointer 0x76, so a write of 0x99 over
+// 0x87 whose frames may not have arrived is brought back through it. Where the mailbox may still
+// wait for the LED configuration's content, the next write of the integration time does not lend
+// its own value: it would go into the LED configuration, which no call writes.
+TEST(Faults, AValueIsNotLentWhereTheMailboxMayWaitForABridgesContent) {
+  int unknown = 0;
+  for (const auto fetched : {FetchedBytes::kCleared, FetchedBytes::kKept}) {
+    for (const int refused : {4, 5, 6, kForEver}) {
+      for (const int count : {1, 12}) {
+        for (int transfer = 0; transfer < 24; ++transfer) {
+          SCOPED_TRACE("fetched " + std::to_string(static_cast<int>(fetched)) + ", frames from " +
+                       std::to_string(refused) + ", transfers " + std::to_string(transfer) + "+" +
+                       std::to_string(count));
+          OpenWheel wheel;
+          wheel.i2c.EnableRuntimeLog(false);
+          wheel.sensor.SetKind(BusyFrames::kRefused, ForeignValues::kIgnored, fetched);
+          wheel.sensor.SetRegister(0x05, 0x87);
+          wheel.sensor.SetRegister(0x07, 0x76);
+          wheel.sensor.TakeValues();
+          wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, transfer, count);
+          wheel.sensor.FailFrames(refused, kForEver);
+          unknown += !wheel.i2c.WriteIntegrationTime(0x99) && wheel.i2c.LastWriteOutcomeUnknown();
+          wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, 0, 0);
+          wheel.sensor.FailFrames(0, 0);
+          EXPECT_TRUE(wheel.i2c.WriteIntegrationTime(0x04));
+          EXPECT_EQ(wheel.sensor.Register(0x05), 0x04);
+          EXPECT_EQ(wheel.sensor.Register(0x07), 0x76);
+          for (const auto& [address, value] : wheel.sensor.TakeValues()) {
+            if (address == 0x07) {
+              EXPECT_EQ(value, 0x76);
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(unknown, 0) << "no write of unknown outcome was tried";
+}
+
 // The confirmation of a value may be an answer that nobody asked for, come well before the true
 // one, which says that the frame was lost. The write waits for the sensor to take the value
 // before it returns, so the true answer shows, and it returns true only where it was stored.
