@@ -66,6 +66,8 @@ class MailboxDoubt {
   uint8_t Value() const { return write_ ? write_->repair.value_or(write_->value) : 0; }
   // Idle in every way: the next frame is taken for a new request.
   bool IsInStep() const;
+  // Some way waits for a bridge's content: any other byte would be stored in that register.
+  bool IsBridgeOpen() const { return OpenHop().has_value(); }
   // Out of step, kept where every way holds the old value and the old value will be given back.
   Outcome Result() const;
   // Every way holds the same content in the register.

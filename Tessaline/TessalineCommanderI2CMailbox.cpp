@@ -475,10 +475,12 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
   }
   mailbox.Drained();
   // A write of the same register that is about to begin may lend its value, where that is a read
-  // pointer which starts nothing: stored in place of the earlier value, it is no third value.
+  // pointer which starts nothing: stored in place of the earlier value, it is no third value. A
+  // bridge that some way waits for is closed with its content first, or the value would be stored
+  // in the bridge's register.
   const bool rewritten =
       next && next->value && mailbox.HasEnded() && next->address == mailbox.Address();
-  const bool lent = rewritten && !IsWritePointer(*next->value) &&
+  const bool lent = rewritten && !mailbox.IsBridgeOpen() && !IsWritePointer(*next->value) &&
                     (next->address != Register::kConfiguration || !StartsSomething(*next->value));
   // Where no filler keeps the register's old or new value, the value about to be written may open
   // a register that holds nothing of account, as a bridge.
