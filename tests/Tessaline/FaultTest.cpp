@@ -1403,3 +1403,47 @@ TEST(Faults, ALookAnsweredByOneNobodyAskedForTellsNothing) {
   }
   EXPECT_GT(struck, 0);
 }
+
+// 0xD4 and 0xBF are both write pointers; 0xBF opens a calculated value, which holds a read
+// pointer. A write of 0xBF whose frames break off may leave the mailbox waiting for that value, on
+// the bridge. The next write of the same register closes the bridge with its content before it
+// lends its own value, so that a sensor storing values for registers that are not writable keeps
+// what the calculated value held.
+TEST(Faults, AWriteClosesAnOpenBridgeBeforeItLendsItsValue) {
+  constexpr uint8_t kCalculated = 0x3F;
+  constexpr uint8_t kContent = 0x2E;
+  int bridged = 0;
+  for (const auto busy : {Bench::BusyFrames::kRefused, Bench::BusyFrames::kDropped}) {
+    for (const auto fetched : {Bench::FetchedBytes::kCleared, Bench::FetchedBytes::kKept}) {
+      for (int transfer = 0; transfer < 16; ++transfer) {
+        for (int refused = 0; refused < 8; ++refused) {
+          SCOPED_TRACE("busy " + std::to_string(static_cast<int>(busy)) + ", fetched " +
+                       std::to_string(static_cast<int>(fetched)) + ", transfer " +
+                       std::to_string(transfer) + ", refused after " + std::to_string(refused));
+          OpenWheel wheel;
+          wheel.i2c.EnableRuntimeLog(false);
+          wheel.sensor.SetKind(busy, Bench::ForeignValues::kStored, fetched);
+          wheel.sensor.SetRegister(0x05, 0xD4);
+          wheel.sensor.SetRegister(kCalculated, kContent);
+          wheel.sensor.TakeValues();
+          // A transfer breaks off after its frame arrived; the sensor then refuses every frame.
+          wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, transfer, 1);
+          wheel.sensor.FailFrames(refused, kForEver);
+          EXPECT_FALSE(wheel.i2c.WriteIntegrationTime(0xBF) && wheel.sensor.Register(0x05) != 0xBF);
+          wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
+          wheel.sensor.FailFrames(0, 0);
+
+          EXPECT_TRUE(wheel.i2c.WriteIntegrationTime(0x55));
+          EXPECT_EQ(wheel.sensor.Register(0x05), 0x55);
+          EXPECT_EQ(wheel.sensor.Register(kCalculated), kContent);
+          for (const auto& [address, value] : wheel.sensor.TakeValues()) {
+            if (address != kCalculated) continue;
+            EXPECT_EQ(value, kContent);
+            ++bridged;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(bridged, 0);
+}
