@@ -481,12 +481,19 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
   const bool lent = rewritten && !IsWritePointer(*next->value) &&
                     (next->address != Register::kConfiguration || !StartsSomething(*next->value));
   // Where no filler keeps the register's old or new value, the value about to be written may open
-  // a register that holds nothing of account, as a bridge.
+  // a register that holds nothing of account, as a bridge; else the ended write's own value, which
+  // its call of unknown outcome may have left there already, where it starts no reset.
   if (rewritten && !lent && !mailbox.FillerKeepsOldOrNew(true)) {
-    const uint8_t opened = *next->value & ~Mailbox::kWriteFlag;
-    if (IsCoefficientData(opened) || HoldsNothingOfAccount(opened))
-      mailbox.SetBridge(*next->value, {{opened, Mailbox::kNeutralPointer}},
+    std::vector<uint8_t> pointers = {*next->value};
+    if (IsWritePointer(mailbox.Value()) && mailbox.Address() != Register::kConfiguration)
+      pointers.push_back(mailbox.Value());
+    for (const uint8_t pointer : pointers) {
+      const uint8_t opened = pointer & ~Mailbox::kWriteFlag;
+      if (!IsCoefficientData(opened) && !HoldsNothingOfAccount(opened)) continue;
+      mailbox.SetBridge(pointer, {{opened, Mailbox::kNeutralPointer}},
                         HoldsNothingOfAccount(opened));
+      break;
+    }
   }
   const uint8_t filler = lent ? *next->value : mailbox.Filler(rewritten);
   Log("Bring the mailbox back in step with ", Hex(filler), ", ", mailbox.Describe());

@@ -1018,6 +1018,38 @@ TEST(Faults, AWriteOfARegistersOwnPointerThatItHoldsPutsNoOtherValueInIt) {
   }
 }
 
+// 0x87 opens the LED configuration, which the sensor sets afresh at power-on, and 0xA7 a measured
+// register. Where reads stop after the pointer of 0xFF went in, the mailbox waits for the value
+// across calls; the next write of the register brings it back through the address without a
+// register that 0xFF opens, and the register takes only values that the calls may leave.
+TEST(Faults, AWriteThatFollowsAnEndedOneBridgesWithTheEndedValue) {
+  int unknown = 0;
+  for (const auto foreign : {Bench::ForeignValues::kIgnored, Bench::ForeignValues::kStored}) {
+    for (int skip = 0; skip < 16; ++skip) {
+      SCOPED_TRACE("sensor " + std::to_string(static_cast<int>(foreign)) + ", reads " +
+                   std::to_string(skip));
+      OpenWheel wheel;
+      wheel.i2c.EnableRuntimeLog(false);
+      wheel.sensor.SetKind(Bench::BusyFrames::kDropped, foreign);
+      wheel.sensor.SetRegister(0x05, 0x87);
+      wheel.sensor.SetRegister(0x07, 0x4B);
+      wheel.sensor.TakeValues();
+      wheel.sensor.FailReads(skip, 1000000);
+      wheel.i2c.WriteIntegrationTime(0xFF);
+      unknown += wheel.i2c.LastWriteOutcomeUnknown();
+      wheel.sensor.FailReads(0, 0);
+      EXPECT_TRUE(wheel.i2c.WriteIntegrationTime(0xA7));
+      EXPECT_EQ(wheel.sensor.Register(0x05), 0xA7);
+      EXPECT_EQ(wheel.sensor.Register(0x07), 0x4B);
+      for (const auto& [address, value] : wheel.sensor.TakeValues()) {
+        if (address != 0x05) continue;
+        EXPECT_TRUE(value == 0x87 || value == 0xFF || value == 0xA7) << int{value};
+      }
+    }
+  }
+  EXPECT_GT(unknown, 0);
+}
+
 // 0xDF opens an address without a register, 0xD1 a register that stages a coefficient. Where a
 // frame of the write of 0xD1 may not have arrived, the mailbox is brought back through the register
 // that takes values, so that a sensor that stores values for registers that are not writable is
