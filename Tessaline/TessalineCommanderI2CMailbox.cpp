@@ -376,19 +376,19 @@ std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
 }
 
 // Each register that the bridge opens is closed with its content, where that is known: not the
-// register itself, not a port, and none twice. The data registers, and addresses whose content
-// nothing reads for its value, hold nothing of account.
+// register itself, not the write port, and none twice. The data registers, and addresses whose
+// content nothing reads for its value, hold nothing of account; the read port only fills the data
+// registers.
 std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FollowBridge(uint8_t address,
                                                                                  uint8_t pointer) {
   constexpr std::size_t kMostHops = 3;
   Bridge bridge{pointer, {}};
   for (uint8_t opener = pointer; bridge.hops.size() < kMostHops;) {
     const uint8_t opened = opener & ~Mailbox::kWriteFlag;
-    if (opened == address || opened == Register::kCoefficientReadPort ||
-        opened == Register::kCoefficientWritePort ||
+    if (opened == address || opened == Register::kCoefficientWritePort ||
         std::ranges::any_of(bridge.hops, [&](const auto& hop) { return hop.address == opened; }))
       return std::nullopt;
-    if (IsCoefficientData(opened)) {
+    if (IsCoefficientData(opened) || opened == Register::kCoefficientReadPort) {
       bridge.hops.push_back({opened, Mailbox::kNeutralPointer});
       return bridge;
     }
