@@ -376,19 +376,19 @@ std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
 }
 
 // Each register that the bridge opens is closed with its content, where that is known: not the
-// register itself, not a port, and none twice. The data registers, and addresses whose content
-// nothing reads for its value, hold nothing of account.
+// register itself, not the write port, and none twice. The data registers, and addresses whose
+// content nothing reads for its value, hold nothing of account; the read port only fills the data
+// registers.
 std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FollowBridge(uint8_t address,
                                                                                  uint8_t pointer) {
   constexpr std::size_t kMostHops = 3;
   Bridge bridge{pointer, {}};
   for (uint8_t opener = pointer; bridge.hops.size() < kMostHops;) {
     const uint8_t opened = opener & ~Mailbox::kWriteFlag;
-    if (opened == address || opened == Register::kCoefficientReadPort ||
-        opened == Register::kCoefficientWritePort ||
+    if (opened == address || opened == Register::kCoefficientWritePort ||
         std::ranges::any_of(bridge.hops, [&](const auto& hop) { return hop.address == opened; }))
       return std::nullopt;
-    if (IsCoefficientData(opened)) {
+    if (IsCoefficientData(opened) || opened == Register::kCoefficientReadPort) {
       bridge.hops.push_back({opened, Mailbox::kNeutralPointer});
       return bridge;
     }
@@ -482,12 +482,19 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
   const bool lent = rewritten && !mailbox.IsBridgeOpen() && !IsWritePointer(*next->value) &&
                     (next->address != Register::kConfiguration || !StartsSomething(*next->value));
   // Where no filler keeps the register's old or new value, the value about to be written may open
-  // a register that holds nothing of account, as a bridge.
+  // a register that holds nothing of account, as a bridge; else the ended write's own value, which
+  // its call of unknown outcome may have left there already, where it starts no reset.
   if (rewritten && !lent && !mailbox.FillerKeepsOldOrNew(true)) {
-    const uint8_t opened = *next->value & ~Mailbox::kWriteFlag;
-    if (IsCoefficientData(opened) || HoldsNothingOfAccount(opened))
-      mailbox.SetBridge(*next->value, {{opened, Mailbox::kNeutralPointer}},
+    std::vector<uint8_t> pointers = {*next->value};
+    if (IsWritePointer(mailbox.Value()) && mailbox.Address() != Register::kConfiguration)
+      pointers.push_back(mailbox.Value());
+    for (const uint8_t pointer : pointers) {
+      const uint8_t opened = pointer & ~Mailbox::kWriteFlag;
+      if (!IsCoefficientData(opened) && !HoldsNothingOfAccount(opened)) continue;
+      mailbox.SetBridge(pointer, {{opened, Mailbox::kNeutralPointer}},
                         HoldsNothingOfAccount(opened));
+      break;
+    }
   }
   const uint8_t filler = lent ? *next->value : mailbox.Filler(rewritten);
   Log("Bring the mailbox back in step with ", Hex(filler), ", ", mailbox.Describe());

@@ -1060,6 +1060,47 @@ TEST(Faults, AWriteOfARegistersOwnPointerThatItHoldsPutsNoOtherValueInIt) {
   }
 }
 
+// Where reads stop after the pointer of a write went in, the mailbox waits for the value across
+// calls, and the next write of the register brings it back. Neither value of the write is a read
+// pointer: 0x87 opens the LED configuration, which the sensor sets afresh at power-on, so its
+// content is not known after the call, and 0xA7 a measured register, but 0xFF an address without a
+// register; 0xD4 opens the read port, which only fills the data registers, where 0x85 opens the
+// register itself and 0xD5 the write port. The register takes only values that the calls may leave.
+TEST(Faults, AMailboxLeftWaitingAcrossCallsIsBroughtBackWithoutAThirdValue) {
+  struct Case {
+    uint8_t old_value;
+    uint8_t ended;
+    uint8_t next;
+  };
+  for (const Case c : {Case{0x87, 0xFF, 0xA7}, Case{0xD4, 0x85, 0xD5}}) {
+    int unknown = 0;
+    for (const auto foreign : {Bench::ForeignValues::kIgnored, Bench::ForeignValues::kStored}) {
+      for (int skip = 0; skip < 16; ++skip) {
+        SCOPED_TRACE("old " + std::to_string(c.old_value) + ", sensor " +
+                     std::to_string(static_cast<int>(foreign)) + ", reads " + std::to_string(skip));
+        OpenWheel wheel;
+        wheel.i2c.EnableRuntimeLog(false);
+        wheel.sensor.SetKind(Bench::BusyFrames::kDropped, foreign);
+        wheel.sensor.SetRegister(0x05, c.old_value);
+        wheel.sensor.SetRegister(0x07, 0x4B);
+        wheel.sensor.TakeValues();
+        wheel.sensor.FailReads(skip, 1000000);
+        wheel.i2c.WriteIntegrationTime(c.ended);
+        unknown += wheel.i2c.LastWriteOutcomeUnknown();
+        wheel.sensor.FailReads(0, 0);
+        EXPECT_TRUE(wheel.i2c.WriteIntegrationTime(c.next));
+        EXPECT_EQ(wheel.sensor.Register(0x05), c.next);
+        EXPECT_EQ(wheel.sensor.Register(0x07), 0x4B);
+        for (const auto& [address, value] : wheel.sensor.TakeValues()) {
+          if (address != 0x05) continue;
+          EXPECT_TRUE(value == c.old_value || value == c.ended || value == c.next) << int{value};
+        }
+      }
+    }
+    EXPECT_GT(unknown, 0);
+  }
+}
+
 // 0xDF opens an address without a register, 0xD1 a register that stages a coefficient. Where a
 // frame of the write of 0xD1 may not have arrived, the mailbox is brought back through the register
 // that takes values, so that a sensor that stores values for registers that are not writable is

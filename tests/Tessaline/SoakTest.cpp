@@ -516,6 +516,39 @@ class Library final : public Soak::Subject {
   bool opened_ = false;
 };
 
+// A write of 0xCD over 0x87 ended with its outcome unknown: the mailbox may wait for the
+// integration time's value, or for that of the LED configuration, which 0x87 opens. The next write
+// of the integration time may pass the LED configuration's content through it, and no other read
+// pointer.
+TEST(LibrarySoak, TheJudgeLetsABridgesContentPassOnlyThroughARegisterLeftInDoubt) {
+  SensorState start;
+  start.registers[Soak::kTimeRegister] = 0x87;
+  start.registers[Soak::kLedRegister] = 0xCB;
+  const auto written = [](SensorState state, uint8_t value) {
+    state.registers[Soak::kTimeRegister] = value;
+    return state;
+  };
+  struct Case {
+    uint8_t passed;
+    bool allowed;
+  };
+  for (const auto [passed, allowed] : {Case{0x4B, true}, Case{0x07, false}, Case{0x4C, false}}) {
+    for (const bool in_doubt : {true, false}) {
+      SCOPED_TRACE(std::to_string(passed) + (in_doubt ? " after an unknown outcome" : ""));
+      Soak::Model model(start, false);
+      const SensorState ended = written(start, 0xCD);
+      EXPECT_EQ(model.Judge({.state = ended, .target = Soak::kTimeRegister},
+                            in_doubt ? Outcome::kUnknown : Outcome::kSuccess, ended, 0),
+                "");
+      const SensorState next = written(ended, 0xE2);
+      const std::string wrong =
+          model.Judge({.state = next, .target = Soak::kTimeRegister}, Outcome::kSuccess, next, 0,
+                      true, {{Soak::kTimeRegister, passed}, {Soak::kTimeRegister, 0xE2}});
+      EXPECT_EQ(wrong.empty(), allowed && in_doubt) << wrong;
+    }
+  }
+}
+
 TEST(LibrarySoak, EveryCallTellsTheTruthAndTheSensorAnswersAgainOnceTheFaultsStop) {
   Soak::RunSoak({.name = "library",
                  .seeds = 8,

@@ -93,15 +93,34 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
     const auto alike = [&](uint32_t value) {
       return [=](uint32_t other) { return ((value ^ other) & mask) == 0; };
     };
+    // Where an earlier call of unknown outcome left the mailbox waiting for the register's value,
+    // or for that of a register that one of its values opens, no byte ends both doubts without a
+    // third value: the content that closes such a register may then go through this one.
+    const auto closes_bridge = [&](uint32_t value) {
+      for (const auto& values : {owed_[asked.target], restorable_[asked.target]}) {
+        for (const uint32_t opener : values) {
+          uint32_t pointer = opener;
+          for (int hop = 0; hop < 3 && (pointer & kWriteFlag) != 0; ++hop) {
+            const int opened = static_cast<int>(pointer & ~kWriteFlag);
+            const uint32_t content = state_.registers[opened];
+            const uint32_t kept = opened == kLedRegister ? 0x7F : 0xFF;
+            if (((content ^ value) & kept) == 0) return true;
+            pointer = content;
+          }
+        }
+      }
+      return false;
+    };
     for (const auto& [address, value] : taken) {
       if (address != asked.target) continue;
       const auto is = alike(value);
       if (is(ValueOf(state_, address)) || is(ValueOf(asked.state, address)) ||
           std::ranges::any_of(owed_[address], is) ||
           std::ranges::any_of(restorable_[address], is) ||
-          std::ranges::any_of(after_owed, [&](const SensorState& rebased) {
-            return is(ValueOf(rebased, address));
-          })) {
+          std::ranges::any_of(
+              after_owed,
+              [&](const SensorState& rebased) { return is(ValueOf(rebased, address)); }) ||
+          closes_bridge(value)) {
         continue;
       }
       wrong += " " + NameOf(address) + " took " + Hex(value) + " on the way;";
