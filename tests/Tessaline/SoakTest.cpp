@@ -11,11 +11,13 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Platform/Core/Clock.h"
 #include "Tessaline/TessalineI2C.h"
+#include "tests/Tessaline/OpenWheel.h"
 #include "tests/support/WheelSoak/Soak.h"
 
 namespace {
@@ -31,8 +33,6 @@ using Soak::SensorState;
 using Sensor = Bench::WheelSensor;
 using Four = Soak::Coefficient;
 
-constexpr _TimeoutSetting kTimeouts = {3'000'000, true, 3'000'000, 1000, 1000, 100,
-                                       100,       1000, 1000,      10,   10,   1000};
 constexpr uint8_t kWriteFlag = 0x80;
 constexpr int kApplicationCell = 16;
 constexpr int kIrScalar = 50;
@@ -83,6 +83,15 @@ uint8_t WithField(uint8_t value, uint8_t mask, int field) {
   return static_cast<uint8_t>((value & ~mask) | ((field << shift) & mask));
 }
 
+// A read through the mailbox first brings back what an earlier write of unknown outcome left in
+// it, through a filler where no other byte can, and then gives that write's register its value
+// again. One that fails before that may leave the filler standing, and says so as the write's
+// outcome that stays unknown: it asks for nothing, but its outcome is not known.
+Result ReadOutcome(bool succeeded, const TessalineI2C& i2c, int code = -1) {
+  if (succeeded) return {Outcome::kSuccess};
+  return {i2c.LastWriteOutcomeUnknown() ? Outcome::kUnknown : Outcome::kFailure, code};
+}
+
 class Library final : public Soak::Subject {
  public:
   explicit Library(Soak::SoakBench& bench) : serial_(bench.Serial()), bridge_(bench.Bridge()) {
@@ -115,18 +124,18 @@ class Library final : public Soak::Subject {
       case 1:
         return RegisterWrite(random, model);
       case 2:
-        return RegisterRead(random);
+        return RegisterRead(random, model);
       case 3:
         return AddressAccess(random, model);
       case 4:
       case 5:
         return CoefficientWrite(random, model);
       case 6:
-        return CoefficientRead(random);
+        return CoefficientRead(random, model);
       case 7:
         return ConfigurationWrite(random, model);
       default:
-        return ConfigurationRead(random);
+        return ConfigurationRead(random, model);
     }
   }
 
@@ -179,9 +188,12 @@ class Library final : public Soak::Subject {
     return {unknown ? Outcome::kUnknown : Outcome::kFailure, code};
   }
 
+  // For the bridge's own settings and the status byte, which pass the mailbox by.
   static Result Read(bool succeeded, int code = -1) {
     return succeeded ? Result{Outcome::kSuccess} : Result{Outcome::kFailure, code};
   }
+
+  Result Looked(bool succeeded, int code = -1) { return ReadOutcome(succeeded, I2C(), code); }
 
   // A write of the integration time or the LED configuration, whole or one field.
   Call RegisterWrite(Random& random, const SensorState& model) {
@@ -230,32 +242,30 @@ class Library final : public Soak::Subject {
             asked};
   }
 
-  Call RegisterRead(Random& random) {
+  Call RegisterRead(Random& random, const SensorState& model) {
     const auto p_bytes = std::make_shared<std::array<uint8_t, 2>>();
     switch (random() % 4) {
       case 0:
         return {"ReadIntegrationTime",
-                [=, this] { return Read(I2C().ReadIntegrationTime((*p_bytes)[0])); },
-                {},
+                [=, this] { return Looked(I2C().ReadIntegrationTime((*p_bytes)[0])); },
+                Asked{model},
                 [=](Sensor& sensor) {
                   return Compare((*p_bytes)[0], sensor.Register(Soak::kTimeRegister));
                 }};
       case 1:
-        return {"ReadLEDConfig",
-                [=, this] { return Read(I2C().ReadLEDConfig((*p_bytes)[0])); },
-                {},
+        return {"ReadLEDConfig", [=, this] { return Looked(I2C().ReadLEDConfig((*p_bytes)[0])); },
+                Asked{model},
                 [=](Sensor& sensor) {
                   return Compare((*p_bytes)[0], sensor.Register(Soak::kLedRegister));
                 }};
       case 2:
         return {"ReadTemperature",
-                [=, this] { return Read(I2C().ReadTemperature((*p_bytes)[0])); },
-                {},
+                [=, this] { return Looked(I2C().ReadTemperature((*p_bytes)[0])); }, Asked{model},
                 [=](Sensor& sensor) { return Compare((*p_bytes)[0], sensor.Register(0x06)); }};
       default:
         return {"ReadHWVersion",
-                [=, this] { return Read(I2C().ReadHWVersion((*p_bytes)[0], (*p_bytes)[1])); },
-                {},
+                [=, this] { return Looked(I2C().ReadHWVersion((*p_bytes)[0], (*p_bytes)[1])); },
+                Asked{model},
                 [=](Sensor& sensor) {
                   return Compare((*p_bytes)[0] << 8 | (*p_bytes)[1],
                                  sensor.Register(0x00) << 8 | sensor.Register(0x01));
@@ -298,8 +308,7 @@ class Library final : public Soak::Subject {
       case 1: {
         const uint8_t address = random() % 0x80;
         return {"ReadFromAddress " + Hex(address),
-                [=, this] { return Read(I2C().ReadFromAddress(address, *p_byte)); },
-                {},
+                [=, this] { return Looked(I2C().ReadFromAddress(address, *p_byte)); }, Asked{model},
                 [=](Sensor& sensor) {
                   // Data-ready comes when a measurement ends, also after the read.
                   const uint8_t ignored = address == Soak::kConfigurationRegister ? 0x02 : 0;
@@ -370,7 +379,7 @@ class Library final : public Soak::Subject {
     }
   }
 
-  Call CoefficientRead(Random& random) {
+  Call CoefficientRead(Random& random, const SensorState& model) {
     const auto p_bytes = std::make_shared<Four>();
     const auto against = [=](int number, bool one_byte) {
       return [=](Sensor& sensor) {
@@ -387,15 +396,14 @@ class Library final : public Soak::Subject {
         const int column = random() % 3;
         const int row = random() % 3;
         const bool application = random() % 2 == 0;
-        return {std::string(application ? "ReadApplicationMatrix " : "ReadProductionMatrix ") +
-                    std::to_string(column) + " " + std::to_string(row),
-                [=, this, &b0, &b1, &b2, &b3] {
-                  return Read(application
-                                  ? I2C().ReadApplicationMatrix(column, row, b0, b1, b2, b3)
-                                  : I2C().ReadProductionMatrix(column, row, b0, b1, b2, b3));
-                },
-                {},
-                against((application ? kApplicationCell : 0) + 3 * row + column, false)};
+        return {
+            std::string(application ? "ReadApplicationMatrix " : "ReadProductionMatrix ") +
+                std::to_string(column) + " " + std::to_string(row),
+            [=, this, &b0, &b1, &b2, &b3] {
+              return Looked(application ? I2C().ReadApplicationMatrix(column, row, b0, b1, b2, b3)
+                                        : I2C().ReadProductionMatrix(column, row, b0, b1, b2, b3));
+            },
+            Asked{model}, against((application ? kApplicationCell : 0) + 3 * row + column, false)};
       }
       case 1: {
         const int axis = random() % 3;
@@ -405,18 +413,17 @@ class Library final : public Soak::Subject {
                   constexpr Reader kReaders[] = {&TessalineI2C::ReadIRScalarX,
                                                  &TessalineI2C::ReadIRScalarY,
                                                  &TessalineI2C::ReadIRScalarZ};
-                  return Read((I2C().*kReaders[axis])(b0, b1, b2, b3));
+                  return Looked((I2C().*kReaders[axis])(b0, b1, b2, b3));
                 },
-                {},
-                against(kIrScalar + axis, false)};
+                Asked{model}, against(kIrScalar + axis, false)};
       }
       default: {
         const bool gain = random() % 2 == 0;
         return {gain ? "ReadNormGain" : "ReadNormIntegrationTime",
                 [=, this, &b0] {
-                  return Read(gain ? I2C().ReadNormGain(b0) : I2C().ReadNormIntegrationTime(b0));
+                  return Looked(gain ? I2C().ReadNormGain(b0) : I2C().ReadNormIntegrationTime(b0));
                 },
-                {},
+                Asked{model},
                 against(gain ? Soak::kNormGainCoefficient : Soak::kNormTimeCoefficient, true)};
       }
     }
@@ -474,7 +481,7 @@ class Library final : public Soak::Subject {
             asked};
   }
 
-  Call ConfigurationRead(Random& random) {
+  Call ConfigurationRead(Random& random, const SensorState& model) {
     const auto p_byte = std::make_shared<uint8_t>(0xEE);
     static constexpr std::pair<Configuration, uint8_t> kFields[] = {
         {Configuration::MeasurementMode, 0x0C},
@@ -485,9 +492,9 @@ class Library final : public Soak::Subject {
               [=, this] {
                 ErrorCode ec = NO_ERROR;
                 const bool read = I2C().ReadConfiguration(*p_byte, ec);
-                return Read(read && ec == NO_ERROR, ec);
+                return Looked(read && ec == NO_ERROR, ec);
               },
-              {},
+              Asked{model},
               [=](Sensor& sensor) {
                 // The two reset bits read as 0; data-ready may come after the read.
                 if ((*p_byte & 0x81) != 0) return "reset bits in " + Hex(*p_byte);
@@ -501,9 +508,9 @@ class Library final : public Soak::Subject {
               ErrorCode ec = NO_ERROR;
               // A field read that fails gives true, and its failure in the code.
               const bool read = I2C().ReadConfiguration(field, *p_byte, ec);
-              return Read(read && ec == NO_ERROR, ec);
+              return Looked(read && ec == NO_ERROR, ec);
             },
-            {},
+            Asked{model},
             [=](Sensor& sensor) {
               const uint8_t held = sensor.Register(Soak::kConfigurationRegister) & mask;
               return Compare(*p_byte, held >> std::countr_zero(mask));
@@ -547,6 +554,61 @@ TEST(LibrarySoak, TheJudgeLetsABridgesContentPassOnlyThroughARegisterLeftInDoubt
       EXPECT_EQ(wrong.empty(), allowed && in_doubt) << wrong;
     }
   }
+}
+
+// The soak holds a failed read to what the library says of it. Neither the old integration time
+// 0xA7 nor the new one 0x85 can bring the mailbox back, and 0xA7 opens a register that holds a
+// pointer to itself, so no bridge can close: a read puts a filler in, and where the sensor then
+// refuses the frames that would give the register its value again, the filler stands.
+TEST(LibrarySoak, AFailedReadThatMayLeaveAFillerStandingIsOfUnknownOutcome) {
+  int fillers_seen = 0;
+  for (int skip = 0; skip < 40; ++skip) {
+    SCOPED_TRACE("frames refused from " + std::to_string(skip));
+    OpenWheel wheel;
+    wheel.i2c.EnableRuntimeLog(false);
+    wheel.sensor.SetRegister(0x27, 0xA7);
+    std::optional<Soak::Model> model;
+    bool unknown = false;
+    for (int transfer = 0; transfer < 20 && !unknown; ++transfer) {
+      wheel.sensor.SetRegister(Soak::kTimeRegister, 0xA7);
+      model.emplace(SensorState::Of(wheel.sensor), false);
+      wheel.sensor.TakeValues();
+      wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, transfer, 1);
+      unknown = !wheel.i2c.WriteIntegrationTime(0x85) && wheel.i2c.LastWriteOutcomeUnknown();
+      wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
+      uint8_t time = 0;
+      if (!unknown) {
+        ASSERT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+      }
+    }
+    ASSERT_TRUE(unknown);
+    Asked written{model->State()};
+    written.state.registers[Soak::kTimeRegister] = 0x85;
+    written.target = Soak::kTimeRegister;
+    EXPECT_EQ(model->Judge(written, Outcome::kUnknown, SensorState::Of(wheel.sensor), 0, true,
+                           wheel.sensor.TakeValues()),
+              "");
+
+    wheel.sensor.FailFrames(skip, kForEver);
+    uint8_t temperature = 0;
+    const Result read = ReadOutcome(wheel.i2c.ReadTemperature(temperature), wheel.i2c);
+    const SensorState truth = SensorState::Of(wheel.sensor);
+    if (truth.registers[Soak::kTimeRegister] < kWriteFlag) {
+      ++fillers_seen;
+      // Taken for a plain failure, the same read would be a lie.
+      Soak::Model plain = *model;
+      EXPECT_NE(plain.Judge(Asked{model->State()}, Outcome::kFailure, truth, 0), "");
+    }
+    EXPECT_EQ(model->Judge(Asked{model->State()}, read.outcome, truth, 0), "");
+
+    // The next read gives the register its old value or the new one again.
+    wheel.sensor.FailFrames(0, 0);
+    EXPECT_TRUE(wheel.i2c.ReadTemperature(temperature));
+    EXPECT_EQ(
+        model->Judge(Asked{model->State()}, Outcome::kSuccess, SensorState::Of(wheel.sensor), 0),
+        "");
+  }
+  EXPECT_GT(fillers_seen, 0) << "no refused frame kept a filler in the register";
 }
 
 TEST(LibrarySoak, EveryCallTellsTheTruthAndTheSensorAnswersAgainOnceTheFaultsStop) {

@@ -32,7 +32,9 @@ struct Result {
 struct Call {
   std::string name;
   std::function<Result()> run;
-  std::optional<Asked> asked = std::nullopt;  // nothing for a read
+  // Nothing for a read whose outcome is always known; the state as it stands for one that may
+  // leave an earlier write's outcome unknown.
+  std::optional<Asked> asked = std::nullopt;
   // What a read or a measurement gave, against the truth after it: empty when right.
   std::function<std::string(Bench::WheelSensor& sensor)> check = nullptr;
   // Whether the call goes through the sensor's mailbox, so that its success shows it in step.
