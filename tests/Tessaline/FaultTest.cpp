@@ -1445,11 +1445,12 @@ TEST(Faults, ALookAnsweredByOneNobodyAskedForTellsNothing) {
   EXPECT_GT(struck, 0);
 }
 
-// 0xD4 and 0xBF are both write pointers; 0xBF opens a calculated value, which holds a read
-// pointer. A write of 0xBF whose frames break off may leave the mailbox waiting for that value, on
-// the bridge. The next write of the same register closes the bridge with its content before it
-// lends its own value, so that a sensor storing values for registers that are not writable keeps
-// what the calculated value held.
+// 0x99 and 0xBF are both write pointers; 0x99 opens a register that holds a pointer to itself, so
+// no bridge closes there, and 0xBF opens a calculated value, which holds a read pointer. A write of
+// 0xBF whose frames break off may leave the mailbox waiting for that value, on the bridge. The next
+// write of the same register closes the bridge with its content before it lends its own value, so
+// that a sensor storing values for registers that are not writable keeps what the calculated value
+// held.
 TEST(Faults, AWriteClosesAnOpenBridgeBeforeItLendsItsValue) {
   constexpr uint8_t kCalculated = 0x3F;
   constexpr uint8_t kContent = 0x2E;
@@ -1464,7 +1465,8 @@ TEST(Faults, AWriteClosesAnOpenBridgeBeforeItLendsItsValue) {
           OpenWheel wheel;
           wheel.i2c.EnableRuntimeLog(false);
           wheel.sensor.SetKind(busy, Bench::ForeignValues::kStored, fetched);
-          wheel.sensor.SetRegister(0x05, 0xD4);
+          wheel.sensor.SetRegister(0x05, 0x99);
+          wheel.sensor.SetRegister(0x19, 0x99);
           wheel.sensor.SetRegister(kCalculated, kContent);
           wheel.sensor.TakeValues();
           // A transfer breaks off after its frame arrived; the sensor then refuses every frame.
