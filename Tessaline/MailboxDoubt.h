@@ -66,6 +66,8 @@ class MailboxDoubt {
   uint8_t Address() const { return write_ ? write_->address : 0; }
   // The value that the frames carry: the write's own, or that of its repair.
   uint8_t Value() const { return write_ ? write_->repair.value_or(write_->value) : 0; }
+  // What the register held before the write, where the host read it.
+  std::optional<uint8_t> Original() const { return write_ ? write_->original : std::nullopt; }
   // Idle in every way: the next frame is taken for a new request.
   bool IsInStep() const;
   // Out of step, kept where every way holds the old value and the old value will be given back.

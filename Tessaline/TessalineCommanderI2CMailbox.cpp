@@ -483,11 +483,14 @@ bool TessalineCommanderI2C::SendFiller(uint32_t& wait_step, std::optional<Next> 
                     (next->address != Register::kConfiguration || !StartsSomething(*next->value));
   // Where no filler keeps the register's old or new value, the value about to be written may open
   // a register that holds nothing of account, as a bridge; else the ended write's own value, which
-  // its call of unknown outcome may have left there already, where it starts no reset.
+  // its call of unknown outcome may have left there already, where it starts no reset; else the
+  // old value, which a way that waits for the value still holds, as no power loss idled it.
   if (rewritten && !lent && !mailbox.FillerKeepsOldOrNew(true)) {
     std::vector<uint8_t> pointers = {*next->value};
     if (IsWritePointer(mailbox.Value()) && mailbox.Address() != Register::kConfiguration)
       pointers.push_back(mailbox.Value());
+    if (const auto original = mailbox.Original(); original && IsWritePointer(*original))
+      pointers.push_back(*original);
     for (const uint8_t pointer : pointers) {
       const uint8_t opened = pointer & ~Mailbox::kWriteFlag;
       if (!IsCoefficientData(opened) && !HoldsNothingOfAccount(opened)) continue;

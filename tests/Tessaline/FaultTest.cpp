@@ -1490,3 +1490,46 @@ TEST(Faults, AWriteClosesAnOpenBridgeBeforeItLendsItsValue) {
   }
   EXPECT_GT(bridged, 0);
 }
+
+// 0xFF and 0x84 are both write pointers; 0x84 opens the configuration, whose bridge a call that
+// ends out of step drops, as the sensor may have lost its power since. A write of 0x84 whose frames
+// break off may leave the mailbox waiting for the value. The next write of the same register,
+// 0xA7, opens a measured register; the old value opens an address without a register, so that a
+// way waiting for the value takes the old value, and no third value stands there on the way.
+TEST(Faults, AWriteAfterOneLeftWaitingBridgesThroughTheOldValue) {
+  int waited = 0;
+  for (const auto busy : {Bench::BusyFrames::kRefused, Bench::BusyFrames::kDropped}) {
+    for (const auto fetched : {Bench::FetchedBytes::kCleared, Bench::FetchedBytes::kKept}) {
+      for (int transfer = 0; transfer < 16; ++transfer) {
+        for (int refused = 0; refused < 8; ++refused) {
+          SCOPED_TRACE("busy " + std::to_string(static_cast<int>(busy)) + ", fetched " +
+                       std::to_string(static_cast<int>(fetched)) + ", transfer " +
+                       std::to_string(transfer) + ", refused after " + std::to_string(refused));
+          OpenWheel wheel;
+          wheel.i2c.EnableRuntimeLog(false);
+          wheel.sensor.SetKind(busy, Bench::ForeignValues::kStored, fetched);
+          wheel.sensor.SetRegister(0x05, 0xFF);
+          wheel.sensor.TakeValues();
+          // A transfer breaks off after its frame arrived; the sensor then refuses every frame.
+          wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, transfer, 1);
+          wheel.sensor.FailFrames(refused, kForEver);
+          EXPECT_FALSE(wheel.i2c.WriteIntegrationTime(0x84) && wheel.sensor.Register(0x05) != 0x84);
+          wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
+          wheel.sensor.FailFrames(0, 0);
+          const auto before = wheel.sensor.TakeValues();
+          const bool waiting =
+              std::ranges::none_of(before, [](const auto& taken) { return taken.first == 0x05; });
+
+          EXPECT_TRUE(wheel.i2c.WriteIntegrationTime(0xA7));
+          EXPECT_EQ(wheel.sensor.Register(0x05), 0xA7);
+          for (const auto& [address, value] : wheel.sensor.TakeValues()) {
+            if (address != 0x05) continue;
+            EXPECT_TRUE(value == 0xFF || value == 0x84 || value == 0xA7) << int{value};
+            if (waiting && value == 0xFF) ++waited;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(waited, 0);
+}
