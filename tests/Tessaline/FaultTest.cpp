@@ -618,18 +618,7 @@ TEST(Faults, NoCallSucceedsWhileARegisterItDoesNotWriteHoldsAFiller) {
         wheel.sensor.SetRegister(0x27, 0xA7);
         // The old value is read, then the pointer 0x85 arrives; the transfer of the value fails
         // after the value may have arrived.
-        bool unknown = false;
-        for (int transfer = 0; transfer < 20 && !unknown; ++transfer) {
-          wheel.sensor.SetRegister(0x05, 0xA7);
-          wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, transfer, 1);
-          unknown = !wheel.i2c.WriteIntegrationTime(0x85) && wheel.i2c.LastWriteOutcomeUnknown();
-          wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
-          uint8_t time = 0;
-          if (!unknown) {
-            ASSERT_TRUE(wheel.i2c.ReadIntegrationTime(time));
-          }
-        }
-        ASSERT_TRUE(unknown);
+        ASSERT_TRUE(wheel.EndAWriteUnknown(0xA7, 0x85));
 
         if (frames) {
           wheel.sensor.FailFrames(skip, kForEver);
@@ -1445,6 +1434,38 @@ TEST(Faults, ALookAnsweredByOneNobodyAskedForTellsNothing) {
   EXPECT_GT(struck, 0);
 }
 
+// Writes `value` to the integration time of a sensor that stores values for registers that are
+// not writable, of each kind that the busy and fetched bytes allow, holding `registers`, where a
+// transfer breaks off after its frame arrived at each of 16 places and the sensor then refuses
+// every frame after each of 8; then heals the faults and runs `check`.
+void AfterEveryBrokenWrite(const std::map<uint8_t, uint8_t>& registers, uint8_t value,
+                           const std::function<void(OpenWheel&)>& check) {
+  for (const auto busy : {Bench::BusyFrames::kRefused, Bench::BusyFrames::kDropped}) {
+    for (const auto fetched : {Bench::FetchedBytes::kCleared, Bench::FetchedBytes::kKept}) {
+      for (int transfer = 0; transfer < 16; ++transfer) {
+        for (int refused = 0; refused < 8; ++refused) {
+          SCOPED_TRACE("busy " + std::to_string(static_cast<int>(busy)) + ", fetched " +
+                       std::to_string(static_cast<int>(fetched)) + ", transfer " +
+                       std::to_string(transfer) + ", refused after " + std::to_string(refused));
+          OpenWheel wheel;
+          wheel.i2c.EnableRuntimeLog(false);
+          wheel.sensor.SetKind(busy, Bench::ForeignValues::kStored, fetched);
+          for (const auto& [address, content] : registers)
+            wheel.sensor.SetRegister(address, content);
+          wheel.sensor.TakeValues();
+          wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, transfer, 1);
+          wheel.sensor.FailFrames(refused, kForEver);
+          EXPECT_FALSE(wheel.i2c.WriteIntegrationTime(value) &&
+                       wheel.sensor.Register(0x05) != value);
+          wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
+          wheel.sensor.FailFrames(0, 0);
+          check(wheel);
+        }
+      }
+    }
+  }
+}
+
 // 0x99 and 0xBF are both write pointers; 0x99 opens a register that holds a pointer to itself, so
 // no bridge closes there, and 0xBF opens a calculated value, which holds a read pointer. A write of
 // 0xBF whose frames break off may leave the mailbox waiting for that value, on the bridge. The next
@@ -1455,39 +1476,17 @@ TEST(Faults, AWriteClosesAnOpenBridgeBeforeItLendsItsValue) {
   constexpr uint8_t kCalculated = 0x3F;
   constexpr uint8_t kContent = 0x2E;
   int bridged = 0;
-  for (const auto busy : {Bench::BusyFrames::kRefused, Bench::BusyFrames::kDropped}) {
-    for (const auto fetched : {Bench::FetchedBytes::kCleared, Bench::FetchedBytes::kKept}) {
-      for (int transfer = 0; transfer < 16; ++transfer) {
-        for (int refused = 0; refused < 8; ++refused) {
-          SCOPED_TRACE("busy " + std::to_string(static_cast<int>(busy)) + ", fetched " +
-                       std::to_string(static_cast<int>(fetched)) + ", transfer " +
-                       std::to_string(transfer) + ", refused after " + std::to_string(refused));
-          OpenWheel wheel;
-          wheel.i2c.EnableRuntimeLog(false);
-          wheel.sensor.SetKind(busy, Bench::ForeignValues::kStored, fetched);
-          wheel.sensor.SetRegister(0x05, 0x99);
-          wheel.sensor.SetRegister(0x19, 0x99);
-          wheel.sensor.SetRegister(kCalculated, kContent);
-          wheel.sensor.TakeValues();
-          // A transfer breaks off after its frame arrived; the sensor then refuses every frame.
-          wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, transfer, 1);
-          wheel.sensor.FailFrames(refused, kForEver);
-          EXPECT_FALSE(wheel.i2c.WriteIntegrationTime(0xBF) && wheel.sensor.Register(0x05) != 0xBF);
-          wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
-          wheel.sensor.FailFrames(0, 0);
-
-          EXPECT_TRUE(wheel.i2c.WriteIntegrationTime(0x55));
-          EXPECT_EQ(wheel.sensor.Register(0x05), 0x55);
-          EXPECT_EQ(wheel.sensor.Register(kCalculated), kContent);
-          for (const auto& [address, value] : wheel.sensor.TakeValues()) {
-            if (address != kCalculated) continue;
-            EXPECT_EQ(value, kContent);
-            ++bridged;
-          }
-        }
-      }
-    }
-  }
+  AfterEveryBrokenWrite({{0x05, 0x99}, {0x19, 0x99}, {kCalculated, kContent}}, 0xBF,
+                        [&](OpenWheel& wheel) {
+                          EXPECT_TRUE(wheel.i2c.WriteIntegrationTime(0x55));
+                          EXPECT_EQ(wheel.sensor.Register(0x05), 0x55);
+                          EXPECT_EQ(wheel.sensor.Register(kCalculated), kContent);
+                          for (const auto& [address, value] : wheel.sensor.TakeValues()) {
+                            if (address != kCalculated) continue;
+                            EXPECT_EQ(value, kContent);
+                            ++bridged;
+                          }
+                        });
   EXPECT_GT(bridged, 0);
 }
 
@@ -1498,38 +1497,17 @@ TEST(Faults, AWriteClosesAnOpenBridgeBeforeItLendsItsValue) {
 // way waiting for the value takes the old value, and no third value stands there on the way.
 TEST(Faults, AWriteAfterOneLeftWaitingBridgesThroughTheOldValue) {
   int waited = 0;
-  for (const auto busy : {Bench::BusyFrames::kRefused, Bench::BusyFrames::kDropped}) {
-    for (const auto fetched : {Bench::FetchedBytes::kCleared, Bench::FetchedBytes::kKept}) {
-      for (int transfer = 0; transfer < 16; ++transfer) {
-        for (int refused = 0; refused < 8; ++refused) {
-          SCOPED_TRACE("busy " + std::to_string(static_cast<int>(busy)) + ", fetched " +
-                       std::to_string(static_cast<int>(fetched)) + ", transfer " +
-                       std::to_string(transfer) + ", refused after " + std::to_string(refused));
-          OpenWheel wheel;
-          wheel.i2c.EnableRuntimeLog(false);
-          wheel.sensor.SetKind(busy, Bench::ForeignValues::kStored, fetched);
-          wheel.sensor.SetRegister(0x05, 0xFF);
-          wheel.sensor.TakeValues();
-          // A transfer breaks off after its frame arrived; the sensor then refuses every frame.
-          wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, transfer, 1);
-          wheel.sensor.FailFrames(refused, kForEver);
-          EXPECT_FALSE(wheel.i2c.WriteIntegrationTime(0x84) && wheel.sensor.Register(0x05) != 0x84);
-          wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
-          wheel.sensor.FailFrames(0, 0);
-          const auto before = wheel.sensor.TakeValues();
-          const bool waiting =
-              std::ranges::none_of(before, [](const auto& taken) { return taken.first == 0x05; });
-
-          EXPECT_TRUE(wheel.i2c.WriteIntegrationTime(0xA7));
-          EXPECT_EQ(wheel.sensor.Register(0x05), 0xA7);
-          for (const auto& [address, value] : wheel.sensor.TakeValues()) {
-            if (address != 0x05) continue;
-            EXPECT_TRUE(value == 0xFF || value == 0x84 || value == 0xA7) << int{value};
-            if (waiting && value == 0xFF) ++waited;
-          }
-        }
-      }
+  AfterEveryBrokenWrite({{0x05, 0xFF}}, 0x84, [&](OpenWheel& wheel) {
+    const auto before = wheel.sensor.TakeValues();
+    const bool waiting =
+        std::ranges::none_of(before, [](const auto& taken) { return taken.first == 0x05; });
+    EXPECT_TRUE(wheel.i2c.WriteIntegrationTime(0xA7));
+    EXPECT_EQ(wheel.sensor.Register(0x05), 0xA7);
+    for (const auto& [address, value] : wheel.sensor.TakeValues()) {
+      if (address != 0x05) continue;
+      EXPECT_TRUE(value == 0xFF || value == 0x84 || value == 0xA7) << int{value};
+      if (waiting && value == 0xFF) ++waited;
     }
-  }
+  });
   EXPECT_GT(waited, 0);
 }

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Bench/Wheel/WheelBus.h"
 #include "Platform/Core/Clock.h"
 #include "Tessaline/TessalineI2C.h"
@@ -34,12 +36,30 @@ struct OpenWheel {
     bridge.FailUsb(Bench::UsbFault::kInputUnasked, Bench::WheelBridge::kAnyReport, 0, 0);
     bridge.FailUsb(Bench::UsbFault::kInputLate, Bench::WheelBridge::kAnyReport, 0, 0);
     sensor.FailFrames(0, 0);
+    sensor.FailReads(0, 0);
     sensor.SetSilent(false);
     i2c.CloseDevice(ec);
     i2c.EnableRuntimeLog(true);
   }
 
   static std::chrono::microseconds Now() { return Platform::GetClock()->Now(); }
+
+  // Writes `value` over `old` in the integration time, each time with a transfer that breaks off
+  // after its frame arrived one place later, until the write ends of unknown outcome; `before`
+  // runs before each try. False when none does.
+  bool EndAWriteUnknown(uint8_t old, uint8_t value, const std::function<void()>& before = nullptr) {
+    for (int transfer = 0; transfer < 20; ++transfer) {
+      sensor.SetRegister(0x05, old);
+      if (before) before();
+      bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, transfer, 1);
+      const bool unknown = !i2c.WriteIntegrationTime(value) && i2c.LastWriteOutcomeUnknown();
+      bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
+      if (unknown) return true;
+      uint8_t time = 0;
+      if (!i2c.ReadIntegrationTime(time)) return false;
+    }
+    return false;
+  }
 
   Platform::ScopedBackEnd<Platform::Clock> clock{Platform::ClockSeam(),
                                                  std::make_shared<Platform::VirtualClock>()};

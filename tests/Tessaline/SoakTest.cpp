@@ -568,20 +568,10 @@ TEST(LibrarySoak, AFailedReadThatMayLeaveAFillerStandingIsOfUnknownOutcome) {
     wheel.i2c.EnableRuntimeLog(false);
     wheel.sensor.SetRegister(0x27, 0xA7);
     std::optional<Soak::Model> model;
-    bool unknown = false;
-    for (int transfer = 0; transfer < 20 && !unknown; ++transfer) {
-      wheel.sensor.SetRegister(Soak::kTimeRegister, 0xA7);
+    ASSERT_TRUE(wheel.EndAWriteUnknown(0xA7, 0x85, [&] {
       model.emplace(SensorState::Of(wheel.sensor), false);
       wheel.sensor.TakeValues();
-      wheel.bridge.FailTransfers(Bench::TransferFault::kArrivesButFails, transfer, 1);
-      unknown = !wheel.i2c.WriteIntegrationTime(0x85) && wheel.i2c.LastWriteOutcomeUnknown();
-      wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
-      uint8_t time = 0;
-      if (!unknown) {
-        ASSERT_TRUE(wheel.i2c.ReadIntegrationTime(time));
-      }
-    }
-    ASSERT_TRUE(unknown);
+    }));
     Asked written{model->State()};
     written.state.registers[Soak::kTimeRegister] = 0x85;
     written.target = Soak::kTimeRegister;
