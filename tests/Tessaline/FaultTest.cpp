@@ -1024,29 +1024,39 @@ TEST(Faults, AWriteBridgesThroughMeasuredRegistersRatherThanPutAFillerInItsOwn) 
   }
 }
 
-// 0x85 is the write pointer of the integration time itself. Asked for it while it holds it, the
-// library reads the register and sends no frame whose doubt only a third value could end.
-TEST(Faults, AWriteOfARegistersOwnPointerThatItHoldsPutsNoOtherValueInIt) {
+// Runs `check` on a fresh wheel for each transfer, of the first `transfers`, that breaks off after
+// its frame arrived or loses its frame; `check` arms the fault itself.
+void ForEachBrokenTransfer(
+    int transfers,
+    const std::function<void(OpenWheel&, Bench::TransferFault fault, int transfer)>& check) {
   for (const auto fault : {Bench::TransferFault::kArrivesButFails, Bench::TransferFault::kLost}) {
-    for (int transfer = 0; transfer < 12; ++transfer) {
+    for (int transfer = 0; transfer < transfers; ++transfer) {
       SCOPED_TRACE("fault " + std::to_string(static_cast<int>(fault)) + ", transfer " +
                    std::to_string(transfer));
       OpenWheel wheel;
       wheel.i2c.EnableRuntimeLog(false);
-      wheel.sensor.SetRegister(0x05, 0x85);
-      wheel.sensor.TakeValues();
-      wheel.bridge.FailTransfers(fault, transfer, 1);
-      const bool written = wheel.i2c.WriteIntegrationTime(0x85);
-      wheel.bridge.FailTransfers(fault, 0, 0);
-      EXPECT_TRUE(written || wheel.i2c.WriteIntegrationTime(0x85));
-      EXPECT_TRUE(wheel.i2c.WriteIntegrationTime(0x31));
-      EXPECT_EQ(wheel.sensor.Register(0x05), 0x31);
-      for (const auto& [address, value] : wheel.sensor.TakeValues()) {
-        EXPECT_EQ(address, 0x05);
-        EXPECT_TRUE(value == 0x85 || value == 0x31) << int{value};
-      }
+      check(wheel, fault, transfer);
     }
   }
+}
+
+// 0x85 is the write pointer of the integration time itself. Asked for it while it holds it, the
+// library reads the register and sends no frame whose doubt only a third value could end.
+TEST(Faults, AWriteOfARegistersOwnPointerThatItHoldsPutsNoOtherValueInIt) {
+  ForEachBrokenTransfer(12, [](OpenWheel& wheel, Bench::TransferFault fault, int transfer) {
+    wheel.sensor.SetRegister(0x05, 0x85);
+    wheel.sensor.TakeValues();
+    wheel.bridge.FailTransfers(fault, transfer, 1);
+    const bool written = wheel.i2c.WriteIntegrationTime(0x85);
+    wheel.bridge.FailTransfers(fault, 0, 0);
+    EXPECT_TRUE(written || wheel.i2c.WriteIntegrationTime(0x85));
+    EXPECT_TRUE(wheel.i2c.WriteIntegrationTime(0x31));
+    EXPECT_EQ(wheel.sensor.Register(0x05), 0x31);
+    for (const auto& [address, value] : wheel.sensor.TakeValues()) {
+      EXPECT_EQ(address, 0x05);
+      EXPECT_TRUE(value == 0x85 || value == 0x31) << int{value};
+    }
+  });
 }
 
 // Where reads stop after the pointer of a write went in, the mailbox waits for the value across
@@ -1096,31 +1106,25 @@ TEST(Faults, AMailboxLeftWaitingAcrossCallsIsBroughtBackWithoutAThirdValue) {
 // sent none.
 TEST(Faults, AWriteBridgesThroughARegisterThatTakesValuesFirst) {
   int bridged = 0;
-  for (const auto fault : {Bench::TransferFault::kArrivesButFails, Bench::TransferFault::kLost}) {
-    for (int transfer = 0; transfer < 20; ++transfer) {
-      SCOPED_TRACE("fault " + std::to_string(static_cast<int>(fault)) + ", transfer " +
-                   std::to_string(transfer));
-      OpenWheel wheel;
-      wheel.i2c.EnableRuntimeLog(false);
-      wheel.sensor.SetKind(Bench::BusyFrames::kRefused, Bench::ForeignValues::kStored);
-      wheel.sensor.SetRegister(0x05, 0xDF);
-      wheel.sensor.SetRegister(0x5F, 0x3B);
-      wheel.sensor.TakeValues();
-      wheel.bridge.FailTransfers(fault, transfer, 1);
-      wheel.i2c.WriteIntegrationTime(0xD1);
-      wheel.bridge.FailTransfers(fault, 0, 0);
-      uint8_t time = 0;
-      EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
-      for (const auto& [address, value] : wheel.sensor.TakeValues()) {
-        if (address == 0x05) {
-          EXPECT_TRUE(value == 0xDF || value == 0xD1) << int{value};
-        } else {
-          EXPECT_EQ(address, 0x51);
-          ++bridged;
-        }
+  ForEachBrokenTransfer(20, [&](OpenWheel& wheel, Bench::TransferFault fault, int transfer) {
+    wheel.sensor.SetKind(Bench::BusyFrames::kRefused, Bench::ForeignValues::kStored);
+    wheel.sensor.SetRegister(0x05, 0xDF);
+    wheel.sensor.SetRegister(0x5F, 0x3B);
+    wheel.sensor.TakeValues();
+    wheel.bridge.FailTransfers(fault, transfer, 1);
+    wheel.i2c.WriteIntegrationTime(0xD1);
+    wheel.bridge.FailTransfers(fault, 0, 0);
+    uint8_t time = 0;
+    EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+    for (const auto& [address, value] : wheel.sensor.TakeValues()) {
+      if (address == 0x05) {
+        EXPECT_TRUE(value == 0xDF || value == 0xD1) << int{value};
+      } else {
+        EXPECT_EQ(address, 0x51);
+        ++bridged;
       }
     }
-  }
+  });
   EXPECT_GT(bridged, 0);
 }
 
