@@ -346,22 +346,27 @@ std::optional<uint8_t> TessalineCommanderI2C::ReadOriginal(uint8_t address, Step
 // through registers that take values; then one whose first register nothing measures; then one
 // that a measurement or the sensor's warmth changes, given the content just read (which a sensor
 // ignoring values for registers that are not writable drops, and one storing them keeps unless a
-// measurement ended in between). A last resort comes after a bridge of its kind.
+// measurement ended in between). A last resort comes after a bridge of its kind, and of two alike
+// the one through fewer registers that take no values.
 std::optional<TessalineCommanderI2C::Bridge> TessalineCommanderI2C::FindBridge(
     uint8_t address, uint8_t value, std::optional<uint8_t> original) {
   if (!IsWritePointer(value) || (original && !IsWritePointer(*original)) ||
       address == Register::kLedConfig || address >= Register::kCoefficientData)
     return std::nullopt;
   // The rank that a bridge opened by `pointer` can have at best, before its registers are read.
-  const auto best_rank = [](uint8_t pointer) {
+  const auto best_kind = [](uint8_t pointer) {
     const uint8_t opened = pointer & ~Mailbox::kWriteFlag;
     return IsWritable(opened) ? 0 : IsMeasured(opened) ? 3 : 1;
   };
+  const auto best_rank = [&](uint8_t pointer) {
+    return best_kind(pointer) * 4 + (IsWritable(pointer & ~Mailbox::kWriteFlag) ? 0 : 1);
+  };
   const auto rank = [&](const Bridge& bridge) {
-    const bool writable = std::ranges::all_of(
-        bridge.hops, [](const MailboxDoubt::Hop& hop) { return IsWritable(hop.address); });
-    if (writable && !bridge.last_resort) return 0;
-    return std::max(best_rank(bridge.pointer), 1) + (bridge.last_resort ? 1 : 0);
+    const auto others = std::ranges::count_if(
+        bridge.hops, [](const MailboxDoubt::Hop& hop) { return !IsWritable(hop.address); });
+    if (others == 0 && !bridge.last_resort) return 0;
+    return (std::max(best_kind(bridge.pointer), 1) + (bridge.last_resort ? 1 : 0)) * 4 +
+           static_cast<int>(others);
   };
   std::vector<uint8_t> pointers = {value};
   if (original) pointers.insert(pointers.begin(), *original);

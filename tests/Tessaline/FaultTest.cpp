@@ -1100,32 +1100,51 @@ TEST(Faults, AMailboxLeftWaitingAcrossCallsIsBroughtBackWithoutAThirdValue) {
   }
 }
 
-// 0xDF opens an address without a register, 0xD1 a register that stages a coefficient. Where a
-// frame of the write of 0xD1 may not have arrived, the mailbox is brought back through the register
-// that takes values, so that a sensor that stores values for registers that are not writable is
-// sent none.
-TEST(Faults, AWriteBridgesThroughARegisterThatTakesValuesFirst) {
-  int bridged = 0;
-  ForEachBrokenTransfer(20, [&](OpenWheel& wheel, Bench::TransferFault fault, int transfer) {
-    wheel.sensor.SetKind(Bench::BusyFrames::kRefused, Bench::ForeignValues::kStored);
-    wheel.sensor.SetRegister(0x05, 0xDF);
-    wheel.sensor.SetRegister(0x5F, 0x3B);
-    wheel.sensor.TakeValues();
-    wheel.bridge.FailTransfers(fault, transfer, 1);
-    wheel.i2c.WriteIntegrationTime(0xD1);
-    wheel.bridge.FailTransfers(fault, 0, 0);
-    uint8_t time = 0;
-    EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
-    for (const auto& [address, value] : wheel.sensor.TakeValues()) {
-      if (address == 0x05) {
-        EXPECT_TRUE(value == 0xDF || value == 0xD1) << int{value};
-      } else {
-        EXPECT_EQ(address, 0x51);
-        ++bridged;
+// Where a frame of a write whose old and new values are both write pointers may not have arrived,
+// the mailbox is brought back through the registers that they open, and a sensor that stores
+// values for registers that are not writable is sent as few as can be:
+// - 0xDF opens an address without a register, 0xD1 a register that stages a coefficient, which
+//   takes values: the bridge goes through that one;
+// - 0xBA and 0xB3 both open measured registers. 0x3A holds a write pointer to 0x25, which holds a
+//   read pointer; 0x33 holds a read pointer. The bridge goes through 0x33 alone: through 0x3A, a
+//   mailbox that waited for the value would go on to 0x25 and store one there where the pointer
+//   had arrived after all.
+TEST(Faults, AWriteBridgesThroughTheFewestRegistersThatTakeNoValues) {
+  struct Case {
+    uint8_t old_value;
+    uint8_t value;
+    std::map<uint8_t, uint8_t> contents;
+    uint8_t bridge;
+    std::optional<uint8_t> closed_with;
+  };
+  for (const Case& c : {Case{0xDF, 0xD1, {{0x5F, 0x3B}}, 0x51, std::nullopt},
+                        Case{0xBA, 0xB3, {{0x3A, 0xA5}, {0x25, 0x49}, {0x33, 0x31}}, 0x33, 0x31}}) {
+    int bridged = 0;
+    ForEachBrokenTransfer(20, [&](OpenWheel& wheel, Bench::TransferFault fault, int transfer) {
+      SCOPED_TRACE("old " + std::to_string(c.old_value));
+      wheel.sensor.SetKind(Bench::BusyFrames::kRefused, Bench::ForeignValues::kStored);
+      wheel.sensor.SetRegister(0x05, c.old_value);
+      for (const auto& [address, content] : c.contents) wheel.sensor.SetRegister(address, content);
+      wheel.sensor.TakeValues();
+      wheel.bridge.FailTransfers(fault, transfer, 1);
+      wheel.i2c.WriteIntegrationTime(c.value);
+      wheel.bridge.FailTransfers(fault, 0, 0);
+      uint8_t time = 0;
+      EXPECT_TRUE(wheel.i2c.ReadIntegrationTime(time));
+      for (const auto& [address, value] : wheel.sensor.TakeValues()) {
+        if (address == 0x05) {
+          EXPECT_TRUE(value == c.old_value || value == c.value) << int{value};
+        } else {
+          EXPECT_EQ(address, c.bridge);
+          if (c.closed_with) {
+            EXPECT_EQ(value, *c.closed_with);
+          }
+          ++bridged;
+        }
       }
-    }
-  });
-  EXPECT_GT(bridged, 0);
+    });
+    EXPECT_GT(bridged, 0);
+  }
 }
 
 // A reset whose value frame may or may not have arrived is made within its call: its configuration
