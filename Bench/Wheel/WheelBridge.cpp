@@ -408,26 +408,28 @@ void WheelBridge::HandleOutput(const HidReport& report, Lock& lock) {
       if (IsBusy()) break;
       const auto bus_time = BusTime(report);
       const bool spoiled = transfer_faults_.NextFails();
+      if (spoiled && transfer_fault_ == TransferFault::kStartsLate) {
+        transfer_ = {kBusy,
+                     report[0] == kWriteThenRead ? kReading : kWriting,
+                     {},
+                     report[0] == kWriteThenRead};
+        transfer_.held = report;
+        transfer_.ends_at = Platform::GetClock()->Now() + std::chrono::milliseconds(fault_extent_);
+        break;
+      }
+      if (!spoiled) {
+        Start(report, lock);
+        break;
+      }
       Transfer transfer;
-      if (!spoiled || transfer_fault_ != TransferFault::kLost) {
-        // The sensor may ask for the light, and whoever supplies that may be looking at the bridge.
+      if (transfer_fault_ != TransferFault::kLost) {
         lock.unlock();
         transfer = RunTransfer(report, bus_time);
         lock.lock();
       }
-      if (spoiled) {
-        transfer.ends_at += Platform::GetClock()->Now() + bus_time;
-        Spoil(transfer, bus_time);
-        Finish(std::move(transfer), report);
-      } else if (IsRefused(transfer) && refused_addresses_ == RefusedAddresses::kRetried) {
-        transfer_ = {kBusy, kAddressRefused, {}, report[0] == kWriteThenRead};
-        transfer_.retried = report;
-        transfer_.attempts = 1;
-        transfer_.ends_at = Platform::GetClock()->Now();
-      } else {
-        transfer.ends_at += Platform::GetClock()->Now() + bus_time;
-        Finish(std::move(transfer), report);
-      }
+      transfer.ends_at += Platform::GetClock()->Now() + bus_time;
+      Spoil(transfer, bus_time);
+      Finish(std::move(transfer), report);
       break;
     }
     case kForceSend:
@@ -457,6 +459,23 @@ void WheelBridge::HandleOutput(const HidReport& report, Lock& lock) {
   }
 }
 
+void WheelBridge::Start(const HidReport& report, Lock& lock) {
+  const auto bus_time = BusTime(report);
+  // The sensor may ask for the light, and whoever supplies that may be looking at the bridge.
+  lock.unlock();
+  Transfer transfer = RunTransfer(report, bus_time);
+  lock.lock();
+  if (IsRefused(transfer) && refused_addresses_ == RefusedAddresses::kRetried) {
+    transfer_ = {kBusy, kAddressRefused, {}, report[0] == kWriteThenRead};
+    transfer_.retried = report;
+    transfer_.attempts = 1;
+    transfer_.ends_at = Platform::GetClock()->Now();
+  } else {
+    transfer.ends_at += Platform::GetClock()->Now() + bus_time;
+    Finish(std::move(transfer), report);
+  }
+}
+
 void WheelBridge::Finish(Transfer transfer, const HidReport& report) {
   transfer.bytes_read = static_cast<uint16_t>(transfer.data.size());
   transfer_ = std::move(transfer);
@@ -473,6 +492,7 @@ bool WheelBridge::IsRefused(const Transfer& transfer) {
 // it, or the retry limit or the time-out of the bus configuration ends the transfer. The sensor is
 // asked when the host looks, which it does often enough for the moment to matter little.
 void WheelBridge::RetryRefused(Lock& lock) {
+  StartHeld(lock);
   if (!transfer_.retried) return;
   const HidReport report = *transfer_.retried;
   const HidReport& config = features_.at(kBusConfig);
@@ -502,6 +522,16 @@ void WheelBridge::RetryRefused(Lock& lock) {
   if (!transfer_.retried || transfer_.attempts != attempt || IsRefused(taken)) return;
   taken.ends_at += Platform::GetClock()->Now() + bus_time;
   Finish(std::move(taken), report);
+}
+
+// A transfer held back by the bus runs once its time has come, unless a cancel or a reset came
+// first. As with a refused address, that is seen when the host looks.
+void WheelBridge::StartHeld(Lock& lock) {
+  if (!transfer_.held || transfer_.attempts != 0 || Platform::GetClock()->Now() < transfer_.ends_at)
+    return;
+  transfer_.attempts = 1;  // under way: busy still, and started once
+  const HidReport report = *transfer_.held;
+  Start(report, lock);
 }
 
 // The address byte with its start and stop.
@@ -554,13 +584,15 @@ void WheelBridge::Spoil(Transfer& transfer, std::chrono::microseconds bus_time) 
       transfer.status1 = kBusTimedOut;
       transfer.ends_at += bus_time;
       break;
+    case TransferFault::kStartsLate:
+      break;  // held back before it runs
   }
 }
 
 // A question about a transfer that the sensor holds busy after its time uses up one of its answers.
 bool WheelBridge::IsBusy(bool question) {
   if (transfer_.status0 == 0) return false;
-  if (transfer_.retried) return true;
+  if (transfer_.retried || transfer_.held) return true;
   if (Platform::GetClock()->Now() < transfer_.ends_at) return true;
   if (transfer_.busy_questions == 0) return false;
   if (question) --transfer_.busy_questions;

@@ -27,6 +27,8 @@ enum class TransferFault {
   kArrivesButFails,  // the frame arrives, but the status says that the transfer failed half-way,
                      // or with `extent` 1 that the bus timed out, with 2 that arbitration was lost
   kLost,             // the frame never arrives, and the status says that the bus timed out
+  kStartsLate,       // the bus is held: the transfer starts `extent` ms late, busy until then,
+                     // and a cancel meanwhile keeps its frame from arriving
 };
 
 // How a fault spoils one report on the USB side, beside a report that is refused (FailReports).
@@ -150,6 +152,7 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
     uint16_t bytes_read = 0;                                    // kept when the data has been sent
     std::optional<Platform::HidReport> retried = std::nullopt;  // whose address was refused
     int attempts = 0;
+    std::optional<Platform::HidReport> held = std::nullopt;  // that starts at `ends_at`
   };
 
   struct UsbFaultWindow {
@@ -172,6 +175,9 @@ class WheelBridge : public std::enable_shared_from_this<WheelBridge> {
   void Finish(Transfer transfer, const Platform::HidReport& report);
   static bool IsRefused(const Transfer& transfer);
   void RetryRefused(Lock& lock);
+  void StartHeld(Lock& lock);
+  // Runs the transfer now; a refused address the chip may try again.
+  void Start(const Platform::HidReport& report, Lock& lock);
   std::chrono::microseconds RetryInterval() const;
   uint32_t ClockRate() const;
   void Spoil(Transfer& transfer, std::chrono::microseconds bus_time);

@@ -317,7 +317,9 @@ TEST(Faults, AWriteTellsWhatTheSensorHoldsWhicheverTransferGoesWrong) {
                                         {TransferFault::kCompletesLate, 2},
                                         {TransferFault::kCompletesLate, 4000},
                                         {TransferFault::kArrivesButFails, 0},
-                                        {TransferFault::kLost, 0}}) {
+                                        {TransferFault::kLost, 0},
+                                        {TransferFault::kStartsLate, 2},
+                                        {TransferFault::kStartsLate, 4000}}) {
       for (int skip = 0; skip < 40; ++skip) {
         SCOPED_TRACE(std::string(write.name) + ", fault " + std::to_string(int(fault)) + " of " +
                      std::to_string(extent) + " at " + std::to_string(skip));

@@ -155,6 +155,33 @@ TEST_F(WheelBridge, CanSpoilATransferInEachWayOfItsFaultTable) {
   }
 }
 
+// While the bus is held, the transfer waits, busy, and runs once its time has come and the host
+// looks; a cancel before then keeps its frame from arriving.
+TEST_F(WheelBridge, HoldsATransferThatStartsLateUntilItsTimeUnlessCancelled) {
+  p_bridge_->FailTransfers(TransferFault::kStartsLate, 0, 2, 5);
+  Send(Frame(0x85));
+  Wait(4900us);
+  EXPECT_EQ(Status(), kBusy);
+  EXPECT_TRUE(p_bridge_->Sensor().TakeFrames().empty());
+  Wait(100us);
+  EXPECT_EQ(Status(), kBusy);
+  Wait(310us);
+  EXPECT_EQ(Status(), kComplete);
+  EXPECT_EQ(p_bridge_->Sensor().TakeFrames(), (std::vector<uint8_t>{0x85}));
+
+  Wait(300us);
+  Send(AddressRead(0x00));
+  Wait(1ms);
+  Send(kCancel);
+  Wait(10ms);
+  EXPECT_EQ(Status(), std::pair(0, 0));
+  Send(Frame(0x31));
+  Wait(1ms);
+  EXPECT_EQ(Status(), kComplete);
+  EXPECT_EQ(p_bridge_->Sensor().TakeFrames(), (std::vector<uint8_t>{0x31}));
+  EXPECT_EQ(p_bridge_->Struck().transfers, 2);
+}
+
 // The chip answers the status byte with bit 1 from the end of the frame's transfer, 290 + 20 µs,
 // until the sensor's frame time of 300 µs has passed; it reads the byte when the request comes.
 TEST_F(WheelBridge, ShowsTheSensorBusyFromTheEndOfAFrameOnTheBus) {

@@ -18,15 +18,19 @@ constexpr uint8_t kWriteData = 0x14;
 constexpr uint8_t kBusConfig = 0x06;
 
 constexpr const char* kNames[kFaultKinds] = {
-    "busy",           "late",          "error but delivered", "lost transfer", "refused report",
-    "refused frames", "refused reads", "output lost",         "read fails",    "input late",
-    "input repeated", "input unasked", "chip resets",         "feature fails", "slow frames",
-    "latency",        "silent sensor", "lost measurement",    "bridge reset",  "restart",
-    "re-plug"};
+    "busy",           "late",           "error but delivered", "lost transfer",    "late start",
+    "refused report", "refused frames", "refused reads",       "output lost",      "read fails",
+    "input late",     "input repeated", "input unasked",       "chip resets",      "feature fails",
+    "slow frames",    "latency",        "silent sensor",       "lost measurement", "bridge reset",
+    "restart",        "re-plug"};
 
 // Answers later than the response time-out, and later than twice it.
 constexpr int kLateMs[] = {1, 20, 500, 2999, 3001, 4500, 5999, 6001, 9000};
 static_assert(kLateMs[std::size(kLateMs) - 1] == kLatestAnswer.count());
+
+// The faults of transfers are the bench's own, in its order.
+static_assert(static_cast<int>(Fault::kStartsLate) ==
+              static_cast<int>(Bench::TransferFault::kStartsLate));
 
 // Faults that spoil events of the same kind share one window of the bench, so one call arms at
 // most one of them.
@@ -36,6 +40,7 @@ int WindowOf(Fault fault) {
     case Fault::kCompletesLate:
     case Fault::kArrivesButFails:
     case Fault::kTransferLost:
+    case Fault::kStartsLate:
       return 0;
     default:
       return static_cast<int>(fault);
@@ -172,10 +177,10 @@ void SoakBench::ArmFeatureFault(Random& random, Armed& one, std::string& detail)
 void SoakBench::ArmOne(Random& random, std::vector<Armed>& armed, std::string& described) {
   // Faults that spoil one event, and those that spoil a whole call, which are drawn less often.
   static constexpr Fault kOfEvents[] = {
-      Fault::kStaysBusy,     Fault::kCompletesLate, Fault::kArrivesButFails, Fault::kTransferLost,
-      Fault::kRefusedReport, Fault::kRefusedFrames, Fault::kRefusedReads,    Fault::kOutputLost,
-      Fault::kReadFails,     Fault::kInputLate,     Fault::kInputRepeated,   Fault::kInputUnasked,
-      Fault::kChipResets,    Fault::kFeatureFails,  Fault::kSlowFrames};
+      Fault::kStaysBusy,    Fault::kCompletesLate, Fault::kArrivesButFails, Fault::kTransferLost,
+      Fault::kStartsLate,   Fault::kRefusedReport, Fault::kRefusedFrames,   Fault::kRefusedReads,
+      Fault::kOutputLost,   Fault::kReadFails,     Fault::kInputLate,       Fault::kInputRepeated,
+      Fault::kInputUnasked, Fault::kChipResets,    Fault::kFeatureFails,    Fault::kSlowFrames};
   static constexpr Fault kOfCalls[] = {Fault::kLatency, Fault::kSilentSensor};
   constexpr int kWholeCallOneIn = 16;
   const Fault drawn =
@@ -191,7 +196,8 @@ void SoakBench::ArmOne(Random& random, std::vector<Armed>& armed, std::string& d
     case Fault::kStaysBusy:
     case Fault::kCompletesLate:
     case Fault::kArrivesButFails:
-    case Fault::kTransferLost: {
+    case Fault::kTransferLost:
+    case Fault::kStartsLate: {
       const auto fault = static_cast<TransferFault>(one.fault);
       int extent = AnyOf(random, kLateMs);
       if (fault == TransferFault::kStaysBusy) extent = 1 + static_cast<int>(random() % 60);
@@ -336,6 +342,7 @@ bool SoakBench::Struck(const Armed& armed, const Traffic& traffic) const {
     case Fault::kCompletesLate:
     case Fault::kArrivesButFails:
     case Fault::kTransferLost:
+    case Fault::kStartsLate:
       return bridge.transfers > 0;
     case Fault::kRefusedReport:
       return bridge.reports > 0;

@@ -28,6 +28,7 @@ enum class Fault {
   kCompletesLate,
   kArrivesButFails,
   kTransferLost,
+  kStartsLate,
   kRefusedReport,
   kRefusedFrames,
   kRefusedReads,
