@@ -523,35 +523,45 @@ class Library final : public Soak::Subject {
   bool opened_ = false;
 };
 
-// A write of 0xCD over 0x87 ended with its outcome unknown: the mailbox may wait for the
-// integration time's value, or for that of the LED configuration, which 0x87 opens. The next write
-// of the integration time may pass the LED configuration's content through it, and no other read
-// pointer.
-TEST(LibrarySoak, TheJudgeLetsABridgesContentPassOnlyThroughARegisterLeftInDoubt) {
-  SensorState start;
-  start.registers[Soak::kTimeRegister] = 0x87;
-  start.registers[Soak::kLedRegister] = 0xCB;
-  const auto written = [](SensorState state, uint8_t value) {
-    state.registers[Soak::kTimeRegister] = value;
-    return state;
-  };
+// A write of the integration time ended with its outcome unknown, and the next write of it passes a
+// read pointer through it on the way to 0xE2 or 0xA7, which the judge lets through only after the
+// unknown outcome, and only where it brings the mailbox back:
+// - 0xCD over 0x87: the mailbox may wait for the integration time's value, or for that of the LED
+//   configuration, which 0x87 opens, so its content may pass; 0xCD opens an address without a
+//   register, which serves as a bridge, so no other read pointer may;
+// - 0x80 over 0x90: they open the hardware version and a measured register, 0xA7 another measured
+//   one, none of which serves as a bridge, so a filler may pass, as 0xC1 over 0x90 lets none.
+TEST(LibrarySoak, TheJudgeLetsOnlyWhatBringsTheMailboxBackPassThroughARegisterLeftInDoubt) {
   struct Case {
+    uint8_t old_value;
+    uint8_t ended;
+    uint8_t next;
     uint8_t passed;
     bool allowed;
   };
-  for (const auto [passed, allowed] : {Case{0x4B, true}, Case{0x07, false}, Case{0x4C, false}}) {
+  for (const Case& c : {Case{0x87, 0xCD, 0xE2, 0x4B, true}, Case{0x87, 0xCD, 0xE2, 0x07, false},
+                        Case{0x87, 0xCD, 0xE2, 0x4C, false}, Case{0x90, 0x80, 0xA7, 0x10, true},
+                        Case{0x90, 0xC1, 0xA7, 0x10, false}}) {
+    SensorState start;
+    start.registers[Soak::kTimeRegister] = c.old_value;
+    start.registers[Soak::kLedRegister] = 0xCB;
+    const auto written = [](SensorState state, uint8_t value) {
+      state.registers[Soak::kTimeRegister] = value;
+      return state;
+    };
     for (const bool in_doubt : {true, false}) {
-      SCOPED_TRACE(std::to_string(passed) + (in_doubt ? " after an unknown outcome" : ""));
+      SCOPED_TRACE(std::to_string(c.ended) + " then " + std::to_string(c.passed) +
+                   (in_doubt ? " after an unknown outcome" : ""));
       Soak::Model model(start, false);
-      const SensorState ended = written(start, 0xCD);
+      const SensorState ended = written(start, c.ended);
       EXPECT_EQ(model.Judge({.state = ended, .target = Soak::kTimeRegister},
                             in_doubt ? Outcome::kUnknown : Outcome::kSuccess, ended, 0),
                 "");
-      const SensorState next = written(ended, 0xE2);
+      const SensorState next = written(ended, c.next);
       const std::string wrong =
           model.Judge({.state = next, .target = Soak::kTimeRegister}, Outcome::kSuccess, next, 0,
-                      true, {{Soak::kTimeRegister, passed}, {Soak::kTimeRegister, 0xE2}});
-      EXPECT_EQ(wrong.empty(), allowed && in_doubt) << wrong;
+                      true, {{Soak::kTimeRegister, c.passed}, {Soak::kTimeRegister, c.next}});
+      EXPECT_EQ(wrong.empty(), c.allowed && in_doubt) << wrong;
     }
   }
 }

@@ -15,6 +15,15 @@ constexpr int kFirstResult = 0x08;
 constexpr int kLastResult = 0x3F;
 constexpr uint32_t kWriteFlag = 0x80;
 
+// A byte that an idle mailbox takes without storing anything of account: a read pointer, or a write
+// pointer to a data register or to an address whose content nothing reads (the answer check and
+// the addresses without a register), which a read pointer then closes.
+bool BridgesFreely(uint32_t byte) {
+  const uint32_t opened = byte & ~kWriteFlag;
+  return (byte & kWriteFlag) == 0 || opened == 0x02 || opened == 0x03 ||
+         (opened >= 0x40 && opened <= kLastDataRegister) || (opened > 0x55 && opened < 0x80);
+}
+
 std::string Hex(uint32_t value) {
   char text[16];
   std::snprintf(text, sizeof text, "%X", value);
@@ -111,6 +120,18 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
       }
       return false;
     };
+    // Where no value that the register may take bridges freely, and the mailbox may wait for it
+    // after an earlier call, it comes back through a read pointer stored there, which this call
+    // then replaces: every other byte would go to a register that holds something of account.
+    const auto fills_for_want_of_a_bridge = [&](uint32_t value) {
+      const int target = asked.target;
+      if ((value & kWriteFlag) != 0 || (owed_[target].empty() && restorable_[target].empty()))
+        return false;
+      const auto bridges = [](uint32_t byte) { return BridgesFreely(byte); };
+      return !bridges(ValueOf(state_, target)) && !bridges(ValueOf(asked.state, target)) &&
+             std::ranges::none_of(owed_[target], bridges) &&
+             std::ranges::none_of(restorable_[target], bridges);
+    };
     for (const auto& [address, value] : taken) {
       if (address != asked.target) continue;
       const auto is = alike(value);
@@ -120,7 +141,7 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
           std::ranges::any_of(
               after_owed,
               [&](const SensorState& rebased) { return is(ValueOf(rebased, address)); }) ||
-          closes_bridge(value)) {
+          closes_bridge(value) || fills_for_want_of_a_bridge(value)) {
         continue;
       }
       wrong += " " + NameOf(address) + " took " + Hex(value) + " on the way;";
