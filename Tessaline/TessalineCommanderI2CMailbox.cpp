@@ -92,6 +92,7 @@ std::optional<uint8_t> TessalineCommanderI2C::WaitFor(Readiness rw, uint32_t& wa
   std::optional<uint8_t> ready;
   for (;;) {
     uint8_t byte = 0;
+    const auto polled = Platform::GetClock()->Now();
     const ReadFailure failure = ReadOneByte(Mailbox::kStatusCommand, byte);
     Log("[WaitForReady] [while] GetReadResponse returns ", Hex(byte));
     if (failure == ReadFailure::kAddressRead || failure == ReadFailure::kForceRead) {
@@ -100,7 +101,11 @@ std::optional<uint8_t> TessalineCommanderI2C::WaitFor(Readiness rw, uint32_t& wa
       Log("Exit WaitForReady due to a failed request");
       break;
     }
-    if (failure == ReadFailure::kNone && IsReady(byte, rw)) {
+    // An answer that nobody asked for may show the sensor ready while the chip still reads its
+    // status: the state counts once the chip bears the byte out.
+    if (failure == ReadFailure::kNone && IsReady(byte, rw) && (!ReadBorneOut() || Doubted(polled)))
+      chip_ = Chip::kUnknown;
+    else if (failure == ReadFailure::kNone && IsReady(byte, rw)) {
       Log("[WaitForReady] [while] Exit while");
       doubts_when_ready_ = device_->doubts;
       ready = byte;

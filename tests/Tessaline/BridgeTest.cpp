@@ -79,27 +79,28 @@ TEST_F(Bridge, CarriesARegisterAccessAsTheseReportsAtThisPace) {
   const Bytes confirm = {0x15, 0x01};
   const auto frame = [](uint8_t byte) { return Bytes{0x14, 0x92, 2, 0x01, byte}; };
 
-  // Both frames are confirmed, and a poll sees the sensor take the value.
+  // Both frames are confirmed, and a poll sees the sensor take the value. The chip bears out each
+  // status byte that ends a wait.
   auto start = Now();
   ASSERT_TRUE(i2c.WriteIntegrationTime(0x19));
-  EXPECT_EQ(bridge.TakeReports(), (Reports{poll, force, frame(0x85), confirm, poll, force,
-                                           frame(0x19), confirm, poll, force}));
-  // Each poll: 400 µs for the 39 bits of the read at 100 kHz, 100 µs and 1000 µs; then 1000 µs
-  // for the ready delay and 1000 µs before each confirmation. A pause at the end of a call is
-  // taken before the next request: here the 100 µs after the probe of the opening, and the
-  // 1000 µs after the last poll go to the read below.
-  EXPECT_EQ(Now() - start, 100us + 1500us + 1000us + 1000us + 1500us + 1000us + 500us);
+  EXPECT_EQ(bridge.TakeReports(), (Reports{poll, force, confirm, frame(0x85), confirm, poll, force,
+                                           confirm, frame(0x19), confirm, poll, force, confirm}));
+  // Each poll: 400 µs for the 39 bits of the read at 100 kHz, 100 µs and 1000 µs before the chip
+  // is asked how the read ended; then 1000 µs for the ready delay and 1000 µs before each
+  // confirmation. A pause at the end of a call is taken before the next request: here the 100 µs
+  // after the probe of the opening.
+  EXPECT_EQ(Now() - start, 100us + 1500us + 1000us + 1000us + 1500us + 1000us + 1500us);
 
   uint8_t time = 0;
   start = Now();
   ASSERT_TRUE(i2c.ReadIntegrationTime(time));
   EXPECT_EQ(time, 0x19);
-  EXPECT_EQ(bridge.TakeReports(),
-            (Reports{poll, force, frame(0x05), confirm, poll, force, fetch, force, confirm}));
+  EXPECT_EQ(bridge.TakeReports(), (Reports{poll, force, confirm, frame(0x05), confirm, poll, force,
+                                           confirm, fetch, force, confirm}));
   // The fetch waits 1000 µs between forcing and fetching, and 1000 µs after its answer. The chip
   // then tells how the read ended: where an answer that nobody asked for came first, the true one
   // comes before that.
-  EXPECT_EQ(Now() - start, 1000us + 1500us + 1000us + 1000us + 1500us + 1000us + 1500us + 1000us);
+  EXPECT_EQ(Now() - start, 1500us + 1000us + 1000us + 1500us + 1000us + 1500us + 1000us);
 
   // A bridge that answers by itself is not forced to. The wait before the pointer stays, since a
   // busy sensor may drop a frame.
@@ -109,7 +110,8 @@ TEST_F(Bridge, CarriesARegisterAccessAsTheseReportsAtThisPace) {
   time = 0;
   ASSERT_TRUE(i2c.ReadIntegrationTime(time));
   EXPECT_EQ(time, 0x19);
-  EXPECT_EQ(bridge.TakeReports(), (Reports{poll, frame(0x05), confirm, poll, fetch, confirm}));
+  EXPECT_EQ(bridge.TakeReports(),
+            (Reports{poll, confirm, frame(0x05), confirm, poll, confirm, fetch, confirm}));
 }
 
 TEST_F(Bridge, KeepsItsResponseTimeOutInWholeMilliseconds) {

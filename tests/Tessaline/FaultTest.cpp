@@ -110,7 +110,8 @@ TEST(Faults, EachFailingStepHasItsErrorCode) {
     int code;
   };
   // A lost confirmation or value leaves the write of a raw value without an outcome: the sensor
-  // may hold it, or take the next frame for it.
+  // may hold it, or take the next frame for it. A chip that tells nothing of its transfers bears
+  // out no status byte, so the wait before the pointer fails, and nothing is sent.
   for (const Case& c : std::initializer_list<Case>{{false, kAddressRead, 0, 4},
                                                    {false, kForce, 0, 5},
                                                    {false, kData, 0, 6},
@@ -122,7 +123,8 @@ TEST(Faults, EachFailingStepHasItsErrorCode) {
                                                    {false, kForce, 2, 12},
                                                    {false, kData, 2, 14},
                                                    {true, kWrite, 0, 18},
-                                                   {true, kStatus, 0, 29},
+                                                   {true, kStatus, 0, 17},
+                                                   {true, kStatus, 1, 29},
                                                    {true, kWrite, 1, 29}}) {
     OpenWheel wheel;
     wheel.bridge.FailReports(c.report, c.skip, kForEver);
@@ -862,6 +864,41 @@ TEST(Faults, AnAnswerThatNobodyAskedForJustAheadOfTheTrueOneIsNotTaken) {
     }
   }
   EXPECT_GT(struck, 400);
+}
+
+// A status byte that nobody asked for may show the sensor ready while the chip still reads the true
+// one, whose transfer ends late: the fetch that follows finds the chip busy and is not made, and
+// the true status byte, coming late, would pass for the data byte, as the chip's word on the
+// transfer, a one-byte read that ended well, would bear it out. The wait goes on until the chip
+// bears the status byte out.
+TEST(Faults, AStatusByteThatNobodyAskedForEndsNoWaitBeforeTheChipBearsItOut) {
+  int read = 0;
+  for (int transfer = 0; transfer < 6; ++transfer) {
+    for (int answer = 0; answer < 8; ++answer) {
+      for (int seed = 0; seed < 16; ++seed) {
+        SCOPED_TRACE("transfer " + std::to_string(transfer) + ", answer " + std::to_string(answer) +
+                     ", seed " + std::to_string(seed));
+        OpenWheel wheel;
+        wheel.i2c.EnableRuntimeLog(false);
+        for (const bool automatic : {false, true}) {
+          ASSERT_TRUE(wheel.i2c.SetAutoReadResponse(automatic));
+          wheel.sensor.SetRegister(0x26, 0x7A);
+          wheel.sensor.SlowFrames(0, 1, 5ms);
+          wheel.bridge.FailTransfers(Bench::TransferFault::kCompletesLate, transfer, 1, 2999);
+          wheel.bridge.FailUsb(Bench::UsbFault::kInputUnasked, kData, answer, 1, seed);
+          uint8_t value = 0;
+          if (wheel.i2c.ReadFromAddress(0x26, value)) {
+            EXPECT_EQ(value, 0x7A);
+            ++read;
+          }
+          wheel.bridge.FailTransfers(Bench::TransferFault::kLost, 0, 0);
+          wheel.bridge.FailUsb(Bench::UsbFault::kInputUnasked, kData, 0, 0);
+          Platform::GetClock()->Sleep(10s);
+        }
+      }
+    }
+  }
+  EXPECT_GT(read, 0);
 }
 
 // A reset of the configuration whose value frame is lost leaves the mailbox waiting for a value.
