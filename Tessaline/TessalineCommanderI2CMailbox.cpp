@@ -457,11 +457,16 @@ bool TessalineCommanderI2C::SendWriteFrames(StepStatus& status) {
   delivery = WriteFrame(mailbox.Value());
   if (delivery == Delivery::kRefused) status.step = WriteStep::kValueWrite;
   // The call goes on once the sensor has taken the value. A reset begins then, so that it changes
-  // nothing that a later call reports on; and where the confirmation was an answer that nobody
-  // asked for, the true one comes before the status byte, and the value counts as unsure.
+  // nothing that a later call reports on: a sensor that works on it for long is waited for while
+  // the call lasts. Where the confirmation was an answer that nobody asked for, the true one comes
+  // before the status byte, and the value counts as unsure.
   if (delivery == Delivery::kTaken) {
+    const bool resets =
+        mailbox.Address() == Register::kConfiguration && (mailbox.Value() & kResetBits) != 0;
     uint32_t wait_step = 0;
-    WaitFor(WAIT_FOR_WRITE, wait_step);
+    while (!WaitFor(WAIT_FOR_WRITE, wait_step) && resets && wait_step == WaitStep::kTimedOut &&
+           !CallEnded()) {
+    }
     if (device_->unasked_statuses != statuses) delivery = Delivery::kUnsure;
   }
   mailbox.Sent(mailbox.Value(), delivery);

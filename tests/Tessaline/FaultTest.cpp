@@ -1207,22 +1207,25 @@ TEST(Faults, AResetWhoseValueMayBeLostIsMadeWithinItsCall) {
   }
 }
 
-// A sensor resets once it has worked on the frame that asks for it, which may take long: the
-// reset's call ends only after the reset began, so that it changes nothing that a later call
-// reports on.
+// A sensor resets once it has worked on the frame that asks for it, which may take long, also
+// longer than one wait for a ready sensor: the reset's call ends only after the reset began, so
+// that it changes nothing that a later call reports on.
 TEST(Faults, AResetHasBegunWhenItsCallEnds) {
-  for (const bool software : {true, false}) {
-    SCOPED_TRACE(software ? "software reset" : "factory reset");
-    OpenWheel wheel;
-    wheel.sensor.SetRegister(0x04, 0x10);
-    // The configuration is read twice, then the pointer; the value keeps the sensor busy.
-    wheel.sensor.SlowFrames(3, 1, 2s);
-    ErrorCode ec = NO_ERROR;
-    EXPECT_TRUE(software ? wheel.i2c.WriteConfigurationSRST(Enable, ec)
-                         : wheel.i2c.WriteConfigurationFRST(Enable, ec));
-    EXPECT_EQ(wheel.sensor.Struck().slow_frames, 1);
-    EXPECT_EQ(wheel.sensor.Register(0x04), 0x00) << "the reset has not begun";
-    wheel.sensor.SlowFrames(0, 0, 0us);
+  for (const auto slow : {2000ms, 4500ms}) {
+    for (const bool software : {true, false}) {
+      SCOPED_TRACE(std::string(software ? "software reset" : "factory reset") + ", busy for " +
+                   std::to_string(slow.count()) + " ms");
+      OpenWheel wheel;
+      wheel.sensor.SetRegister(0x04, 0x10);
+      // The configuration is read twice, then the pointer; the value keeps the sensor busy.
+      wheel.sensor.SlowFrames(3, 1, slow);
+      ErrorCode ec = NO_ERROR;
+      EXPECT_TRUE(software ? wheel.i2c.WriteConfigurationSRST(Enable, ec)
+                           : wheel.i2c.WriteConfigurationFRST(Enable, ec));
+      EXPECT_EQ(wheel.sensor.Struck().slow_frames, 1);
+      EXPECT_EQ(wheel.sensor.Register(0x04), 0x00) << "the reset has not begun";
+      wheel.sensor.SlowFrames(0, 0, 0us);
+    }
   }
 }
 
