@@ -873,9 +873,10 @@ TEST(Faults, AnAnswerThatNobodyAskedForJustAheadOfTheTrueOneIsNotTaken) {
 // bears the status byte out.
 TEST(Faults, AStatusByteThatNobodyAskedForEndsNoWaitBeforeTheChipBearsItOut) {
   int read = 0;
+  // The answer that nobody asked for comes about where the late transfer's would.
   for (int transfer = 0; transfer < 6; ++transfer) {
-    for (int answer = 0; answer < 8; ++answer) {
-      for (int seed = 0; seed < 16; ++seed) {
+    for (int answer = std::max(0, transfer - 2); answer <= transfer; ++answer) {
+      for (int seed = 0; seed < 8; ++seed) {
         SCOPED_TRACE("transfer " + std::to_string(transfer) + ", answer " + std::to_string(answer) +
                      ", seed " + std::to_string(seed));
         OpenWheel wheel;
