@@ -101,15 +101,16 @@ std::optional<uint8_t> TessalineCommanderI2C::WaitFor(Readiness rw, uint32_t& wa
       Log("Exit WaitForReady due to a failed request");
       break;
     }
-    // An answer that nobody asked for may show the sensor ready while the chip still reads its
-    // status: the state counts once the chip bears the byte out.
-    if (failure == ReadFailure::kNone && IsReady(byte, rw) && (!ReadBorneOut() || Doubted(polled)))
+    if (failure == ReadFailure::kNone && IsReady(byte, rw)) {
+      // An answer that nobody asked for may show the sensor ready while the chip still reads its
+      // status: the state counts once the chip bears the byte out.
+      if (ReadBorneOut() && !Doubted(polled)) {
+        Log("[WaitForReady] [while] Exit while");
+        doubts_when_ready_ = device_->doubts;
+        ready = byte;
+        break;
+      }
       chip_ = Chip::kUnknown;
-    else if (failure == ReadFailure::kNone && IsReady(byte, rw)) {
-      Log("[WaitForReady] [while] Exit while");
-      doubts_when_ready_ = device_->doubts;
-      ready = byte;
-      break;
     }
     if (!deadline) deadline = Until(std::chrono::microseconds(timeout_setting_.timeout_us));
     if (Platform::GetClock()->Now() >= *deadline) {

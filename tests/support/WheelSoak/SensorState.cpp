@@ -127,10 +127,10 @@ std::string Model::Judge(const Asked& asked, Outcome outcome, const SensorState&
       const int target = asked.target;
       if ((value & kWriteFlag) != 0 || (owed_[target].empty() && restorable_[target].empty()))
         return false;
-      const auto bridges = [](uint32_t byte) { return BridgesFreely(byte); };
-      return !bridges(ValueOf(state_, target)) && !bridges(ValueOf(asked.state, target)) &&
-             std::ranges::none_of(owed_[target], bridges) &&
-             std::ranges::none_of(restorable_[target], bridges);
+      return !BridgesFreely(ValueOf(state_, target)) &&
+             !BridgesFreely(ValueOf(asked.state, target)) &&
+             std::ranges::none_of(owed_[target], BridgesFreely) &&
+             std::ranges::none_of(restorable_[target], BridgesFreely);
     };
     for (const auto& [address, value] : taken) {
       if (address != asked.target) continue;
